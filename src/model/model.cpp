@@ -1,0 +1,139 @@
+#include "model/model.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "data/layout.h"
+
+namespace kw {
+
+namespace {
+const char* const kKindNames[] = {
+    "list combo", "combo", "colour combo", "paddle combo", "LED", "check box", "check box",
+    "edit", "radio group", "image", "label", "panel", "text list", "hidden list", "memo",
+    "speed button", "skin button", "page control", "page", "status bar", "form", "popup menu",
+    "menu item"};
+const char* const kEventNames[] = {"Click",     "Change",  "Enter",      "Exit",
+                                   "MouseDown", "MouseUp", "MouseEnter", "MouseLeave"};
+
+bool HasShownText(Kind k) { return k == Kind::ListCombo; }
+}  // namespace
+
+const char* KindName(Kind kind) { return kKindNames[static_cast<int>(kind)]; }
+const char* EventName(Event event) { return kEventNames[static_cast<int>(event)]; }
+
+ListIndexError::ListIndexError(int index)
+    : std::runtime_error("List index out of bounds (" + std::to_string(index) + ")"),
+      index_(index) {}
+
+const std::string& Control::item(std::int32_t i) const {
+    if (i < 0 || i >= count()) throw ListIndexError(i);
+    return items[static_cast<std::size_t>(i)];
+}
+
+std::string ToLower(std::string_view s) {
+    std::string out(s);
+    for (char& ch : out) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return out;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+Model::Model() : Model(data::LayoutControls()) {}
+
+Model::Model(std::vector<Control> controls) {
+    controls_.reserve(controls.size());
+    for (Control& c : controls) {
+        if (HasShownText(c.kind) && c.itemIndex >= 0 && c.itemIndex < c.count())
+            c.shownText = c.items[static_cast<std::size_t>(c.itemIndex)];
+        if (c.kind == Kind::TextList) c.selected.resize(c.items.size(), false);
+        controls_.push_back(std::make_unique<Control>(std::move(c)));
+    }
+    index();
+}
+
+void Model::index() {
+    byName_.clear();
+    for (auto& c : controls_) {
+        auto [it, inserted] = byName_.emplace(ToLower(c->name), c.get());
+        if (!inserted) throw LayoutError("duplicate control name " + c->name);
+    }
+}
+
+Control* Model::find(std::string_view name) {
+    auto it = byName_.find(ToLower(name));
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+const Control* Model::find(std::string_view name) const {
+    auto it = byName_.find(ToLower(name));
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+Control* Model::find(std::string_view prefix, int number) {
+    return find(std::string(prefix) + std::to_string(number));
+}
+
+Control& Model::at(std::string_view name) {
+    if (Control* c = find(name)) return *c;
+    throw LayoutError("no control named " + std::string(name));
+}
+
+const Control& Model::at(std::string_view name) const {
+    if (const Control* c = find(name)) return *c;
+    throw LayoutError("no control named " + std::string(name));
+}
+
+void Model::fire(Control& c, Event e) {
+    if (sink_ && !c.handler(e).empty()) sink_(c, e);
+}
+
+void Model::setItemIndex(Control& c, std::int32_t index) {
+    const bool inRange = index >= 0 && index < c.count();
+    c.itemIndex = inRange ? index : -1;
+    if (c.kind == Kind::PageControl) c.itemIndex = index;
+    if (!HasShownText(c.kind)) return;
+    std::string shown = inRange ? c.items[static_cast<std::size_t>(index)] : std::string();
+    if (shown == c.shownText) return;
+    c.shownText = std::move(shown);
+    fire(c, Event::Change);
+}
+
+void Model::setLedValue(Control& c, bool on) {
+    if (c.ledValue == on) return;
+    if (!on) {
+        if (c.groupIndex != 0 && !c.allowAllOff) return;  // refused without a word
+        c.ledValue = false;
+        return;
+    }
+    c.ledValue = true;
+    if (c.groupIndex == 0) return;
+    for (auto& other : controls_) {
+        if (other.get() == &c || other->kind != Kind::Led || !other->ledValue) continue;
+        if (other->groupIndex == c.groupIndex && EqualsNoCase(other->parent, c.parent)) {
+            other->ledValue = false;
+            other->allowAllOff = c.allowAllOff;
+        }
+    }
+}
+
+void Model::setChecked(Control& c, bool on) {
+    if (c.checked == on) return;
+    c.checked = on;
+    fire(c, c.kind == Kind::LmdCheckBox ? Event::Change : Event::Click);
+}
+
+void Model::setItems(Control& c, LineList items) {
+    c.items = std::move(items);
+    if (c.kind == Kind::TextList) c.selected.assign(c.items.size(), false);
+}
+
+const std::string& Model::selectedText(const Control& c) const { return c.item(c.itemIndex); }
+
+}  // namespace kw

@@ -1,0 +1,148 @@
+#include "model/session.h"
+
+#include <map>
+
+#include "data/layout.h"
+
+namespace kw {
+
+namespace {
+std::map<std::string, Handler>& Registry() {
+    static std::map<std::string, Handler> registry;
+    return registry;
+}
+}  // namespace
+
+void HandlerRegistry::add(std::string_view name, Handler handler) {
+    Registry()[ToLower(name)] = handler;
+}
+
+Handler HandlerRegistry::find(std::string_view name) {
+    auto it = Registry().find(ToLower(name));
+    return it == Registry().end() ? nullptr : it->second;
+}
+
+Session::Session(Platform& platform)
+    : platform_(platform), version_(VersionFromFileVersion(kFileVersion)) {
+    model_.setEventSink([this](Control& c, Event e) { fire(c, e); });
+}
+
+void Session::run(std::string_view handler, Control* sender) {
+    if (Handler h = HandlerRegistry::find(handler)) h(*this, sender);
+}
+
+void Session::fire(Control& c, Event e) {
+    const std::string& name = c.handler(e);
+    if (!name.empty()) run(name, &c);
+}
+
+bool Session::knowsHandler(std::string_view name) const {
+    if (HandlerRegistry::find(name)) return true;
+    for (const auto& c : model_.controls())
+        for (const std::string& h : c->handlers)
+            if (!h.empty() && EqualsNoCase(h, name)) return true;
+    return false;
+}
+
+template <typename F>
+void Session::guarded(F&& action) {
+    try {
+        action();
+    } catch (const ListIndexError& e) {
+        platform_.showError(e.what());
+    }
+    if (afterAction) afterAction();
+}
+
+void Session::guard(const std::function<void()>& action) { guarded(action); }
+
+void Session::click(Control& c) {
+    guarded([&] {
+        switch (c.kind) {
+            case Kind::Led:
+                model_.setLedValue(c, !c.ledValue);
+                fire(c, Event::Click);
+                break;
+            case Kind::CheckBox:
+            case Kind::LmdCheckBox:
+                model_.setChecked(c, !c.checked);  // runs the check box's handler
+                break;
+            default:
+                fire(c, Event::Click);
+        }
+    });
+}
+
+void Session::select(Control& c, std::int32_t index) {
+    guarded([&] {
+        const bool inRange = index >= 0 && index < c.count();
+        c.itemIndex = (inRange || c.kind == Kind::PageControl) ? index : -1;
+        if (c.kind == Kind::ListCombo)
+            c.shownText = inRange ? c.items[static_cast<std::size_t>(index)] : std::string();
+        fire(c, c.kind == Kind::RadioGroup && c.handler(Event::Change).empty() ? Event::Click
+                                                                                 : Event::Change);
+    });
+}
+
+void Session::check(Control& c, bool on) {
+    guarded([&] { model_.setChecked(c, on); });
+}
+
+void Session::type(Control& c, const std::string& text) {
+    guarded([&] {
+        c.text = text;
+        fire(c, Event::Change);
+    });
+}
+
+void Session::focus(Control& c) {
+    guarded([&] {
+        Control* previous = focused_;
+        focused_ = &c;
+        if (previous && previous != &c) fire(*previous, Event::Exit);
+        if (previous != &c) fire(c, Event::Enter);
+    });
+}
+
+void Session::rightClick(Control& c) {
+    guarded([&] {
+        popup_ = &c;
+        mouseButton_ = MouseButton::Right;
+        fire(c, Event::MouseDown);
+        mouseButton_ = MouseButton::Left;
+    });
+}
+
+void Session::mouse(Control& c, Event e) {
+    guarded([&] {
+        mouseButton_ = MouseButton::Left;
+        fire(c, e);
+    });
+}
+
+void Session::menu(Control& item) {
+    guarded([&] { fire(item, Event::Click); });
+}
+
+void Session::page(std::int32_t index) {
+    guarded([&] {
+        Control& pages = model_.at(data::kPageControl);
+        pages.itemIndex = index;
+        fire(pages, Event::Change);
+    });
+}
+
+void Session::call(std::string_view handler) {
+    guarded([&] { run(handler, nullptr); });
+}
+
+void Session::startUp() {
+    guarded([&] { run("FormCreate", nullptr); });
+    guarded([&] { run("FormShow", nullptr); });
+}
+
+void Session::close() {
+    guarded([&] { run("FormClose", nullptr); });
+}
+
+}  // namespace kw

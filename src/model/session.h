@@ -1,0 +1,109 @@
+// The running program without its window: the choices model, the platform, the handlers, and
+// the dispatch through which every user action and every nested handler call goes. The desktop
+// window and the scenario driver both drive the program through this class.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/model.h"
+#include "platform/platform.h"
+#include "shell/version.h"
+
+namespace kw {
+
+class Session;
+
+// A handler takes the control it was made for (nullptr when code calls it) and returns nothing.
+using Handler = void (*)(Session& session, Control* sender);
+
+// Handlers register themselves by name at program start (see KW_HANDLER).
+class HandlerRegistry {
+public:
+    static void add(std::string_view name, Handler handler);
+    static Handler find(std::string_view name);  // nullptr when not registered
+};
+
+struct HandlerRegistration {
+    HandlerRegistration(std::string_view name, Handler handler) {
+        HandlerRegistry::add(name, handler);
+    }
+};
+
+// Defines and registers the handler NAME:  KW_HANDLER(led_CelebrationsClick) { ... }
+// Inside, `session` is the Session and `sender` the control (maybe nullptr).
+#define KW_HANDLER(NAME)                                                                    \
+    static void KwHandler_##NAME(::kw::Session& session, ::kw::Control* sender);            \
+    static const ::kw::HandlerRegistration KwHandlerReg_##NAME(#NAME, &KwHandler_##NAME);   \
+    static void KwHandler_##NAME([[maybe_unused]] ::kw::Session& session,                   \
+                                 [[maybe_unused]] ::kw::Control* sender)
+
+enum class MouseButton { Left, Right };
+
+class Session {
+public:
+    explicit Session(Platform& platform);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    Model& model() { return model_; }
+    const Model& model() const { return model_; }
+    Tables& tables() { return model_.tables(); }
+    Platform& platform() { return platform_; }
+    const VersionInfo& version() const { return version_; }
+
+    // Where start-up reads and close writes the settings file; none means no file.
+    std::optional<std::filesystem::path> settingsPath;
+
+    // --- user actions: the user's semantics first, then the bound handler. An error that stops
+    // a handler is shown in the platform's error box and the program goes on.
+    void click(Control& c);
+    void select(Control& c, std::int32_t index);
+    void check(Control& c, bool on);
+    void type(Control& c, const std::string& text);
+    void focus(Control& c);
+    void rightClick(Control& c);
+    void mouse(Control& c, Event e);  // MouseDown/Up/Enter/Leave with the left button
+    void menu(Control& item);
+    void page(std::int32_t index);
+    // Code calling a handler by name with no sender (registered or merely bound in the layout).
+    void call(std::string_view handler);
+    void startUp();  // FormCreate, then FormShow
+    void close();    // FormClose
+
+    // --- for handlers ------------------------------------------------------------------------
+    // Runs a handler by name, nested: errors propagate to the user action that started it.
+    void run(std::string_view handler, Control* sender);
+    // Runs the handler bound to the control's event, if any.
+    void fire(Control& c, Event e);
+    Control* focused() const { return focused_; }
+    // Records that code gave the focus to a control (no enter/exit handlers run).
+    void setFocused(Control* c) { focused_ = c; }
+    Control* popupComponent() const { return popup_; }
+    MouseButton mouseButton() const { return mouseButton_; }
+
+    // Runs code as one user action: an error that stops it goes to the error box.
+    void guard(const std::function<void()>& action);
+
+    // True when a handler of that name is registered or bound to some control.
+    bool knowsHandler(std::string_view name) const;
+
+    // Called after every user action, for views that mirror the model.
+    std::function<void()> afterAction;
+
+private:
+    template <typename F>
+    void guarded(F&& action);
+
+    Platform& platform_;
+    Model model_;
+    VersionInfo version_;
+    Control* focused_ = nullptr;
+    Control* popup_ = nullptr;
+    MouseButton mouseButton_ = MouseButton::Left;
+};
+
+}  // namespace kw

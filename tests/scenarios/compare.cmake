@@ -1,0 +1,18 @@
+# Runs one scenario and compares its transcript with NAME.out byte for byte.
+get_filename_component(dir ${SCN} DIRECTORY)
+get_filename_component(name ${SCN} NAME_WE)
+execute_process(COMMAND ${BIN} ${SCN} OUTPUT_VARIABLE actual ERROR_VARIABLE errors
+  RESULT_VARIABLE status)
+set(expected_status 0)
+if(EXISTS ${dir}/${name}.status)
+  file(READ ${dir}/${name}.status expected_status)
+  string(STRIP "${expected_status}" expected_status)
+endif()
+if(NOT "${status}" STREQUAL "${expected_status}")
+  message(FATAL_ERROR "exit status ${status}, expected ${expected_status}: ${errors}")
+endif()
+file(READ ${dir}/${name}.out expected)
+if(NOT actual STREQUAL expected)
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}.actual "${actual}")
+  message(FATAL_ERROR "transcript differs from ${name}.out; see ${name}.actual")
+endif()
