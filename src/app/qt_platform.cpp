@@ -6,27 +6,60 @@
 #include <QDesktopServices>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
+#include <algorithm>
 
 namespace kw::gui {
 
 namespace {
-QMessageBox::StandardButton ToQt(MessageButton b) {
-    switch (b) {
-        case MessageButton::Ok: return QMessageBox::Ok;
-        case MessageButton::Cancel: return QMessageBox::Cancel;
-        case MessageButton::Yes: return QMessageBox::Yes;
-        case MessageButton::No: return QMessageBox::No;
-        case MessageButton::Abort: return QMessageBox::Abort;
-        case MessageButton::Retry: return QMessageBox::Retry;
-        case MessageButton::Ignore: return QMessageBox::Ignore;
-        case MessageButton::All: return QMessageBox::YesToAll;
-        case MessageButton::NoToAll: return QMessageBox::NoToAll;
-        case MessageButton::YesToAll: return QMessageBox::YesToAll;
-        case MessageButton::Help: return QMessageBox::Help;
-    }
-    return QMessageBox::Ok;
+
+struct ButtonText {
+    MessageButton button;
+    QMessageBox::StandardButton standard;  // NoButton: a button with its own text
+    const char* text;
+    QMessageBox::ButtonRole role;
+};
+
+constexpr ButtonText kButtons[] = {
+    {MessageButton::Ok, QMessageBox::Ok, "OK", QMessageBox::AcceptRole},
+    {MessageButton::Cancel, QMessageBox::Cancel, "Cancel", QMessageBox::RejectRole},
+    {MessageButton::Yes, QMessageBox::Yes, "Yes", QMessageBox::YesRole},
+    {MessageButton::No, QMessageBox::No, "No", QMessageBox::NoRole},
+    {MessageButton::Abort, QMessageBox::Abort, "Abort", QMessageBox::RejectRole},
+    {MessageButton::Retry, QMessageBox::Retry, "Retry", QMessageBox::AcceptRole},
+    {MessageButton::Ignore, QMessageBox::Ignore, "Ignore", QMessageBox::AcceptRole},
+    {MessageButton::All, QMessageBox::NoButton, "All", QMessageBox::AcceptRole},
+    {MessageButton::NoToAll, QMessageBox::NoToAll, "No to All", QMessageBox::NoRole},
+    {MessageButton::YesToAll, QMessageBox::YesToAll, "Yes to All", QMessageBox::YesRole},
+    {MessageButton::Help, QMessageBox::Help, "Help", QMessageBox::HelpRole},
+};
+
+const ButtonText& TextOf(MessageButton b) {
+    for (const ButtonText& t : kButtons)
+        if (t.button == b) return t;
+    return kButtons[0];
 }
+
+QMessageBox::Icon IconOf(MessageKind kind) {
+    switch (kind) {
+        case MessageKind::Confirmation: return QMessageBox::Question;
+        case MessageKind::Warning: return QMessageBox::Warning;
+        case MessageKind::Information: return QMessageBox::Information;
+        case MessageKind::Error: return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The core writes line breaks as CR LF.
+QString BoxText(const std::string& text) {
+    return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+bool Contains(const std::vector<MessageButton>& buttons, MessageButton b) {
+    return std::find(buttons.begin(), buttons.end(), b) != buttons.end();
+}
+
 }  // namespace
 
 void QtPlatform::setClipboardText(const std::string& text) {
@@ -36,21 +69,28 @@ void QtPlatform::setClipboardText(const std::string& text) {
 MessageButton QtPlatform::showMessage(MessageKind kind, const std::string& caption,
                                       const std::string& text,
                                       const std::vector<MessageButton>& buttons) {
-    QMessageBox::Icon icon = QMessageBox::Information;
-    switch (kind) {
-        case MessageKind::Confirmation: icon = QMessageBox::Question; break;
-        case MessageKind::Warning: icon = QMessageBox::Warning; break;
-        case MessageKind::Information: icon = QMessageBox::Information; break;
-        case MessageKind::Error: icon = QMessageBox::Critical; break;
-    }
-    QMessageBox box(icon, QString::fromStdString(caption), QString::fromStdString(text),
+    MessageRequest request{kind, caption, text,
+                           buttons.empty() ? std::vector{MessageButton::Ok} : buttons};
+    if (answerer_) return answerer_(request);
+
+    QMessageBox box(IconOf(kind), QString::fromStdString(caption), BoxText(text),
                     QMessageBox::NoButton, window_);
-    std::vector<MessageButton> shown = buttons.empty() ? std::vector{MessageButton::Ok} : buttons;
-    for (MessageButton b : shown) box.addButton(ToQt(b));
-    const int pressed = box.exec();
-    for (MessageButton b : shown)
-        if (pressed == ToQt(b)) return b;
-    return shown.front();
+    std::vector<std::pair<QAbstractButton*, MessageButton>> shown;
+    for (MessageButton b : request.buttons) {
+        const ButtonText& t = TextOf(b);
+        QAbstractButton* button =
+            t.standard != QMessageBox::NoButton
+                ? static_cast<QAbstractButton*>(box.addButton(t.standard))
+                : static_cast<QAbstractButton*>(box.addButton(QString::fromLatin1(t.text), t.role));
+        shown.emplace_back(button, b);
+    }
+    box.exec();
+    for (const auto& [button, b] : shown)
+        if (box.clickedButton() == button) return b;
+    // Closed without a button: the answer a window's close button gives.
+    for (MessageButton b : {MessageButton::Cancel, MessageButton::No, MessageButton::Ok})
+        if (Contains(request.buttons, b)) return b;
+    return request.buttons.front();
 }
 
 void QtPlatform::minimise() {
@@ -61,7 +101,34 @@ void QtPlatform::openUrl(const std::string& url) {
     QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
 }
 
-void QtPlatform::runUpdateWizard() {}
+void QtPlatform::runUpdateWizard() {
+    showMessage(MessageKind::Information, "Application update",
+                "No update server is set up for this copy of Kickwright.", {MessageButton::Ok});
+}
+
+QString LongTimeFormat(const QLocale& locale) {
+    const QString format = locale.timeFormat(QLocale::LongFormat);
+    QString out;
+    bool quoted = false;
+    for (QChar ch : format) {
+        if (ch == QLatin1Char('\'')) quoted = !quoted;
+        if (!quoted && ch == QLatin1Char('t')) continue;  // the time zone
+        out += ch;
+    }
+    return out.trimmed();
+}
+
+QString DateSeparator(const QLocale& locale) {
+    bool quoted = false;
+    for (QChar ch : locale.dateFormat(QLocale::ShortFormat)) {
+        if (ch == QLatin1Char('\'')) {
+            quoted = !quoted;
+            continue;
+        }
+        if (!quoted && !ch.isLetter() && !ch.isSpace()) return QString(ch);
+    }
+    return QStringLiteral("/");
+}
 
 ClockReading QtPlatform::now() {
     const QDateTime now = QDateTime::currentDateTime();
@@ -70,14 +137,8 @@ ClockReading QtPlatform::now() {
     c.year = now.date().year();
     c.month = now.date().month();
     c.day = now.date().day();
-    // The locale's date separator: the first character of its short date format that is
-    // neither a letter nor a blank.
-    for (QChar ch : locale.dateFormat(QLocale::ShortFormat))
-        if (!ch.isLetter() && !ch.isSpace()) {
-            c.dateSeparator = QString(ch).toStdString();
-            break;
-        }
-    c.longTime = locale.toString(now.time(), QLocale::LongFormat).toStdString();
+    c.dateSeparator = DateSeparator(locale).toStdString();
+    c.longTime = locale.toString(now.time(), LongTimeFormat(locale)).toStdString();
     return c;
 }
 

@@ -3,14 +3,30 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
 namespace kw::gui {
 
+// One message box the core asked for.
+struct MessageRequest {
+    MessageKind kind;
+    std::string caption;
+    std::string text;
+    std::vector<MessageButton> buttons;  // never empty: an empty request shows OK
+};
+
 class QtPlatform : public Platform {
 public:
+    // Answers a box instead of showing it (tests): called with the request, returns the button
+    // "pressed". Without one the box is shown modally and the user answers it.
+    using Answerer = std::function<MessageButton(const MessageRequest&)>;
+
     void setWindow(QWidget* window) { window_ = window; }
+    void setAnswerer(Answerer answerer) { answerer_ = std::move(answerer); }
 
     void setClipboardText(const std::string& text) override;
     MessageButton showMessage(MessageKind kind, const std::string& caption, const std::string& text,
@@ -22,6 +38,14 @@ public:
 
 private:
     QPointer<QWidget> window_;
+    Answerer answerer_;
 };
+
+// The parts of a locale's time format the header line uses: the long time format without its
+// time-zone field ("h:mm:ss AP t" becomes "h:mm:ss AP").
+QString LongTimeFormat(const QLocale& locale);
+// The locale's date separator: the first character of its short date format that is neither a
+// format letter nor a blank; "/" when there is none.
+QString DateSeparator(const QLocale& locale);
 
 }  // namespace kw::gui

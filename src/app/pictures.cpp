@@ -1,0 +1,501 @@
+#include "app/pictures.h"
+
+#include <QHash>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <string_view>
+
+#include "data/lists.h"
+#include "model/control.h"
+
+namespace kw::gui {
+
+namespace {
+
+using data::PictureRole;
+
+bool Starts(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+QColor FromColorRef(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+const QColor kInk(0x1d, 0x24, 0x33);
+const QColor kPlate(0x2b, 0x34, 0x48);
+const QColor kXbox(0x10, 0x7c, 0x10);
+const QColor kPlayStation(0x00, 0x5e, 0xc4);
+const QColor kLit(0xff, 0xc8, 0x2e);
+const QColor kBankColors[] = {QColor(0x3c, 0xd0, 0x4a), QColor(0x2f, 0xd6, 0xe0),
+                              QColor(0x9b, 0x5c, 0xf0)};
+
+QFont Font(int pixels, bool bold = true) {
+    QFont f(QStringLiteral("Sans Serif"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+// A rounded button face, lit or at rest, with its text centred.
+void ButtonFace(QPainter& p, const QRectF& r, const QString& text, bool lit, bool pressed = false) {
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    if (lit) {
+        g.setColorAt(0, kLit.lighter(120));
+        g.setColorAt(1, kLit.darker(115));
+    } else {
+        g.setColorAt(0, QColor(0x4a, 0x56, 0x70));
+        g.setColorAt(1, QColor(0x2e, 0x37, 0x4b));
+    }
+    if (pressed) {
+        g.setColorAt(0, QColor(0x22, 0x29, 0x39));
+        g.setColorAt(1, QColor(0x3a, 0x45, 0x5e));
+    }
+    p.setPen(QPen(QColor(0x12, 0x17, 0x22), 1.2));
+    p.setBrush(g);
+    p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    p.setPen(lit ? kInk : QColor(0xe8, 0xee, 0xf8));
+    p.setFont(Font(int(r.height() * 0.36)));
+    p.drawText(r.translated(pressed ? 1 : 0, pressed ? 1 : 0), Qt::AlignCenter, text);
+}
+
+void Lamp(QPainter& p, QPointF c, qreal radius, QColor color, bool lit) {
+    QRadialGradient g(c - QPointF(radius / 3, radius / 3), radius * 1.3);
+    if (lit) {
+        g.setColorAt(0, color.lighter(170));
+        g.setColorAt(0.5, color);
+        g.setColorAt(1, color.darker(160));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(color.red(), color.green(), color.blue(), 70));
+        p.drawEllipse(c, radius * 1.35, radius * 1.35);
+    } else {
+        g.setColorAt(0, QColor(0x9a, 0xa2, 0xae));
+        g.setColorAt(1, QColor(0x4b, 0x52, 0x5e));
+    }
+    p.setPen(QPen(QColor(0x20, 0x24, 0x2c), 1));
+    p.setBrush(g);
+    p.drawEllipse(c, radius, radius);
+}
+
+// --- controller pictures --------------------------------------------------------------------
+
+enum class Part { None, Face, RightStick, DPad };
+
+struct Pad {
+    bool xbox;
+    QPointF centre;
+};
+
+QPointF DPadAt(const Pad& pad) { return pad.centre + (pad.xbox ? QPointF(-45, 35) : QPointF(-85, -15)); }
+QPointF FaceAt(const Pad& pad) { return pad.centre + (pad.xbox ? QPointF(80, -20) : QPointF(85, -15)); }
+QPointF LeftStickAt(const Pad& pad) { return pad.centre + (pad.xbox ? QPointF(-80, -20) : QPointF(-40, 40)); }
+QPointF RightStickAt(const Pad& pad) { return pad.centre + (pad.xbox ? QPointF(45, 35) : QPointF(40, 40)); }
+
+QPainterPath BodyPath(const Pad& pad) {
+    const QPointF c = pad.centre;
+    QPainterPath body;
+    body.addRoundedRect(QRectF(c.x() - 150, c.y() - 75, 300, 120), 55, 55);
+    QPainterPath left;
+    left.addEllipse(QRectF(c.x() - 165, c.y() - 40, 105, 150));
+    QPainterPath right;
+    right.addEllipse(QRectF(c.x() + 60, c.y() - 40, 105, 150));
+    return body.united(left).united(right).simplified();
+}
+
+void Stick(QPainter& p, QPointF at, bool lit) {
+    p.setPen(QPen(QColor(0x10, 0x12, 0x18), 1.5));
+    p.setBrush(QColor(0x30, 0x34, 0x3c));
+    p.drawEllipse(at, 22, 22);
+    QRadialGradient g(at - QPointF(5, 5), 18);
+    g.setColorAt(0, lit ? kLit.lighter(130) : QColor(0x6c, 0x72, 0x7e));
+    g.setColorAt(1, lit ? kLit.darker(130) : QColor(0x24, 0x27, 0x2e));
+    p.setBrush(g);
+    p.drawEllipse(at, 15, 15);
+}
+
+void DPad(QPainter& p, QPointF at, bool lit) {
+    QPainterPath cross;
+    cross.addRoundedRect(QRectF(at.x() - 8, at.y() - 24, 16, 48), 3, 3);
+    cross.addRoundedRect(QRectF(at.x() - 24, at.y() - 8, 48, 16), 3, 3);
+    p.setPen(QPen(QColor(0x10, 0x12, 0x18), 1.5));
+    p.setBrush(lit ? kLit : QColor(0x3a, 0x3f, 0x49));
+    p.drawPath(cross.simplified());
+}
+
+void FaceButtons(QPainter& p, QPointF at, bool xbox) {
+    struct Face { QPointF offset; QColor color; const char* letter; };
+    const Face faces[] = {
+        {{0, -22}, xbox ? QColor(0xf2, 0xc0, 0x1e) : QColor(0x3d, 0xc8, 0x9a), xbox ? "Y" : ""},
+        {{22, 0}, QColor(0xe0, 0x3a, 0x3a), xbox ? "B" : ""},
+        {{0, 22}, xbox ? QColor(0x47, 0xb0, 0x3c) : QColor(0x6f, 0x9c, 0xf0), xbox ? "A" : ""},
+        {{-22, 0}, xbox ? QColor(0x2f, 0x6f, 0xe0) : QColor(0xe0, 0x7a, 0xc8), xbox ? "X" : ""},
+    };
+    p.setFont(Font(12));
+    for (int i = 0; i < 4; ++i) {
+        const QPointF c = at + faces[i].offset;
+        p.setPen(QPen(QColor(0x10, 0x12, 0x18), 1.2));
+        p.setBrush(xbox ? faces[i].color : QColor(0x2a, 0x2e, 0x36));
+        p.drawEllipse(c, 10, 10);
+        if (xbox) {
+            p.setPen(Qt::white);
+            p.drawText(QRectF(c.x() - 10, c.y() - 10, 20, 20), Qt::AlignCenter, faces[i].letter);
+            continue;
+        }
+        // PlayStation symbols: triangle, circle, cross, square.
+        p.setPen(QPen(faces[i].color, 2));
+        p.setBrush(Qt::NoBrush);
+        switch (i) {
+            case 0: {
+                QPolygonF t;
+                t << c + QPointF(0, -5.5) << c + QPointF(5, 3.5) << c + QPointF(-5, 3.5);
+                p.drawPolygon(t);
+                break;
+            }
+            case 1: p.drawEllipse(c, 5, 5); break;
+            case 2:
+                p.drawLine(c + QPointF(-4.5, -4.5), c + QPointF(4.5, 4.5));
+                p.drawLine(c + QPointF(-4.5, 4.5), c + QPointF(4.5, -4.5));
+                break;
+            default: p.drawRect(QRectF(c.x() - 4.5, c.y() - 4.5, 9, 9)); break;
+        }
+    }
+}
+
+void Highlight(QPainter& p, QPointF at, qreal radius) {
+    p.setPen(QPen(kLit, 3, Qt::DashLine));
+    p.setBrush(QColor(kLit.red(), kLit.green(), kLit.blue(), 45));
+    p.drawEllipse(at, radius, radius);
+}
+
+void Controller(QPainter& p, const Pad& pad, Part part) {
+    const QPointF c = pad.centre;
+    const QColor accent = pad.xbox ? kXbox : kPlayStation;
+    // Shoulder buttons.
+    p.setPen(QPen(QColor(0x10, 0x12, 0x18), 1.2));
+    p.setBrush(QColor(0x3a, 0x40, 0x4c));
+    p.drawRoundedRect(QRectF(c.x() - 135, c.y() - 88, 80, 22), 8, 8);
+    p.drawRoundedRect(QRectF(c.x() + 55, c.y() - 88, 80, 22), 8, 8);
+    p.setPen(QColor(0xdd, 0xe3, 0xec));
+    p.setFont(Font(11));
+    p.drawText(QRectF(c.x() - 135, c.y() - 88, 80, 18), Qt::AlignCenter,
+               pad.xbox ? QStringLiteral("LB  LT") : QStringLiteral("L1  L2"));
+    p.drawText(QRectF(c.x() + 55, c.y() - 88, 80, 18), Qt::AlignCenter,
+               pad.xbox ? QStringLiteral("RT  RB") : QStringLiteral("R2  R1"));
+    // Body.
+    QLinearGradient g(c - QPointF(0, 80), c + QPointF(0, 110));
+    g.setColorAt(0, pad.xbox ? QColor(0xee, 0xf0, 0xf2) : QColor(0x2c, 0x31, 0x3c));
+    g.setColorAt(1, pad.xbox ? QColor(0xb9, 0xbe, 0xc6) : QColor(0x15, 0x18, 0x1f));
+    p.setPen(QPen(QColor(0x10, 0x12, 0x18), 2));
+    p.setBrush(g);
+    p.drawPath(BodyPath(pad));
+    // Centre: guide button or touch pad.
+    if (pad.xbox) {
+        p.setBrush(accent);
+        p.drawEllipse(c + QPointF(0, -45), 13, 13);
+    } else {
+        p.setBrush(QColor(0x3a, 0x40, 0x4c));
+        p.drawRoundedRect(QRectF(c.x() - 38, c.y() - 68, 76, 44), 6, 6);
+        p.setBrush(accent);
+        p.drawEllipse(c + QPointF(0, 12), 7, 7);
+    }
+    Stick(p, LeftStickAt(pad), false);
+    Stick(p, RightStickAt(pad), part == Part::RightStick);
+    DPad(p, DPadAt(pad), part == Part::DPad);
+    FaceButtons(p, FaceAt(pad), pad.xbox);
+    if (part == Part::RightStick) Highlight(p, RightStickAt(pad), 32);
+    if (part == Part::DPad) Highlight(p, DPadAt(pad), 36);
+    if (part == Part::Face) Highlight(p, FaceAt(pad), 40);
+}
+
+// The large controller pictures: 660 x 330, with the controller placed so that the free-kick
+// edits (placed by the console pick) sit around its D-pad.
+constexpr QSize kControllerSize(660, 330);
+
+void ControllerPicture(QPainter& p, bool xbox, Part part, const QString& title) {
+    QLinearGradient bg(0, 0, 0, kControllerSize.height());
+    bg.setColorAt(0, QColor(0x1f, 0x6b, 0x3a));
+    bg.setColorAt(1, QColor(0x14, 0x4a, 0x28));
+    p.setPen(Qt::NoPen);
+    p.setBrush(bg);
+    p.drawRoundedRect(QRectF(QPointF(0, 0), kControllerSize), 10, 10);
+    // Pitch markings.
+    p.setPen(QPen(QColor(255, 255, 255, 60), 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(QPointF(330, 0), QPointF(330, 330));
+    p.drawEllipse(QPointF(330, 165), 60, 60);
+    p.drawRect(QRectF(0, 85, 70, 160));
+    p.drawRect(QRectF(590, 85, 70, 160));
+    // Controller: the D-pad sits where the console pick puts the free-kick edits.
+    const Pad pad{xbox, xbox ? QPointF(481, 155) : QPointF(457, 173)};
+    Controller(p, pad, part);
+    p.setPen(Qt::white);
+    p.setFont(Font(22));
+    p.drawText(QRectF(18, 14, 300, 30), Qt::AlignLeft | Qt::AlignVCenter, title);
+    p.setFont(Font(14, false));
+    p.drawText(QRectF(18, 44, 300, 22), Qt::AlignLeft | Qt::AlignVCenter,
+               xbox ? QStringLiteral("Xbox controller") : QStringLiteral("PlayStation controller"));
+}
+
+// --- the other roles ------------------------------------------------------------------------
+
+void Swatch(QPainter& p, const QSizeF& s, QColor color) {
+    p.setPen(QPen(QColor(0x30, 0x35, 0x40), 1));
+    p.setBrush(color);
+    p.drawRoundedRect(QRectF(0.5, 0.5, s.width() - 1, s.height() - 1), 4, 4);
+    QLinearGradient gloss(0, 0, 0, s.height());
+    gloss.setColorAt(0, QColor(255, 255, 255, 110));
+    gloss.setColorAt(0.5, QColor(255, 255, 255, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(gloss);
+    p.drawRoundedRect(QRectF(1.5, 1.5, s.width() - 3, s.height() / 2), 3, 3);
+}
+
+// Four console names; the picked one lit. None picked: all at rest.
+void ConsoleBanner(QPainter& p, const QSizeF& s, int picked) {
+    static const char* const kNames[] = {"XBOX 360", "XBOX ONE", "PS4", "PS3"};
+    p.setPen(Qt::NoPen);
+    p.setBrush(kPlate.darker(130));
+    p.drawRoundedRect(QRectF(QPointF(0, 0), s), 8, 8);
+    const qreal w = s.width() / 4;
+    for (int i = 0; i < 4; ++i) {
+        const QRectF r(i * w + 3, 3, w - 6, s.height() - 6);
+        const bool lit = i + 1 == picked;
+        const QColor accent = i < 2 ? kXbox : kPlayStation;
+        QLinearGradient g(r.topLeft(), r.bottomLeft());
+        g.setColorAt(0, lit ? accent.lighter(140) : QColor(0x3b, 0x45, 0x5b));
+        g.setColorAt(1, lit ? accent : QColor(0x2a, 0x32, 0x44));
+        p.setPen(QPen(lit ? accent.lighter(170) : QColor(0x1a, 0x1f, 0x2b), lit ? 2 : 1));
+        p.setBrush(g);
+        p.drawRoundedRect(r, 6, 6);
+        p.setPen(lit ? Qt::white : QColor(0xa9, 0xb4, 0xc8));
+        p.setFont(Font(int(s.height() * 0.3)));
+        p.drawText(r, Qt::AlignCenter, QString::fromLatin1(kNames[i]));
+    }
+}
+
+void ButtonStrip(QPainter& p, const QSizeF& s, const QStringList& names, int lit, bool pressedLook) {
+    const qreal w = s.width() / names.size();
+    for (int i = 0; i < names.size(); ++i) {
+        const QRectF r(i * w + 2, 2, w - 4, s.height() - 4);
+        ButtonFace(p, r, names[i], !pressedLook && i == lit, pressedLook && i == lit);
+    }
+}
+
+void Plate(QPainter& p, const QSizeF& s, const QString& title) {
+    QLinearGradient g(0, 0, 0, s.height());
+    g.setColorAt(0, kPlate.lighter(120));
+    g.setColorAt(1, kPlate);
+    p.setPen(QPen(QColor(0x12, 0x17, 0x22), 1));
+    p.setBrush(g);
+    p.drawRoundedRect(QRectF(0.5, 0.5, s.width() - 1, s.height() - 1), 8, 8);
+    p.setPen(QColor(0xe8, 0xee, 0xf8));
+    p.setFont(Font(int(s.height() * 0.4)));
+    p.drawText(QRectF(QPointF(0, 0), s), Qt::AlignCenter, title);
+}
+
+// The back of the Elite controller with its four paddles in the bank's colour.
+void Device(QPainter& p, const QSizeF& s, int bank) {
+    const QColor color = bank >= 1 && bank <= 3 ? kBankColors[bank - 1] : QColor(0xf0, 0xf0, 0xf0);
+    p.save();
+    p.scale(s.width() / 240.0, s.height() / 150.0);
+    QPainterPath body;
+    body.addRoundedRect(QRectF(30, 12, 180, 70), 30, 30);
+    QPainterPath l, r;
+    l.addEllipse(QRectF(20, 30, 70, 110));
+    r.addEllipse(QRectF(150, 30, 70, 110));
+    p.setPen(QPen(QColor(0x10, 0x12, 0x18), 2));
+    p.setBrush(QColor(0x2b, 0x30, 0x3a));
+    p.drawPath(body.united(l).united(r).simplified());
+    struct Paddle { QRectF r; const char* name; };
+    const Paddle paddles[] = {{{160, 58, 22, 48}, "PR1"}, {{186, 74, 22, 48}, "PR2"},
+                              {{58, 58, 22, 48}, "PL1"}, {{32, 74, 22, 48}, "PL2"}};
+    p.setFont(Font(9));
+    for (const Paddle& paddle : paddles) {
+        p.setPen(QPen(QColor(0x10, 0x12, 0x18), 1.2));
+        p.setBrush(color);
+        p.drawRoundedRect(paddle.r, 9, 9);
+        p.setPen(QColor(0x10, 0x12, 0x18));
+        p.drawText(paddle.r.adjusted(-6, 0, 6, 0), Qt::AlignCenter, QString::fromLatin1(paddle.name));
+    }
+    p.setPen(Qt::white);
+    p.setFont(Font(13));
+    p.drawText(QRectF(30, 20, 180, 30), Qt::AlignCenter,
+               bank >= 1 && bank <= 3 ? QStringLiteral("BANK %1").arg(bank)
+                                      : QStringLiteral("ONLY PADDLES"));
+    p.restore();
+}
+
+void Arrow(QPainter& p, const QSizeF& s, qreal degrees) {
+    p.save();
+    p.translate(s.width() / 2, s.height() / 2);
+    p.scale(s.width() / 32.0, s.height() / 32.0);
+    p.rotate(degrees);
+    QPolygonF arrow;
+    arrow << QPointF(0, -13) << QPointF(11, 0) << QPointF(4, 0) << QPointF(4, 12) << QPointF(-4, 12)
+          << QPointF(-4, 0) << QPointF(-11, 0);
+    p.setPen(QPen(QColor(0x10, 0x12, 0x18), 1.2));
+    p.setBrush(kLit);
+    p.drawPolygon(arrow);
+    p.restore();
+}
+
+void ModifierButton(QPainter& p, const QSizeF& s) {
+    const qreal r = std::min(s.width(), s.height()) / 2 - 2;
+    const QPointF c(s.width() / 2, s.height() / 2);
+    QRadialGradient g(c - QPointF(r / 3, r / 3), r * 1.4);
+    g.setColorAt(0, QColor(0x6a, 0x76, 0x90));
+    g.setColorAt(1, QColor(0x22, 0x29, 0x39));
+    p.setPen(QPen(kLit, 2));
+    p.setBrush(g);
+    p.drawEllipse(c, r, r);
+    p.setPen(Qt::white);
+    p.setFont(Font(int(r * 0.42)));
+    p.drawText(QRectF(0, 0, s.width(), s.height()), Qt::AlignCenter, QStringLiteral("SWITCH"));
+}
+
+}  // namespace
+
+QSize PictureSize(int index) {
+    const std::string_view role = PictureRole(index);
+    if (Starts(role, "swatch")) return {30, 22};
+    if (Starts(role, "button-layout") || Starts(role, "penalty") || Starts(role, "right-stick") ||
+        Starts(role, "free-kick"))
+        return kControllerSize;
+    if (Starts(role, "bank")) return {26, 26};
+    if (Starts(role, "panel")) return {300, 34};
+    if (Starts(role, "mode")) return {450, 40};
+    if (role == "modifier-button") return {64, 64};
+    if (Starts(role, "device")) return {240, 150};
+    if (Starts(role, "paddle-arrow")) return {30, 30};
+    if (Starts(role, "z17-bar")) return {450, 40};
+    if (Starts(role, "console")) return {420, 44};
+    if (Starts(role, "help")) return {300, 44};
+    return {30, 30};
+}
+
+void PaintPicture(QPainter& p, const QRect& rect, int index) {
+    const std::string_view role = PictureRole(index);
+    if (role.empty() || role == "blank") return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.translate(rect.topLeft());
+    const QSizeF s = rect.size();
+    if (Starts(role, "swatch")) {
+        Swatch(p, s, FromColorRef(kColorComboColors[static_cast<std::size_t>(index - 5)]));
+    } else if (Starts(role, "button-layout") || Starts(role, "penalty") ||
+               Starts(role, "right-stick") || Starts(role, "free-kick")) {
+        p.scale(s.width() / kControllerSize.width(), s.height() / kControllerSize.height());
+        const bool xbox = role.ends_with("xbox");
+        if (Starts(role, "button-layout"))
+            ControllerPicture(p, xbox, Part::Face, QStringLiteral("BUTTON LAYOUT"));
+        else if (Starts(role, "penalty"))
+            ControllerPicture(p, xbox, Part::DPad, QStringLiteral("PENALTIES"));
+        else if (Starts(role, "right-stick"))
+            ControllerPicture(p, xbox, Part::RightStick, QStringLiteral("RIGHT STICK SKILLS"));
+        else
+            ControllerPicture(p, xbox, Part::DPad, QStringLiteral("FREE KICKS"));
+    } else if (role == "bank-off") {
+        Lamp(p, {s.width() / 2, s.height() / 2}, std::min(s.width(), s.height()) / 2 - 4, Qt::gray,
+             false);
+    } else if (Starts(role, "bank-")) {
+        Lamp(p, {s.width() / 2, s.height() / 2}, std::min(s.width(), s.height()) / 2 - 4,
+             kBankColors[index - 21], true);
+    } else if (role == "panel-modifiers") {
+        Plate(p, s, QStringLiteral("MODIFIER BANKS"));
+    } else if (role == "panel-switch-buttons") {
+        Plate(p, s, QStringLiteral("SWITCH BUTTONS"));
+    } else if (Starts(role, "mode")) {
+        ButtonStrip(p, s, {QStringLiteral("USE MODIFIERS"), QStringLiteral("ONLY PADDLES"),
+                           QStringLiteral("SWITCH BUTTONS")},
+                    index - 27, false);
+    } else if (role == "modifier-button") {
+        ModifierButton(p, s);
+    } else if (Starts(role, "device")) {
+        Device(p, s, index == 35 ? 0 : index - 31);
+    } else if (Starts(role, "paddle-arrow")) {
+        Arrow(p, s, index == 39 ? 0 : index == 40 ? 90 : -90);
+    } else if (Starts(role, "z17-bar")) {
+        ButtonStrip(p, s, {QStringLiteral("GENERATE SCRIPT"), QStringLiteral("COPY SCRIPT"),
+                           QStringLiteral("CLEAR SCRIPT")},
+                    index - 51, false);
+    } else if (Starts(role, "console")) {
+        ConsoleBanner(p, s, index - 62);
+    } else if (Starts(role, "help")) {
+        ButtonStrip(p, s, {QStringLiteral("FORUM"), QStringLiteral("UPDATE"), QStringLiteral("DONATE")},
+                    index - 68, true);
+    }
+    p.restore();
+}
+
+QPixmap Picture(int index, QSize size, qreal devicePixelRatio) {
+    static QHash<QString, QPixmap> cache;
+    const QString key = QStringLiteral("%1/%2x%3@%4")
+                            .arg(index)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(devicePixelRatio);
+    auto it = cache.find(key);
+    if (it != cache.end()) return *it;
+    QPixmap pixmap(size * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    PaintPicture(p, QRect(QPoint(0, 0), size), index);
+    p.end();
+    cache.insert(key, pixmap);
+    return pixmap;
+}
+
+void PaintSplash(QPainter& p, const QRect& rect) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.translate(rect.topLeft());
+    p.scale(rect.width() / 667.0, rect.height() / 960.0);
+    // A pitch seen from above.
+    QLinearGradient grass(0, 0, 0, 960);
+    grass.setColorAt(0, QColor(0x1f, 0x7a, 0x40));
+    grass.setColorAt(1, QColor(0x0f, 0x48, 0x25));
+    p.fillRect(QRectF(0, 0, 667, 960), grass);
+    for (int stripe = 0; stripe < 960; stripe += 120)
+        p.fillRect(QRectF(0, stripe, 667, 60), QColor(255, 255, 255, 14));
+    p.setPen(QPen(QColor(255, 255, 255, 150), 4));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(40, 40, 587, 880));
+    p.drawLine(QPointF(40, 480), QPointF(627, 480));
+    p.drawEllipse(QPointF(333.5, 480), 95, 95);
+    p.drawRect(QRectF(173, 40, 321, 150));
+    p.drawRect(QRectF(173, 770, 321, 150));
+    p.drawRect(QRectF(253, 40, 161, 55));
+    p.drawRect(QRectF(253, 865, 161, 55));
+    // The ball on the centre spot.
+    QRadialGradient ball(QPointF(320, 465), 60);
+    ball.setColorAt(0, Qt::white);
+    ball.setColorAt(1, QColor(0xc8, 0xcc, 0xd2));
+    p.setPen(QPen(QColor(0x20, 0x20, 0x20), 3));
+    p.setBrush(ball);
+    p.drawEllipse(QPointF(333.5, 480), 44, 44);
+    p.setBrush(QColor(0x20, 0x20, 0x20));
+    QPolygonF patch;
+    for (int i = 0; i < 5; ++i) {
+        const qreal a = (i * 72 - 90) * 3.14159265 / 180;
+        patch << QPointF(333.5 + 15 * std::cos(a), 480 + 15 * std::sin(a));
+    }
+    p.drawPolygon(patch);
+    // Title plate.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x10, 0x16, 0x22, 215));
+    p.drawRoundedRect(QRectF(60, 590, 547, 200), 18, 18);
+    p.setPen(Qt::white);
+    p.setFont(Font(72));
+    p.drawText(QRectF(60, 600, 547, 100), Qt::AlignCenter, QStringLiteral("Kickwright"));
+    p.setPen(kLit);
+    p.setFont(Font(24, false));
+    p.drawText(QRectF(60, 695, 547, 40), Qt::AlignCenter,
+               QStringLiteral("controller scripts for the Brixom adapter"));
+    p.setPen(QColor(0xc8, 0xd2, 0xe0));
+    p.setFont(Font(20, false));
+    p.drawText(QRectF(60, 738, 547, 36), Qt::AlignCenter, QStringLiteral("starting ..."));
+    p.restore();
+}
+
+}  // namespace kw::gui

@@ -1,0 +1,24 @@
+// The window's picture list, drawn in code: every picture index that the handlers set has a
+// picture of its role (colour swatches, console banners, controller pictures, bank lamps, mode
+// buttons, paddle arrows, the edition-17 button strip, the help banner).
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+
+class QPainter;
+class QRect;
+
+namespace kw::gui {
+
+// The size an image control that starts with picture `index` gets.
+QSize PictureSize(int index);
+// Draws picture `index` scaled into `rect`; blank and decorative indices draw nothing.
+void PaintPicture(QPainter& painter, const QRect& rect, int index);
+// Picture `index` at `size` (device-independent pixels), drawn once per index and size.
+QPixmap Picture(int index, QSize size, qreal devicePixelRatio = 1.0);
+
+// The splash picture: the program's name over a pitch, at any size with the 667 x 960 shape.
+void PaintSplash(QPainter& painter, const QRect& rect);
+
+}  // namespace kw::gui
