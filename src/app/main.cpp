@@ -1,17 +1,29 @@
 // Kickwright: writes controller scripts for the Brixom adapter.
 #include <QApplication>
+#include <memory>
 
 #include "app/main_window.h"
 #include "app/qt_platform.h"
+#include "app/splash.h"
 #include "model/session.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kickwright"));
+
+    // The splash stays up exactly as long as the main window's creation takes.
+    auto splash = std::make_unique<kw::gui::Splash>();
+    splash->showAndPaint();
+
     kw::gui::QtPlatform platform;
     kw::Session session(platform);
     kw::gui::MainWindow window(session);
     platform.setWindow(&window);
-    session.startUp();
+    window.startUp();
+
+    splash->hide();
+    splash.reset();
+
     window.show();
     return app.exec();
 }

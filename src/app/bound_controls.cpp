@@ -1,0 +1,797 @@
+#include "app/bound_controls.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "app/pictures.h"
+#include "data/layout.h"
+#include "data/lists.h"
+
+namespace kw::gui {
+
+QColor FromColorRef(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+QString RoleText(const Control& c) {
+    QString text = QString::fromStdString(c.role);
+    if (!text.isEmpty()) text[0] = text[0].toUpper();
+    return text;
+}
+
+QString CaptionOrRole(const Control& c) {
+    return c.caption.empty() ? RoleText(c) : QString::fromStdString(c.caption).trimmed();
+}
+
+namespace {
+
+QStringList ToQt(const LineList& lines) {
+    QStringList out;
+    out.reserve(static_cast<int>(lines.size()));
+    for (const std::string& line : lines) out << QString::fromStdString(line);
+    return out;
+}
+
+bool InRange(const Control& c) { return c.itemIndex >= 0 && c.itemIndex < c.count(); }
+
+// The tint of the colour menu item with this caption, for its icon.
+QColor MenuItemColor(const std::string& caption) {
+    if (caption == "Blue") return FromColorRef(0xFF9A00);
+    if (caption == "Red") return FromColorRef(colors::clRed);
+    if (caption == "Green") return FromColorRef(colors::clLime);
+    if (caption == "Pink") return FromColorRef(colors::clFuchsia);
+    if (caption == "SkyBlue") return FromColorRef(colors::clAqua);
+    if (caption == "Yellow") return FromColorRef(colors::clYellow);
+    if (caption == "White") return FromColorRef(colors::clWhite);
+    return QColor();
+}
+
+QIcon SwatchIcon(QColor color) {
+    QPixmap pixmap(14, 14);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QColor(0x30, 0x35, 0x40));
+    p.setBrush(color);
+    p.drawRoundedRect(QRectF(0.5, 0.5, 13, 13), 3, 3);
+    return QIcon(pixmap);
+}
+
+// --- list combos, combos and paddle combos ---------------------------------------------------
+
+class ComboView : public BoundControl {
+public:
+    ComboView(Control& c, Dispatcher& d, QWidget* parent)
+        : BoundControl(c, d, new QComboBox(parent)), box_(static_cast<QComboBox*>(widget_)) {
+        box_->setFocusPolicy(Qt::StrongFocus);
+        box_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box_->setMinimumContentsLength(c.kind == Kind::ListCombo && c.count() <= 2 ? 8 : 18);
+        box_->setMaxVisibleItems(20);
+        QObject::connect(box_, &QComboBox::activated, this, [this](int index) {
+            act([&](Session& s) { s.select(control_, index); });
+        });
+        watch(box_);
+    }
+
+protected:
+    void refreshValue() override {
+        QSignalBlocker block(box_);
+        if (items_ != control_.items) {
+            box_->clear();
+            box_->addItems(ToQt(control_.items));
+            items_ = control_.items;
+        }
+        const int index = InRange(control_) ? control_.itemIndex : -1;
+        if (box_->currentIndex() != index) box_->setCurrentIndex(index);
+        // A list combo with no selection may still show a text.
+        if (control_.kind == Kind::ListCombo && index < 0 &&
+            box_->placeholderText().toStdString() != control_.shownText)
+            box_->setPlaceholderText(QString::fromStdString(control_.shownText));
+        if (control_.kind != Kind::Combo && color_ != control_.color) {
+            color_ = control_.color;
+            QPalette pal = box_->palette();
+            pal.setColor(QPalette::Button, FromColorRef(color_));
+            pal.setColor(QPalette::Base, FromColorRef(color_));
+            pal.setColor(QPalette::ButtonText, Qt::black);
+            box_->setPalette(pal);
+        }
+    }
+
+private:
+    QComboBox* box_;
+    LineList items_;
+    std::uint32_t color_ = 0xFFFFFFFF;
+};
+
+// --- colour combos: the seven colours with their swatches -------------------------------------
+
+class ColorComboView : public BoundControl {
+public:
+    ColorComboView(Control& c, Dispatcher& d, QWidget* parent)
+        : BoundControl(c, d, new QComboBox(parent)), box_(static_cast<QComboBox*>(widget_)) {
+        static const char* const kNames[] = {"Blue", "Red", "Lime", "Fuchsia", "Yellow",
+                                             "Sky Blue", "White"};
+        box_->setFocusPolicy(Qt::StrongFocus);
+        for (std::size_t i = 0; i < kColorComboColors.size(); ++i)
+            box_->addItem(SwatchIcon(FromColorRef(kColorComboColors[i])), QString::fromLatin1(kNames[i]));
+        box_->setPlaceholderText(QStringLiteral("(none)"));
+        box_->setCurrentIndex(-1);
+        QObject::connect(box_, &QComboBox::activated, this, [this](int index) {
+            act([&](Session& s) { s.select(control_, index); });
+        });
+        watch(box_);
+    }
+
+protected:
+    void refreshValue() override {
+        const int index = control_.itemIndex >= 0 && control_.itemIndex < box_->count()
+                              ? control_.itemIndex
+                              : -1;
+        if (box_->currentIndex() != index) {
+            QSignalBlocker block(box_);
+            box_->setCurrentIndex(index);
+        }
+    }
+
+private:
+    QComboBox* box_;
+};
+
+// --- LED switches: a round lamp and its caption ----------------------------------------------
+
+class LedLamp : public QWidget {
+public:
+    LedLamp(const Control& c, QWidget* parent) : QWidget(parent), c_(c) {
+        setCursor(Qt::PointingHandCursor);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
+    QSize sizeHint() const override {
+        const QFontMetrics fm(font());
+        const QString caption = CaptionOrRole(c_);
+        return {kLamp + 8 + fm.horizontalAdvance(caption) + 4, std::max(kLamp + 4, fm.height() + 4)};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+    // What the lamp shows; repaints when it changed.
+    void sync() {
+        const State now{c_.ledValue, c_.enabled, CaptionOrRole(c_)};
+        if (now.lit != shown_.lit || now.enabled != shown_.enabled || now.caption != shown_.caption) {
+            if (now.caption != shown_.caption) updateGeometry();
+            shown_ = now;
+            update();
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QPointF centre(kLamp / 2.0 + 2, height() / 2.0);
+        const bool lit = c_.ledValue;
+        const bool enabled = isEnabled();
+        QColor on(0x2e, 0xd1, 0x4f);
+        QColor off(0x3f, 0x4a, 0x3f);
+        if (!enabled) {
+            on = QColor(0x9c, 0xc8, 0xa4);
+            off = QColor(0xc4, 0xc8, 0xcc);
+        }
+        const QColor body = lit ? on : off;
+        if (lit && enabled) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(on.red(), on.green(), on.blue(), 70));
+            p.drawEllipse(centre, kLamp / 2.0 + 2.5, kLamp / 2.0 + 2.5);
+        }
+        QRadialGradient g(centre - QPointF(3, 3), kLamp * 0.8);
+        g.setColorAt(0, body.lighter(lit ? 175 : 135));
+        g.setColorAt(1, body.darker(lit ? 125 : 110));
+        p.setPen(QPen(enabled ? QColor(0x1b, 0x20, 0x1b) : QColor(0x9a, 0x9e, 0xa4), 1));
+        p.setBrush(g);
+        p.drawEllipse(centre, kLamp / 2.0, kLamp / 2.0);
+        p.setPen(palette().color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        p.drawText(QRect(kLamp + 10, 0, width() - kLamp - 10, height()),
+                   Qt::AlignVCenter | Qt::AlignLeft, CaptionOrRole(c_));
+    }
+
+private:
+    static constexpr int kLamp = 16;
+    struct State {
+        bool lit = false;
+        bool enabled = true;
+        QString caption;
+    };
+    const Control& c_;
+    State shown_{false, true, QStringLiteral("\x01")};
+};
+
+class LedView : public BoundControl {
+public:
+    LedView(Control& c, Dispatcher& d, QWidget* parent)
+        : BoundControl(c, d, new LedLamp(c, parent)), lamp_(static_cast<LedLamp*>(widget_)) {
+        watch(lamp_);
+    }
+
+protected:
+    bool takesLeftMouse() const override { return true; }
+    void refreshValue() override { lamp_->sync(); }
+
+private:
+    LedLamp* lamp_;
+};
+
+// --- check boxes -----------------------------------------------------------------------------
+
+class CheckView : public BoundControl {
+public:
+    CheckView(Control& c, Dispatcher& d, QWidget* parent)
+        : BoundControl(c, d, new QCheckBox(parent)), box_(static_cast<QCheckBox*>(widget_)) {
+        QObject::connect(box_, &QCheckBox::clicked, this,
+                         [this] { act([&](Session& s) { s.click(control_); }); });
+        watch(box_);
+    }
+
+protected:
+    void refreshValue() override {
+        QSignalBlocker block(box_);
+        if (box_->isChecked() != control_.checked) box_->setChecked(control_.checked);
+        const QString caption = CaptionOrRole(control_);
+        if (box_->text() != caption) box_->setText(caption);
+    }
+
+private:
+    QCheckBox* box_;
+};
+
+// --- edits -----------------------------------------------------------------------------------
+
+class EditView : public BoundControl {
+public:
+    EditView(Control& c, Dispatcher& d, QWidget* parent)
+        : BoundControl(c, d, new QLineEdit(parent)), edit_(static_cast<QLineEdit*>(widget_)) {
+        edit_->setMaximumWidth(90);
+        edit_->setAlignment(Qt::AlignCenter);
+        QObject::connect(edit_, &QLineEdit::textEdited, this, [this](const QString& text) {
+            act([&](Session& s) { s.type(control_, text.toStdString()); });
+        });
+        watch(edit_);
+    }
+
+protected:
+    void refreshValue() override {
+        const QString text = QString::fromStdString(control_.text);
+        if (edit_->text() != text) {
+            QSignalBlocker block(edit_);
+            const int cursor = edit_->cursorPosition();
+            edit_->setText(text);
+            edit_->setCursorPosition(std::min(cursor, static_cast<int>(text.size())));
+        }
+        if (color_ != control_.color) {
+            color_ = control_.color;
+            QPalette pal = edit_->palette();
+            pal.setColor(QPalette::Base, FromColorRef(color_));
+            pal.setColor(QPalette::Text, Qt::black);
+            edit_->setPalette(pal);
+        }
+    }
+
+private:
+    QLineEdit* edit_;
+    std::uint32_t color_ = 0xFFFFFFFF;
+};
+
+// --- radio groups ----------------------------------------------------------------------------
+
+class RadioView : public BoundControl {
+public:
+    RadioView(Control& c, Dispatcher& d, QWidget* parent)
+        : BoundControl(c, d, new QGroupBox(parent)), box_(static_cast<QGroupBox*>(widget_)) {
+        box_->setObjectName(QStringLiteral("radioGroup"));
+        auto* layout = new QHBoxLayout(box_);
+        layout->setContentsMargins(8, 4, 8, 4);
+        buttons_ = new QButtonGroup(box_);
+        buttons_->setExclusive(false);  // the model may hold no selection
+        QObject::connect(buttons_, &QButtonGroup::idClicked, this, [this](int index) {
+            act([&](Session& s) { s.select(control_, index); });
+        });
+        layout->addStretch();
+        watch(box_);
+    }
+
+protected:
+    void refreshValue() override {
+        const QString title = CaptionOrRole(control_);
+        if (box_->title() != title) box_->setTitle(title);
+        if (items_ != control_.items) {
+            for (QAbstractButton* b : buttons_->buttons()) delete b;
+            auto* layout = static_cast<QHBoxLayout*>(box_->layout());
+            int id = 0;
+            for (const std::string& item : control_.items) {
+                auto* radio = new QRadioButton(QString::fromStdString(item), box_);
+                buttons_->addButton(radio, id);
+                layout->insertWidget(id++, radio);
+                watch(radio);
+            }
+            items_ = control_.items;
+        }
+        for (QAbstractButton* b : buttons_->buttons()) {
+            QSignalBlocker block(b);
+            b->setChecked(buttons_->id(b) == control_.itemIndex);
+        }
+    }
+
+private:
+    QGroupBox* box_;
+    QButtonGroup* buttons_;
+    LineList items_;
+};
+
+// --- images: a picture of the picture list by index ------------------------------------------
+
+class PictureView : public QWidget {
+public:
+    PictureView(const Control& c, QWidget* parent) : QWidget(parent), c_(c) {
+        const QSize size = c.listIndex >= 0 ? PictureSize(c.listIndex) : QSize(40, 40);
+        setFixedSize(size);
+        if (!c.handler(Event::Click).empty() || !c.handler(Event::MouseDown).empty())
+            setCursor(Qt::PointingHandCursor);
+    }
+    void sync() {
+        if (shown_ != c_.listIndex) {
+            shown_ = c_.listIndex;
+            update();
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (c_.listIndex < 0) return;  // a transparent click area
+        QPainter p(this);
+        if (!data::PictureRole(c_.listIndex).empty()) {
+            p.drawPixmap(0, 0, Picture(c_.listIndex, size(), devicePixelRatioF()));
+            return;
+        }
+        // A decorative picture that works as a button shows what it does.
+        if (c_.handler(Event::Click).empty()) return;
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient g(0, 0, 0, height());
+        g.setColorAt(0, QColor(0xff, 0xd8, 0x5c));
+        g.setColorAt(1, QColor(0xf0, 0xa8, 0x1e));
+        p.setPen(QPen(QColor(0x6b, 0x4a, 0x08), 1));
+        p.setBrush(g);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+        QFont f = font();
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(QColor(0x1d, 0x24, 0x33));
+        p.drawText(rect().adjusted(6, 0, -6, 0), Qt::AlignCenter | Qt::TextWordWrap,
+                   RoleText(c_).toUpper());
+    }
+
+private:
+    const Control& c_;
+    int shown_ = -2;
+};
+
+class ImageView : public BoundControl {
+public:
+    ImageView(Control& c, Dispatcher& d, QWidget* parent)
+        : BoundControl(c, d, new PictureView(c, parent)), view_(static_cast<PictureView*>(widget_)) {
+        if (c.listIndex >= 0 && data::PictureRole(c.listIndex).empty() && bound(Event::Click))
+            view_->setFixedSize(210, 46);
+        watch(view_);
+    }
+
+protected:
+    bool takesLeftMouse() const override { return true; }
+    void refreshValue() override { view_->sync(); }
+
+private:
+    PictureView* view_;
+};
+
+// --- labels ----------------------------------------------------------------------------------
+
+class LabelView : public BoundControl {
+public:
+    LabelView(Control& c, Dispatcher& d, QWidget* parent)
+        : BoundControl(c, d, new QLabel(parent)), label_(static_cast<QLabel*>(widget_)) {
+        if (bound(Event::Click)) {
+            label_->setCursor(Qt::PointingHandCursor);
+            label_->setProperty("clickable", true);
+        }
+        watch(label_);
+    }
+
+protected:
+    bool takesLeftMouse() const override { return true; }
+    void refreshValue() override {
+        const QString caption = QString::fromStdString(control_.caption);
+        if (label_->text() != caption) label_->setText(caption);
+    }
+
+private:
+    QLabel* label_;
+};
+
+// --- panels: a coloured area that may hold other controls -------------------------------------
+
+class PanelView : public BoundControl {
+public:
+    PanelView(Control& c, Dispatcher& d, QWidget* parent)
+        : BoundControl(c, d, new QFrame(parent)), frame_(static_cast<QFrame*>(widget_)) {
+        frame_->setAutoFillBackground(true);
+        watch(frame_);
+    }
+
+protected:
+    void refreshValue() override {
+        if (color_ == control_.color) return;
+        color_ = control_.color;
+        QPalette pal = frame_->palette();
+        pal.setColor(QPalette::Window, FromColorRef(color_));
+        pal.setColor(QPalette::WindowText, Qt::black);
+        frame_->setPalette(pal);
+    }
+
+private:
+    QFrame* frame_;
+    std::uint32_t color_ = 0xFFFFFFFF;
+};
+
+// --- text lists with a selected flag per item -------------------------------------------------
+
+class TextListView : public BoundControl {
+public:
+    TextListView(Control& c, Dispatcher& d, QWidget* parent)
+        : BoundControl(c, d, new QListWidget(parent)), list_(static_cast<QListWidget*>(widget_)) {
+        list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        list_->setUniformItemSizes(true);
+        list_->setMinimumSize(250, 160);
+        // The user's selection goes to the model; the view then shows the model's.
+        auto sync = [this] {
+            act([&](Session& s) {
+                s.guard([&] {
+                    std::vector<bool> selected(control_.items.size(), false);
+                    for (QListWidgetItem* item : list_->selectedItems()) {
+                        const int row = list_->row(item);
+                        if (row >= 0 && row < static_cast<int>(selected.size())) selected[row] = true;
+                    }
+                    control_.selected = std::move(selected);
+                    control_.itemIndex = list_->currentRow();
+                });
+            });
+        };
+        QObject::connect(list_, &QListWidget::itemSelectionChanged, this, sync);
+        QObject::connect(list_, &QListWidget::currentRowChanged, this, sync);
+        watch(list_);
+        watch(list_->viewport());
+    }
+
+protected:
+    void refreshValue() override {
+        QSignalBlocker block(list_);
+        QSignalBlocker blockSelection(list_->selectionModel());
+        if (items_ != control_.items) {
+            list_->clear();
+            list_->addItems(ToQt(control_.items));
+            items_ = control_.items;
+        }
+        for (int row = 0; row < list_->count(); ++row) {
+            const bool on = row < static_cast<int>(control_.selected.size()) && control_.selected[row];
+            QListWidgetItem* item = list_->item(row);
+            if (item->isSelected() != on) item->setSelected(on);
+        }
+        if (list_->currentRow() != control_.itemIndex) {
+            list_->setCurrentRow(control_.itemIndex, QItemSelectionModel::NoUpdate);
+        }
+        list_->viewport()->update();
+    }
+
+private:
+    QListWidget* list_;
+    LineList items_;
+};
+
+// --- script views and help texts -------------------------------------------------------------
+
+class MemoView : public BoundControl {
+public:
+    MemoView(Control& c, Dispatcher& d, QWidget* parent)
+        : BoundControl(c, d, new QPlainTextEdit(parent)), edit_(static_cast<QPlainTextEdit*>(widget_)) {
+        edit_->setReadOnly(true);
+        edit_->setMinimumSize(480, 220);
+        edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
+        QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        mono.setPointSize(std::max(9, mono.pointSize()));
+        edit_->setFont(mono);
+        edit_->setTabStopDistance(QFontMetricsF(mono).horizontalAdvance(QLatin1Char(' ')) * 4);
+        watch(edit_);
+        watch(edit_->viewport());
+    }
+
+protected:
+    void refreshValue() override {
+        // Hidden templates and buffers are not copied until the model shows them.
+        if (!control_.visible || lines_ == control_.items) return;
+        lines_ = control_.items;
+        edit_->setPlainText(ToQt(lines_).join(QLatin1Char('\n')));
+    }
+
+private:
+    QPlainTextEdit* edit_;
+    LineList lines_{std::string("\x01")};
+};
+
+// --- buttons ---------------------------------------------------------------------------------
+
+class ButtonView : public BoundControl {
+public:
+    ButtonView(Control& c, Dispatcher& d, QWidget* parent)
+        : BoundControl(c, d, new QPushButton(parent)), button_(static_cast<QPushButton*>(widget_)) {
+        button_->setCursor(Qt::PointingHandCursor);
+        const std::string_view role = c.role;
+        if (role.starts_with("generate")) button_->setProperty("generate", true);
+        QObject::connect(button_, &QPushButton::clicked, this,
+                         [this] { act([&](Session& s) { s.click(control_); }); });
+        watch(button_);
+    }
+
+protected:
+    void refreshValue() override {
+        const QString caption = Caption();
+        if (button_->text() != caption) button_->setText(caption);
+    }
+
+private:
+    // Buttons drawn as pictures in other programs carry no caption; they say what they do.
+    QString Caption() const {
+        if (!control_.caption.empty()) return QString::fromStdString(control_.caption).trimmed();
+        const std::string_view role = control_.role;
+        if (role.starts_with("generate")) return QStringLiteral("GENERATE SCRIPT");
+        if (role.starts_with("video tutorial")) return QStringLiteral("Watch tutorial");
+        return RoleText(control_);
+    }
+    QPushButton* button_;
+};
+
+// --- the status bar --------------------------------------------------------------------------
+
+class StatusView : public BoundControl {
+public:
+    StatusView(Control& c, Dispatcher& d, QWidget* parent)
+        : BoundControl(c, d, new QLabel(parent)), label_(static_cast<QLabel*>(widget_)) {
+        label_->setObjectName(QStringLiteral("statusText"));
+    }
+
+protected:
+    void refreshValue() override {
+        const QString text = QString::fromStdString(control_.text);
+        if (label_->text() != text) label_->setText(text);
+    }
+
+private:
+    QLabel* label_;
+};
+
+}  // namespace
+
+// --- the shared part: visibility, enabling, hints, focus and mouse ----------------------------
+
+BoundControl::BoundControl(Control& control, Dispatcher& dispatcher, QWidget* widget)
+    : QObject(widget), dispatcher_(dispatcher), control_(control), widget_(widget) {
+    widget_->setObjectName(QString::fromStdString(control.name));
+}
+
+void BoundControl::addFollower(QWidget* follower) { followers_.emplace_back(follower); }
+
+void BoundControl::refresh() {
+    const bool visible = control_.visible;
+    if (widget_->isHidden() == visible) widget_->setVisible(visible);
+    const bool enabled = control_.enabled;
+    if (widget_->testAttribute(Qt::WA_Disabled) == enabled) widget_->setEnabled(enabled);
+    for (const QPointer<QWidget>& f : followers_) {
+        if (!f) continue;
+        if (f->isHidden() == visible) f->setVisible(visible);
+        if (f->testAttribute(Qt::WA_Disabled) == enabled) f->setEnabled(enabled);
+    }
+    if (tooltip_ != control_.hint) {
+        tooltip_ = control_.hint;
+        widget_->setToolTip(QString::fromStdString(tooltip_));
+    }
+    if (placedByModel_ && widget_->pos() != QPoint(control_.left, control_.top))
+        widget_->move(control_.left, control_.top);
+    refreshValue();
+}
+
+void BoundControl::watch(QObject* object) { object->installEventFilter(this); }
+
+bool BoundControl::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::FocusIn: {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+                act([&](Session& s) { s.focus(control_); });
+            break;
+        }
+        case QEvent::Enter:
+            dispatcher_.showHint(control_.hint);
+            if (bound(Event::MouseEnter)) act([&](Session& s) { s.mouse(control_, Event::MouseEnter); });
+            break;
+        case QEvent::Leave:
+            dispatcher_.showHint("");
+            if (bound(Event::MouseLeave)) act([&](Session& s) { s.mouse(control_, Event::MouseLeave); });
+            break;
+        case QEvent::Wheel:
+            // The wheel scrolls the page; it changes a choice only in the control that has the focus.
+            if (auto* w = qobject_cast<QWidget*>(watched); w && !w->hasFocus() &&
+                (control_.kind == Kind::ListCombo || control_.kind == Kind::Combo ||
+                 control_.kind == Kind::ColorCombo || control_.kind == Kind::PaddleCombo)) {
+                event->ignore();
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::RightButton) {
+                if (control_.popupMenu.empty() && !bound(Event::MouseDown)) break;
+                act([&](Session& s) { s.rightClick(control_); });
+                if (!control_.popupMenu.empty()) openPopupMenu(mouse->globalPosition().toPoint());
+                return true;
+            }
+            if (mouse->button() == Qt::LeftButton && takesLeftMouse()) {
+                leftPressed_ = true;
+                if (bound(Event::MouseDown)) act([&](Session& s) { s.mouse(control_, Event::MouseDown); });
+                return true;
+            }
+            break;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() != Qt::LeftButton || !takesLeftMouse() || !leftPressed_) break;
+            leftPressed_ = false;
+            if (bound(Event::MouseUp)) act([&](Session& s) { s.mouse(control_, Event::MouseUp); });
+            if (widget_->rect().contains(mouse->position().toPoint()))
+                act([&](Session& s) { s.click(control_); });
+            return true;
+        }
+        case QEvent::ContextMenu:
+            if (!control_.popupMenu.empty() || bound(Event::MouseDown)) return true;
+            break;
+        default: break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// The popup menu of the control: the model's menu items in their order; a pick is the user's
+// action on the item.
+void BoundControl::openPopupMenu(const QPoint& globalPos) {
+    QMenu menu(widget_);
+    std::vector<std::pair<QAction*, Control*>> actions;
+    const bool colours = EqualsNoCase(control_.popupMenu, "pmColors");
+    for (const auto& item : dispatcher_.model().controls()) {
+        if (item->kind != Kind::MenuItem || !EqualsNoCase(item->parent, control_.popupMenu)) continue;
+        if (!item->visible) continue;
+        QAction* action = menu.addAction(QString::fromStdString(item->caption));
+        action->setEnabled(item->enabled);
+        if (colours) action->setIcon(SwatchIcon(MenuItemColor(item->caption)));
+        actions.emplace_back(action, item.get());
+    }
+    if (actions.empty()) return;
+    QAction* chosen = menu.exec(globalPos);
+    for (const auto& [action, item] : actions)
+        if (action == chosen) act([&, item = item](Session& s) { s.menu(*item); });
+}
+
+// --- page controls -----------------------------------------------------------------------------
+
+PageControlView::PageControlView(Control& control, Dispatcher& dispatcher, QWidget* parent, int rows)
+    : BoundControl(control, dispatcher, new QWidget(parent)) {
+    widget_->setProperty("pageControl", true);
+    auto* layout = new QVBoxLayout(widget_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* bar = new QWidget(widget_);
+    bar->setObjectName(QStringLiteral("tabBar"));
+    auto* barLayout = new QVBoxLayout(bar);
+    barLayout->setContentsMargins(4, 4, 4, 0);
+    barLayout->setSpacing(3);
+    for (int r = 0; r < rows; ++r) {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(3);
+        row->addStretch();
+        barLayout->addLayout(row);
+        rows_.push_back(row);
+    }
+    layout->addWidget(bar);
+    stack_ = new QStackedWidget(widget_);
+    stack_->setObjectName(QStringLiteral("pages"));
+    layout->addWidget(stack_, 1);
+}
+
+void PageControlView::addPage(const QString& caption, QWidget* page) {
+    const int index = static_cast<int>(tabs_.size());
+    auto* tab = new QPushButton(caption, widget_);
+    tab->setObjectName(QStringLiteral("tab%1").arg(index));
+    tab->setProperty("tab", true);
+    tab->setCheckable(true);
+    tab->setFocusPolicy(Qt::NoFocus);
+    tab->setCursor(Qt::PointingHandCursor);
+    QObject::connect(tab, &QPushButton::clicked, this, [this, index] {
+        act([&](Session& s) {
+            if (EqualsNoCase(control_.name, data::kPageControl))
+                s.page(index);
+            else
+                s.select(control_, index);
+        });
+    });
+    tabs_.push_back(tab);
+    stack_->addWidget(page);
+    // Tabs fill the rows in order, the same number in each.
+    const std::size_t perRow = 7;
+    QBoxLayout* row = rows_[std::min(tabs_.size() - 1, rows_.size() * perRow - 1) / perRow];
+    row->insertWidget(row->count() - 1, tab);
+}
+
+QAbstractButton* PageControlView::tab(int index) const {
+    return index >= 0 && index < static_cast<int>(tabs_.size()) ? tabs_[static_cast<std::size_t>(index)]
+                                                                 : nullptr;
+}
+
+void PageControlView::refreshValue() {
+    const int index = control_.itemIndex;
+    for (std::size_t i = 0; i < tabs_.size(); ++i) {
+        QSignalBlocker block(tabs_[i]);
+        tabs_[i]->setChecked(static_cast<int>(i) == index);
+    }
+    if (index >= 0 && index < stack_->count() && stack_->currentIndex() != index)
+        stack_->setCurrentIndex(index);
+}
+
+BoundControl* MakeBoundControl(Control& c, Dispatcher& d, QWidget* parent) {
+    switch (c.kind) {
+        case Kind::ListCombo:
+        case Kind::Combo:
+        case Kind::PaddleCombo: return new ComboView(c, d, parent);
+        case Kind::ColorCombo: return new ColorComboView(c, d, parent);
+        case Kind::Led: return new LedView(c, d, parent);
+        case Kind::CheckBox:
+        case Kind::LmdCheckBox: return new CheckView(c, d, parent);
+        case Kind::Edit: return new EditView(c, d, parent);
+        case Kind::RadioGroup: return new RadioView(c, d, parent);
+        case Kind::Image: return new ImageView(c, d, parent);
+        case Kind::Label: return new LabelView(c, d, parent);
+        case Kind::Panel: return new PanelView(c, d, parent);
+        case Kind::TextList: return new TextListView(c, d, parent);
+        case Kind::Memo: return new MemoView(c, d, parent);
+        case Kind::SpeedButton:
+        case Kind::SkinButton: return new ButtonView(c, d, parent);
+        case Kind::StatusBar: return new StatusView(c, d, parent);
+        case Kind::PageControl: return new PageControlView(c, d, parent, 1);
+        case Kind::HiddenList:
+        case Kind::Page:
+        case Kind::Form:
+        case Kind::PopupMenu:
+        case Kind::MenuItem: return nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace kw::gui

@@ -1,0 +1,93 @@
+// One widget per control of the choices model. A bound control copies its control's values into
+// its widget (refresh) and turns what the user does on the widget into one action of the session
+// (click, select, check, type, focus, right-click with the control's popup menu, mouse down, up,
+// enter and leave). The widgets keep no value of their own that the model does not hold.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/dispatcher.h"
+#include "model/control.h"
+
+class QAbstractButton;
+class QStackedWidget;
+class QBoxLayout;
+
+namespace kw::gui {
+
+// The text a control without a caption of its own is shown with: its role, capitalised.
+QString RoleText(const Control& c);
+// The control's caption, or its role text when it has none.
+QString CaptionOrRole(const Control& c);
+// $00BBGGRR as a Qt colour.
+QColor FromColorRef(std::uint32_t color);
+
+// Belongs to its widget (a child QObject of it) and lives as long as the widget.
+class BoundControl : public QObject {
+    Q_OBJECT
+public:
+    BoundControl(Control& control, Dispatcher& dispatcher, QWidget* widget);
+
+    Control& control() const { return control_; }
+    QWidget* widget() const { return widget_; }
+
+    // A widget that shows, hides, enables and disables with the control (its row label).
+    void addFollower(QWidget* follower);
+    // The control sits where its Left and Top put it within its parent widget.
+    void placeByModel() { placedByModel_ = true; }
+
+    // Copies the control's values into the widget.
+    void refresh();
+
+protected:
+    virtual void refreshValue() {}
+    // Images and labels take the left mouse button themselves (mouse down, up and click).
+    virtual bool takesLeftMouse() const { return false; }
+    // Starts watching a widget's focus, hover and mouse events for this control.
+    void watch(QObject* object);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool act(const std::function<void(Session&)>& action) { return dispatcher_.act(action); }
+    bool bound(Event e) const { return !control_.handler(e).empty(); }
+
+    Dispatcher& dispatcher_;
+    Control& control_;
+    QWidget* widget_;
+
+private:
+    void openPopupMenu(const QPoint& globalPos);
+
+    std::vector<QPointer<QWidget>> followers_;
+    bool placedByModel_ = false;
+    bool leftPressed_ = false;
+    std::string tooltip_;
+};
+
+// A page control: its tabs drawn as flat buttons in one or two rows over the shown page.
+class PageControlView : public BoundControl {
+    Q_OBJECT
+public:
+    PageControlView(Control& control, Dispatcher& dispatcher, QWidget* parent, int rows);
+    // Adds the next page with its tab caption.
+    void addPage(const QString& caption, QWidget* page);
+    QStackedWidget* stack() const { return stack_; }
+    QAbstractButton* tab(int index) const;
+
+protected:
+    void refreshValue() override;
+
+private:
+    std::vector<QAbstractButton*> tabs_;
+    std::vector<QBoxLayout*> rows_;
+    QStackedWidget* stack_;
+};
+
+// The widget of a control of any shown kind, created in `parent`; the bound control belongs to
+// its widget. nullptr for kinds no widget stands for (hidden lists, menus, pages, the window).
+BoundControl* MakeBoundControl(Control& control, Dispatcher& dispatcher, QWidget* parent);
+
+}  // namespace kw::gui

@@ -1,0 +1,23 @@
+// The splash window shown while the main window is being created: borderless, centred, one
+// picture of 667 x 960 pixels, scaled down to fit a smaller screen.
+#pragma once
+
+#include <QWidget>
+
+namespace kw::gui {
+
+class Splash : public QWidget {
+public:
+    explicit Splash(QWidget* parent = nullptr);
+    // Shows the window and paints it at once, before the slow work that follows.
+    void showAndPaint();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The client size of the splash on a screen with the given available area: 667 x 960, or
+// scaled down with its proportions kept to fit.
+QSize SplashSize(const QSize& available);
+
+}  // namespace kw::gui

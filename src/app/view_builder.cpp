@@ -1,0 +1,332 @@
+#include "app/view_builder.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/pictures.h"
+#include "data/layout.h"
+
+namespace kw::gui {
+
+namespace {
+
+// Kinds whose widget shows a value the user picks or types, with the row's label before it.
+bool IsField(Kind kind) {
+    switch (kind) {
+        case Kind::ListCombo:
+        case Kind::Combo:
+        case Kind::ColorCombo:
+        case Kind::PaddleCombo:
+        case Kind::Edit: return true;
+        default: return false;
+    }
+}
+
+// Controls the window keeps but never shows: data lists, menus, templates and the script buffer.
+bool IsData(const Control& c) {
+    switch (c.kind) {
+        case Kind::HiddenList:
+        case Kind::PopupMenu:
+        case Kind::MenuItem:
+        case Kind::Form:
+        case Kind::Page: return true;
+        default: return false;
+    }
+}
+
+// Hidden memos that no arrangement row names are templates or the hidden script buffer.
+bool IsHiddenTemplate(const Control& c) { return c.kind == Kind::Memo && !c.visible; }
+
+const OverlaySpec* OverlayOf(std::string_view name) {
+    for (const OverlaySpec& o : OverlaySpecs())
+        if (EqualsNoCase(o.overlay, name)) return &o;
+    return nullptr;
+}
+
+// The header bar's labels and the indicator strips under them.
+constexpr std::pair<const char*, const char*> kIndicators[] = {
+    {"LMDLabel38", "pan_Penalty"},  {"LMDLabel39", "pan_Shot"},
+    {"LMDLabel40", "pan_TimedFinish"}, {"LMDLabel65", "panTimedFinesse"},
+    {"LMDLabel58", "pan_LowDriven"}};
+
+}  // namespace
+
+ViewBuilder::ViewBuilder(Dispatcher& dispatcher) : dispatcher_(dispatcher) {
+    for (const auto& c : dispatcher_.model().controls()) children_[ToLower(c->parent)].push_back(c.get());
+}
+
+Control* ViewBuilder::find(std::string_view name) { return dispatcher_.model().find(name); }
+
+const std::vector<Control*>& ViewBuilder::childrenOf(std::string_view parent) {
+    return children_[ToLower(parent)];
+}
+
+BoundControl* ViewBuilder::bind(Control& control, QWidget* parent) {
+    BoundControl* b = MakeBoundControl(control, dispatcher_, parent);
+    if (!b) return nullptr;
+    bound.push_back(b);
+    byName[ToLower(control.name)] = b;
+    addOverlays(control, b->widget());
+    return b;
+}
+
+void ViewBuilder::addOverlays(const Control& base, QWidget* baseWidget) {
+    for (const OverlaySpec& o : OverlaySpecs()) {
+        if (!EqualsNoCase(o.base, base.name)) continue;
+        Control* overlay = find(o.overlay);
+        if (!overlay) {
+            missing.emplace_back(o.overlay);
+            continue;
+        }
+        BoundControl* b = bind(*overlay, baseWidget);
+        if (!b) continue;
+        QWidget* w = b->widget();
+        if (o.parts > 0) {
+            const QSize size = baseWidget->size();
+            const int width = size.width() / o.parts;
+            w->setFixedSize(width, size.height());
+            w->move(o.part * width, 0);
+        } else {
+            w->setFixedSize(44, 24);
+            b->placeByModel();
+        }
+        w->raise();
+    }
+}
+
+QWidget* ViewBuilder::headerBar(QWidget* parent) {
+    auto* bar = new QFrame(parent);
+    bar->setObjectName(QString::fromStdString(std::string(data::kHeaderBar)));
+    bar->setFixedHeight(55);
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(10, 4, 10, 4);
+    layout->setSpacing(14);
+    auto* title = new QLabel(QStringLiteral("Kickwright"), bar);
+    title->setObjectName(QStringLiteral("appTitle"));
+    layout->addWidget(title);
+
+    std::vector<const Control*> placed;
+    if (Control* banner = find("img2")) {
+        layout->addWidget(bind(*banner, bar)->widget());
+        placed.push_back(banner);
+    }
+    for (auto [labelName, stripName] : kIndicators) {
+        Control* label = find(labelName);
+        Control* strip = find(stripName);
+        if (!label || !strip) {
+            missing.emplace_back(label ? stripName : labelName);
+            continue;
+        }
+        auto* cell = new QWidget(bar);
+        auto* column = new QVBoxLayout(cell);
+        column->setContentsMargins(0, 6, 0, 6);
+        column->setSpacing(3);
+        QWidget* labelWidget = bind(*label, cell)->widget();
+        static_cast<QLabel*>(labelWidget)->setAlignment(Qt::AlignCenter);
+        column->addWidget(labelWidget);
+        QWidget* stripWidget = bind(*strip, cell)->widget();
+        stripWidget->setFixedHeight(3);
+        column->addWidget(stripWidget);
+        layout->addWidget(cell);
+        placed.push_back(label);
+        placed.push_back(strip);
+    }
+    layout->addStretch();
+    if (Control* help = find("imgOsnova")) {
+        layout->addWidget(bind(*help, bar)->widget());
+        placed.push_back(help);
+    }
+    for (Control* c : childrenOf(data::kHeaderBar))
+        if (!IsData(*c) && !OverlayOf(c->name) && std::find(placed.begin(), placed.end(), c) == placed.end())
+            unarranged.push_back(c->name);
+    return bar;
+}
+
+PageControlView* ViewBuilder::pages(QWidget* parent) {
+    Control& pages = dispatcher_.model().at(data::kPageControl);
+    auto* view = new PageControlView(pages, dispatcher_, parent, 2);
+    bound.push_back(view);
+    byName[ToLower(pages.name)] = view;
+    for (Control* page : childrenOf(data::kPageControl)) {
+        if (page->kind != Kind::Page) continue;
+        // A tab taller than the window scrolls instead of growing the window.
+        auto* scroll = new QScrollArea(view->stack());
+        scroll->setObjectName(QStringLiteral("pageScroll"));
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        auto* host = new QWidget(scroll);
+        host->setObjectName(QString::fromStdString(page->name));
+        fillSheet(page->name, host);
+        scroll->setWidget(host);
+        view->addPage(QString::fromStdString(page->caption), scroll);
+    }
+    return view;
+}
+
+BoundControl* ViewBuilder::statusBar(QWidget* parent) {
+    Control* status = find("StatusBar1");
+    return status ? bind(*status, parent) : nullptr;
+}
+
+// Groups that hold a list, a script view or a page control take the room left in their column,
+// and a column with a script view or a page control takes the room left in the sheet.
+namespace {
+bool Grows(const Control& c) {
+    return c.kind == Kind::TextList || c.kind == Kind::Memo || c.kind == Kind::PageControl;
+}
+bool Widens(const Control& c) { return c.kind == Kind::Memo || c.kind == Kind::PageControl; }
+}  // namespace
+
+void ViewBuilder::fillSheet(std::string_view sheet, QWidget* host) {
+    auto* columns = new QHBoxLayout(host);
+    columns->setContentsMargins(10, 10, 10, 10);
+    columns->setSpacing(12);
+    struct Column {
+        QVBoxLayout* stack;
+        bool grows = false;
+        bool widens = false;
+    };
+    std::vector<Column> stacks;
+    auto column = [&](int index) -> Column& {
+        while (static_cast<int>(stacks.size()) <= index) {
+            auto* stack = new QVBoxLayout;
+            stack->setSpacing(10);
+            columns->addLayout(stack);
+            stacks.push_back({stack});
+        }
+        return stacks[static_cast<std::size_t>(index)];
+    };
+    auto add = [&](const GroupSpec& spec, std::vector<const Control*>& placed) {
+        const std::size_t first = placed.size();
+        QWidget* box = group(spec, host, placed);
+        const auto begin = placed.begin() + static_cast<std::ptrdiff_t>(first);
+        const bool grows = std::any_of(begin, placed.end(), [](const Control* c) { return Grows(*c); });
+        const bool widens = std::any_of(begin, placed.end(), [](const Control* c) { return Widens(*c); });
+        Column& col = column(spec.column);
+        col.stack->addWidget(box, grows ? 1 : 0);
+        col.grows |= grows;
+        col.widens |= widens;
+    };
+
+    std::vector<const Control*> placed;
+    if (const SheetSpec* spec = FindSheetSpec(sheet))
+        for (const GroupSpec& g : spec->groups) add(g, placed);
+
+    // Whatever the arrangement does not name still gets a widget, in a last group.
+    std::vector<std::string> more;
+    for (Control* c : childrenOf(sheet)) {
+        if (IsData(*c) || IsHiddenTemplate(*c) || OverlayOf(c->name)) continue;
+        if (std::find(placed.begin(), placed.end(), c) != placed.end()) continue;
+        more.push_back(c->name);
+        unarranged.push_back(c->name);
+    }
+    if (!more.empty()) {
+        std::vector<const char*> rows;
+        for (const std::string& name : more) rows.push_back(name.c_str());
+        add(GroupSpec{static_cast<int>(stacks.size()), "More", rows}, placed);
+    }
+    bool anyWidens = false;
+    for (std::size_t i = 0; i < stacks.size(); ++i) {
+        if (!stacks[i].grows) stacks[i].stack->addStretch();
+        columns->setStretch(static_cast<int>(i), stacks[i].widens ? 1 : 0);
+        anyWidens |= stacks[i].widens;
+    }
+    if (!anyWidens) columns->addStretch();
+}
+
+QWidget* ViewBuilder::group(const GroupSpec& spec, QWidget* parent,
+                            std::vector<const Control*>& placed) {
+    QWidget* box = spec.title[0] ? new QGroupBox(QString::fromUtf8(spec.title), parent)
+                                 : new QWidget(parent);
+    auto* grid = new QGridLayout(box);
+    if (!spec.title[0]) grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(5);
+    Group entry{box, {}};
+    int row = 0;
+    for (const char* text : spec.rows) {
+        const RowSpec r = ParseRow(text);
+        Control* c = find(r.control);
+        if (!c) {
+            missing.emplace_back(r.control);
+            continue;
+        }
+        placed.push_back(c);
+        entry.members.push_back(c);
+        BoundControl* b = bind(*c, box);
+        if (!b) continue;
+        QWidget* w = b->widget();
+
+        // A panel or a page control holds controls of its own.
+        if (c->kind == Kind::Panel) {
+            auto* inner = new QVBoxLayout(w);
+            inner->setContentsMargins(6, 4, 6, 4);
+            if (!c->caption.empty()) inner->addWidget(new QLabel(QString::fromStdString(c->caption), w));
+            auto* content = new QWidget(w);
+            fillSheet(c->name, content);
+            content->layout()->setContentsMargins(0, 0, 0, 0);
+            inner->addWidget(content);
+        } else if (auto* pages = dynamic_cast<PageControlView*>(b)) {
+            for (Control* page : childrenOf(c->name)) {
+                if (page->kind != Kind::Page) continue;
+                auto* host = new QWidget(pages->stack());
+                host->setObjectName(QString::fromStdString(page->name));
+                fillSheet(page->name, host);
+                pages->addPage(QString::fromStdString(page->caption), host);
+            }
+        }
+
+        // Companions: small pictures and choices that belong to the row's control.
+        QHBoxLayout* extras = nullptr;
+        for (std::string_view name : r.companions) {
+            Control* companion = find(name);
+            if (!companion) {
+                missing.emplace_back(name);
+                continue;
+            }
+            placed.push_back(companion);
+            entry.members.push_back(companion);
+            BoundControl* cb = bind(*companion, box);
+            if (!cb) continue;
+            if (!extras) extras = new QHBoxLayout;
+            extras->addWidget(cb->widget());
+        }
+        if (extras) {
+            extras->addStretch();
+            grid->addLayout(extras, row, 2);
+        }
+
+        if (IsField(c->kind)) {
+            QWidget* label = nullptr;
+            if (!r.label.empty()) {
+                if (Control* lc = find(r.label)) {
+                    placed.push_back(lc);
+                    entry.members.push_back(lc);
+                    if (BoundControl* lb = bind(*lc, box)) label = lb->widget();
+                } else {
+                    missing.emplace_back(r.label);
+                }
+            } else {
+                label = new QLabel(CaptionOrRole(*c) + QLatin1Char(':'), box);
+                b->addFollower(label);
+            }
+            if (label) grid->addWidget(label, row, 0);
+            grid->addWidget(w, row, 1);
+        } else {
+            // Lists, script views and page controls take the whole width of their group.
+            grid->addWidget(w, row, 0, 1, Grows(*c) ? 4 : extras ? 2 : 3);
+        }
+        ++row;
+    }
+    grid->setColumnStretch(3, 1);
+    groups.push_back(std::move(entry));
+    return box;
+}
+
+}  // namespace kw::gui
