@@ -1,12 +1,17 @@
 #include "app/dispatcher.h"
+#include <QtGlobal>
+#include <QDebug>
 
 #include <exception>
+
+#include "shell/lifecycle.h"
 
 namespace kw::gui {
 
 bool Dispatcher::act(const std::function<void(Session&)>& action) {
     if (busy()) return false;
     running_ = true;
+    if (qEnvironmentVariableIsSet("KW_TRACE")) qDebug("act");
     struct Reset {
         bool& flag;
         ~Reset() { flag = false; }
@@ -23,9 +28,9 @@ bool Dispatcher::act(const std::function<void(Session&)>& action) {
 
 void Dispatcher::showHint(const std::string& hint) {
     if (busy()) return;
-    Control* bar = model().find("StatusBar1");
+    const Control* bar = model().find("StatusBar1");
     if (!bar || bar->text == hint) return;
-    bar->text = hint;
+    ShowHintInStatusBar(session_, hint);
     if (onHint) onHint();
 }
 

@@ -6,6 +6,7 @@
 #include "app/qt_platform.h"
 #include "app/splash.h"
 #include "model/session.h"
+#include "shell/settings.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
 
     kw::gui::QtPlatform platform;
     kw::Session session(platform);
+    session.settingsPath =
+        kw::DefaultSettingsPath(QCoreApplication::applicationFilePath().toStdString());
     kw::gui::MainWindow window(session);
     platform.setWindow(&window);
     window.startUp();

@@ -1,0 +1,346 @@
+// The desktop window over the real program: start-up state, the two-way binding of widgets and
+// model, the console pick, popup menus, the celebrations command with its box and minimise, and
+// the close. Runs on the offscreen platform; message boxes are answered by the test.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <memory>
+
+#include "app/bound_controls.h"
+#include "app/main_window.h"
+#include "app/qt_platform.h"
+#include "model/session.h"
+
+using kw::Control;
+using kw::Kind;
+using kw::MessageButton;
+using kw::MessageKind;
+using kw::gui::MessageRequest;
+
+namespace {
+
+// The program with its window, started and shown; every message box is recorded and answered
+// with its first button.
+struct Program {
+    explicit Program(std::optional<std::filesystem::path> settings = std::nullopt)
+        : session(platform), window(session) {
+        session.settingsPath = std::move(settings);
+        platform.setWindow(&window);
+        platform.setAnswerer([this](const MessageRequest& box) {
+            boxes.push_back(box);
+            return box.buttons.front();
+        });
+        window.startUp();
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+
+    ~Program() {
+        for (const MessageRequest& box : boxes) qDebug() << "box:" << box.text.c_str();
+    }
+
+    Control& control(const char* name) { return session.model().at(name); }
+    template <typename W = QWidget>
+    W* widget(const char* name) {
+        return qobject_cast<W*>(window.widgetOf(name));
+    }
+    // The user opens a tab by its button.
+    void openPage(int index) {
+        QAbstractButton* tab = window.pages()->tab(index);
+        QVERIFY(tab);
+        QTest::mouseClick(tab, Qt::LeftButton);
+    }
+
+    kw::gui::QtPlatform platform;
+    kw::Session session;
+    kw::gui::MainWindow window;
+    std::vector<MessageRequest> boxes;
+};
+
+QByteArray Joined(const std::vector<std::string>& names) {
+    QByteArray out;
+    for (const std::string& n : names) out += QByteArray::fromStdString(n) + ' ';
+    return out;
+}
+
+bool Registered(const char* handler) { return kw::HandlerRegistry::find(handler) != nullptr; }
+
+QString Item(const Control& c) {
+    return c.itemIndex >= 0 && c.itemIndex < c.count()
+               ? QString::fromStdString(c.items[static_cast<std::size_t>(c.itemIndex)])
+               : QString();
+}
+
+// Every widget shows its control's value: items and index, state, text, visibility, enabling.
+void ExpectWidgetsShowModel(Program& p) {
+    for (const auto& c : p.session.model().controls()) {
+        QWidget* w = p.window.widgetOf(c->name);
+        if (!w) continue;
+        const QByteArray name = QByteArray::fromStdString(c->name);
+        QVERIFY2(w->isHidden() == !c->visible, name);
+        QVERIFY2(w->isEnabledTo(w->parentWidget()) == c->enabled, name);
+        if (auto* box = qobject_cast<QComboBox*>(w)) {
+            if (c->kind != Kind::ColorCombo) {
+                QCOMPARE(box->count(), c->count());
+                QVERIFY2(box->currentText() == Item(*c), name);
+            }
+            QVERIFY2(box->currentIndex() == (c->itemIndex < box->count() ? c->itemIndex : -1), name);
+        } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
+            QVERIFY2(check->isChecked() == c->checked, name);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            QVERIFY2(edit->text().toStdString() == c->text, name);
+        } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+            QCOMPARE(list->count(), c->count());
+            for (int row = 0; row < list->count(); ++row) {
+                const bool on = row < static_cast<int>(c->selected.size()) && c->selected[row];
+                QVERIFY2(list->item(row)->isSelected() == on, name);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::clipboard()->clear(); }
+
+    void everyControlOfTheLayoutIsArranged() {
+        Program p;
+        QVERIFY2(p.window.unarranged().empty(), Joined(p.window.unarranged()));
+        QVERIFY2(p.window.missing().empty(), Joined(p.window.missing()));
+        // The 14 tabs in order with their captions.
+        for (int i = 0; i < 14; ++i) {
+            QAbstractButton* tab = p.window.pages()->tab(i);
+            QVERIFY(tab);
+            const Control* page = nullptr;
+            for (const auto& c : p.session.model().controls())
+                if (c->kind == Kind::Page && c->page == i && c->parent == "PageControl10") page = c.get();
+            QVERIFY(page);
+            QCOMPARE(tab->text().toStdString(), page->caption);
+        }
+        QVERIFY(!p.window.pages()->tab(14));
+    }
+
+    void startsInTheStartUpState() {
+        Program p;
+        QCOMPARE(p.window.size(), QSize(1510, 787));
+        QCOMPARE(p.window.windowTitle().toStdString(), p.control("FormZOTA").caption);
+        QVERIFY(p.window.windowTitle().startsWith(QStringLiteral("Kickwright")));
+        // The first show opens the Elite tab.
+        QCOMPARE(p.control("PageControl10").itemIndex, 1);
+        QVERIFY(p.window.pages()->tab(1)->isChecked());
+        QCOMPARE(p.window.pages()->stack()->currentIndex(), 1);
+        ExpectWidgetsShowModel(p);
+        // With no settings file the Xbox 360 is applied: its identifiers fill the button combos.
+        QCOMPARE(p.widget<QComboBox>("cb_BL_4")->currentText(), QStringLiteral("XB360_B"));
+    }
+
+    void firstShowGivesTheFocusToTheLastActiveBank() {
+        QTemporaryDir dir;
+        const std::filesystem::path ini = dir.filePath(QStringLiteral("kickwright.ini")).toStdString();
+        QFile file(QString::fromStdString(ini.string()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Modifiers]\r\nSelect1=0\r\nSelect2=2\r\nSelect3=3\r\n[MENU]\r\nON_OFF=27\r\n");
+        file.close();
+        Program p(ini);
+        QVERIFY(QTest::qWaitForWindowActive(&p.window));
+        QCOMPARE(p.session.tables().currentModifier, 3);
+        QCOMPARE(p.session.focused(), &p.control("XBOXElite_3"));
+        QCOMPARE(QApplication::focusWidget(), p.widget("XBOXElite_3"));
+        QVERIFY(p.widget("XBOXElite_1")->isVisible());
+        QVERIFY(!p.widget("XBOXElite_4")->isVisible());
+    }
+
+    void clickingAConsolePictureRefillsTheButtonCombos() {
+        Program p;
+        QWidget* ps4 = p.widget("LMDImg_PS4");
+        QVERIFY(ps4 && ps4->isVisible());
+        QTest::mouseClick(ps4, Qt::LeftButton, {}, ps4->rect().center());
+        QCOMPARE(p.session.tables().consoleKind, 3);
+        QCOMPARE(p.control("img2").listIndex, 65);
+        auto* shot = p.widget<QComboBox>("cb_BL_4");
+        QCOMPARE(shot->itemText(0), QStringLiteral("PS4_PS"));
+        QCOMPARE(shot->count(), 30);
+        QCOMPARE(shot->currentText(), QStringLiteral("PS4_CIRCLE"));
+        // The Elite additional buttons keep the Xbox One identifiers.
+        QCOMPARE(p.widget<QComboBox>("XBOXElite_5")->itemText(0), QStringLiteral("XB1_XBOX"));
+        ExpectWidgetsShowModel(p);
+    }
+
+    void selectingAnItemChangesTheModelAndRunsItsHandler() {
+        Program p;
+        p.openPage(11);
+        auto* celebration = p.widget<QComboBox>("LMDCelebration2");
+        QTest::mouseClick(p.window.pages()->tab(11), Qt::LeftButton);
+        celebration->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(celebration, Qt::Key_Down);  // item 1 -> item 2
+        QCOMPARE(p.control("LMDCelebration2").itemIndex, 2);
+        QCOMPARE(p.session.tables().celebrationPicks[2], 2);
+
+        // The D-pad skill's change handler highlights it in the skills-in-use list.
+        p.openPage(0);
+        auto* skill = p.widget<QComboBox>("cbbSkills1");
+        skill->setFocus(Qt::TabFocusReason);
+        QCOMPARE(p.session.focused(), &p.control("cbbSkills1"));
+        QTest::keyClick(skill, Qt::Key_Down);  // 7 -> 8
+        QCOMPARE(p.control("cbbSkills1").itemIndex, 8);
+        auto* list = p.widget<QListWidget>("lst1");
+        QVERIFY(list->item(8)->isSelected());
+        QVERIFY(list->item(7)->isSelected());  // still chosen on the other slots
+        ExpectWidgetsShowModel(p);
+    }
+
+    void aClickOnATabOpensItsPage() {
+        Program p;
+        p.openPage(9);
+        QCOMPARE(p.control("PageControl10").itemIndex, 9);
+        QCOMPARE(p.window.pages()->stack()->currentIndex(), 9);
+        QVERIFY(p.window.pages()->tab(9)->isChecked());
+        QVERIFY(!p.window.pages()->tab(1)->isChecked());
+    }
+
+    void typingInAnEditGoesToTheModel() {
+        Program p;
+        p.openPage(5);
+        auto* power = p.widget<QLineEdit>("ShotPower");
+        QVERIFY(power->isVisible());
+        power->setFocus(Qt::MouseFocusReason);
+        power->selectAll();
+        QTest::keyClicks(power, QStringLiteral("300"));
+        QCOMPARE(p.control("ShotPower").text, std::string("300"));
+        QCOMPARE(p.session.model().item("memoFullPower", 5), std::string("    wait(220);"));
+    }
+
+    void aSwitchAndACheckBoxFollowTheirClicks() {
+        Program p;
+        p.openPage(9);
+        QWidget* timed = p.widget("led_TimedFinish");
+        QTest::mouseClick(timed, Qt::LeftButton, {}, timed->rect().center());
+        QVERIFY(p.control("led_TimedFinish").ledValue);
+        QCOMPARE(p.control("pan_TimedFinish").color, kw::colors::clLime);
+        auto* add = p.widget<QCheckBox>("ChBox_AddPowerShot");
+        QTest::mouseClick(add, Qt::LeftButton, {}, QPoint(6, add->height() / 2));
+        QVERIFY(p.control("ChBox_AddPowerShot").checked);
+        // Its handler switched the timed finish off again.
+        QVERIFY(!p.control("led_TimedFinish").ledValue);
+        QVERIFY(add->isChecked());
+        ExpectWidgetsShowModel(p);
+    }
+
+    void aHiddenControlAppearsWhenTheModelShowsIt() {
+        Program p;
+        QWidget* switchButton = p.widget("XBOXElite_4");
+        QVERIFY(!switchButton->isVisible());
+        QVERIFY(!p.widget("XBOXElite_1")->isVisible());
+        // The switch-buttons mode picture, laid over the mode strip.
+        QWidget* mode = p.widget("LMD_StoreBtns");
+        QTest::mouseClick(mode, Qt::LeftButton, {}, mode->rect().center());
+        QCOMPARE(p.control("LMDImg_Modifiers").listIndex, 29);
+        QVERIFY(p.control("XBOXElite_4").visible);
+        QVERIFY(switchButton->isVisible());
+        QVERIFY(p.widget("XBOXElite_1")->isVisible());
+    }
+
+    void rightClickOpensTheColourMenu() {
+        Program p;
+        p.openPage(0);
+        QWidget* skill = p.widget("cbbSkills3");
+        bool menuShown = false;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            menuShown = true;
+            for (QAction* a : menu->actions())
+                if (a->text() == QStringLiteral("Pink")) menu->setActiveAction(a);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QTest::mouseClick(skill, Qt::RightButton, {}, skill->rect().center());
+        QVERIFY(menuShown);
+        QCOMPARE(p.session.tables().colorMenuTarget, 3);
+        QCOMPARE(p.session.tables().slotColorNames[3], std::string("Pinck"));
+        QCOMPARE(p.control("cbbSkills3").color, kw::colors::clFuchsia);
+        QCOMPARE(skill->palette().color(QPalette::Button), QColor(255, 0, 255));
+    }
+
+    void theListCopyMenuCopiesTheClickedItem() {
+        Program p;
+        p.openPage(0);
+        auto* list = p.widget<QListWidget>("lst1");
+        const QRect row = list->visualItemRect(list->item(12));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+        QCOMPARE(p.control("lst1").itemIndex, 12);
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            menu->setActiveAction(menu->actions().front());  // "Copy"
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QTest::mouseClick(list->viewport(), Qt::RightButton, {}, row.center());
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("12. Elastico"));
+        ExpectWidgetsShowModel(p);
+    }
+
+    void theHintOfTheControlUnderTheMouseShowsInTheStatusBar() {
+        Program p;
+        p.openPage(1);
+        QWidget* bank = p.widget("cyAdvSpeedButton1");
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(bank, &enter);
+        QCOMPARE(p.control("StatusBar1").text, p.control("cyAdvSpeedButton1").hint);
+        QCOMPARE(p.widget<QLabel>("StatusBar1")->text().toStdString(), p.control("cyAdvSpeedButton1").hint);
+        QCOMPARE(bank->toolTip().toStdString(), p.control("cyAdvSpeedButton1").hint);
+    }
+
+    void celebrationsGenerateCopiesAnnouncesAndMinimises() {
+        if (!Registered("led_CelebrationsClick")) QSKIP("the celebrations command is not built in yet");
+        Program p;
+        p.openPage(11);
+        auto* generate = p.widget<QAbstractButton>("led_Celebrations");
+        QVERIFY(generate->isVisible());
+        QTest::mouseClick(generate, Qt::LeftButton);
+        const QString script = QApplication::clipboard()->text();
+        QVERIFY(script.startsWith(QStringLiteral("// Script was generated with < Kickwright > ver. 16.0")));
+        QCOMPARE(p.boxes.size(), std::size_t(1));
+        QCOMPARE(p.boxes[0].kind, MessageKind::Confirmation);
+        QVERIFY(p.boxes[0].text.starts_with("Script was copied to the Clipboard memory."));
+        QVERIFY(p.window.isMinimized());
+    }
+
+    void anErrorOfAHandlerShowsTheErrorBoxAndTheProgramGoesOn() {
+        Program p;
+        p.session.guard([] { throw kw::ListIndexError(-1); });
+        QCOMPARE(p.boxes.size(), std::size_t(1));
+        QCOMPARE(p.boxes[0].kind, MessageKind::Error);
+        QCOMPARE(p.boxes[0].text, std::string("List index out of bounds (-1)"));
+        p.openPage(3);
+        QCOMPARE(p.control("PageControl10").itemIndex, 3);
+    }
+
+    void closingRunsTheCloseHandler() {
+        QTemporaryDir dir;
+        const std::filesystem::path ini = dir.filePath(QStringLiteral("kickwright.ini")).toStdString();
+        Program p(ini);
+        QVERIFY(!std::filesystem::exists(ini));
+        p.window.close();
+        QVERIFY(std::filesystem::exists(ini));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
