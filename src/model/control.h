@@ -75,6 +75,13 @@ private:
     int index_;
 };
 
+// A text that the platform's integer conversion does not accept; the message is the one the
+// application's error box shows ("'12a' is not a valid integer value").
+class ConversionError : public std::runtime_error {
+public:
+    explicit ConversionError(const std::string& text);
+};
+
 // A lookup of a control that the layout must have and does not: a fault of the program, not
 // of the user.
 class LayoutError : public std::logic_error {
@@ -109,6 +116,8 @@ struct Control {
     bool checked = false;
     std::int32_t listIndex = -1;  // image: picture index
     std::string popupMenu;        // name of the popup menu a right click opens
+    std::int32_t left = 0;        // position in pixels within the parent, where code moves it
+    std::int32_t top = 0;
 
     std::array<std::string, kEventCount> handlers;  // bound handler name per event, "" none
 
