@@ -1,6 +1,4 @@
 #include "app/dispatcher.h"
-#include <QtGlobal>
-#include <QDebug>
 
 #include <exception>
 
@@ -11,7 +9,6 @@ namespace kw::gui {
 bool Dispatcher::act(const std::function<void(Session&)>& action) {
     if (busy()) return false;
     running_ = true;
-    if (qEnvironmentVariableIsSet("KW_TRACE")) qDebug("act");
     struct Reset {
         bool& flag;
         ~Reset() { flag = false; }
