@@ -82,8 +82,8 @@ public:
     ComboView(Control& c, Dispatcher& d, QWidget* parent)
         : BoundControl(c, d, new QComboBox(parent)), box_(static_cast<QComboBox*>(widget_)) {
         box_->setFocusPolicy(Qt::StrongFocus);
-        box_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        box_->setMinimumContentsLength(c.kind == Kind::ListCombo && c.count() <= 2 ? 8 : 18);
+        // A fixed width: measuring every item for the size hint would slow the start-up.
+        box_->setFixedWidth(c.count() <= 2 ? 90 : 190);
         box_->setMaxVisibleItems(20);
         QObject::connect(box_, &QComboBox::activated, this, [this](int index) {
             act([&](Session& s) { s.select(control_, index); });
@@ -130,6 +130,7 @@ public:
         static const char* const kNames[] = {"Blue", "Red", "Lime", "Fuchsia", "Yellow",
                                              "Sky Blue", "White"};
         box_->setFocusPolicy(Qt::StrongFocus);
+        box_->setFixedWidth(110);
         for (std::size_t i = 0; i < kColorComboColors.size(); ++i)
             box_->addItem(SwatchIcon(FromColorRef(kColorComboColors[i])), QString::fromLatin1(kNames[i]));
         box_->setPlaceholderText(QStringLiteral("(none)"));
@@ -347,8 +348,7 @@ private:
 class PictureView : public QWidget {
 public:
     PictureView(const Control& c, QWidget* parent) : QWidget(parent), c_(c) {
-        const QSize size = c.listIndex >= 0 ? PictureSize(c.listIndex) : QSize(40, 40);
-        setFixedSize(size);
+        setFixedSize(c.listIndex >= 0 ? ShownPictureSize(c.listIndex) : QSize(40, 40));
         if (!c.handler(Event::Click).empty() || !c.handler(Event::MouseDown).empty())
             setCursor(Qt::PointingHandCursor);
     }
@@ -547,7 +547,17 @@ public:
         : BoundControl(c, d, new QPushButton(parent)), button_(static_cast<QPushButton*>(widget_)) {
         button_->setCursor(Qt::PointingHandCursor);
         const std::string_view role = c.role;
-        if (role.starts_with("generate")) button_->setProperty("generate", true);
+        if (role.starts_with("generate")) {
+            // The generate buttons stand out: gold, bold, taller.
+            QPalette gold = button_->palette();
+            gold.setColor(QPalette::Button, QColor(0xf2, 0xa9, 0x1c));
+            gold.setColor(QPalette::ButtonText, QColor(0x1d, 0x24, 0x33));
+            button_->setPalette(gold);
+            QFont bold = button_->font();
+            bold.setBold(true);
+            button_->setFont(bold);
+            button_->setMinimumSize(190, 38);
+        }
         QObject::connect(button_, &QPushButton::clicked, this,
                          [this] { act([&](Session& s) { s.click(control_); }); });
         watch(button_);
@@ -615,8 +625,12 @@ void BoundControl::refresh() {
         tooltip_ = control_.hint;
         widget_->setToolTip(QString::fromStdString(tooltip_));
     }
-    if (placedByModel_ && widget_->pos() != QPoint(control_.left, control_.top))
-        widget_->move(control_.left, control_.top);
+    if (placedByModel_) {
+        // The layout places a control of 40 x 22 pixels by its top left corner.
+        const QPointF centre = QPointF(control_.left + 20, control_.top + 11) * placeScale_;
+        const QPoint at = (centre - QPointF(widget_->width() / 2.0, widget_->height() / 2.0)).toPoint();
+        if (widget_->pos() != at) widget_->move(at);
+    }
     refreshValue();
 }
 
@@ -710,6 +724,12 @@ PageControlView::PageControlView(Control& control, Dispatcher& dispatcher, QWidg
     layout->setSpacing(0);
     auto* bar = new QWidget(widget_);
     bar->setObjectName(QStringLiteral("tabBar"));
+    bar->setStyleSheet(QStringLiteral(
+        "#tabBar { background: #161c2b; }"
+        "QPushButton { background: #2b344a; color: #c9d3e6; border: 1px solid #11151f;"
+        " border-radius: 4px; padding: 5px 12px; font-weight: bold; }"
+        "QPushButton:hover { background: #3a4663; color: #ffffff; }"
+        "QPushButton:checked { background: #ffc82e; color: #1d2433; }"));
     auto* barLayout = new QVBoxLayout(bar);
     barLayout->setContentsMargins(4, 4, 4, 0);
     barLayout->setSpacing(3);

@@ -38,8 +38,12 @@ public:
 
     // A widget that shows, hides, enables and disables with the control (its row label).
     void addFollower(QWidget* follower);
-    // The control sits where its Left and Top put it within its parent widget.
-    void placeByModel() { placedByModel_ = true; }
+    // The control sits where its Left and Top put it within its parent widget, a picture shown
+    // at `scale` of its own size (the control's centre keeps its place on the picture).
+    void placeByModel(qreal scale) {
+        placedByModel_ = true;
+        placeScale_ = scale;
+    }
 
     // Copies the control's values into the widget.
     void refresh();
@@ -63,6 +67,7 @@ private:
 
     std::vector<QPointer<QWidget>> followers_;
     bool placedByModel_ = false;
+    qreal placeScale_ = 1.0;
     bool leftPressed_ = false;
     std::string tooltip_;
 };

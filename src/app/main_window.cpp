@@ -1,9 +1,11 @@
 #include "app/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -16,6 +18,7 @@ namespace kw::gui {
 
 MainWindow::MainWindow(Session& session, QWidget* parent)
     : QMainWindow(parent), session_(session), dispatcher_(session) {
+    UseApplicationLook();
     setObjectName(QString::fromStdString(std::string(data::kForm)));
     resize(1510, 787);
     view_ = std::make_unique<ViewBuilder>(dispatcher_);
@@ -33,7 +36,6 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
     if (status_) statusBar()->addWidget(status_->widget(), 1);
     statusBar()->setSizeGripEnabled(false);
 
-    ApplyLook(*this);
     session_.afterAction = [this] { refresh(); };
     dispatcher_.onHint = [this] {
         if (status_) status_->refresh();
@@ -104,45 +106,28 @@ void MainWindow::showEvent(QShowEvent* event) {
         }
 }
 
-void ApplyLook(QWidget& window) {
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) window.setStyle(fusion);
-    window.setStyleSheet(QStringLiteral(R"(
-QMainWindow { background: #eef1f6; }
-#Panel6 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #27314a, stop:1 #161c2b); }
-#Panel6 QLabel { color: #e8eef8; font-weight: bold; }
-#Panel6 QLabel[clickable="true"]:hover { color: #ffc82e; }
-#appTitle { font-size: 20px; color: #ffc82e; padding-right: 6px; }
-#tabBar { background: #161c2b; }
-QPushButton[tab="true"] {
-    background: #2b344a; color: #c9d3e6; border: 1px solid #11151f; border-radius: 4px;
-    padding: 5px 12px; font-weight: bold;
-}
-QPushButton[tab="true"]:hover { background: #3a4663; color: #ffffff; }
-QPushButton[tab="true"]:checked { background: #ffc82e; color: #1d2433; }
-#pages, #pageScroll { background: #eef1f6; }
-#pageScroll > QWidget > QWidget { background: #eef1f6; }
-QGroupBox {
-    background: #ffffff; border: 1px solid #c7cfdc; border-radius: 6px; margin-top: 14px;
-    padding: 8px 6px 6px 6px; font-weight: bold; color: #1d2433;
-}
-QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; }
-QGroupBox QLabel, QGroupBox QCheckBox, QGroupBox QRadioButton { font-weight: normal; }
-QGroupBox#radioGroup { background: #f6f8fb; margin-top: 12px; }
-QPushButton {
-    padding: 5px 14px; border-radius: 4px; background: #e4e9f2; border: 1px solid #b3bccb;
-    color: #1d2433;
-}
-QPushButton:hover { background: #f1f4f9; }
-QPushButton:pressed { background: #d3dae6; }
-QPushButton[generate="true"] {
-    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffd85c, stop:1 #f0a81e);
-    border: 1px solid #8a6412; color: #1d2433; font-weight: bold; padding: 9px 22px;
-}
-QPushButton[generate="true"]:hover { background: #ffe17f; }
-QPushButton:disabled { color: #9aa3b2; }
-#statusText { padding-left: 6px; color: #1d2433; }
-QStatusBar { background: #dde3ec; }
-)"));
+void UseApplicationLook() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
+    QPalette pal = QApplication::style()->standardPalette();
+    const QColor ink(0x1d, 0x24, 0x33);
+    const QColor grey(0x9a, 0xa3, 0xb2);
+    pal.setColor(QPalette::Window, QColor(0xee, 0xf1, 0xf6));
+    pal.setColor(QPalette::WindowText, ink);
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::AlternateBase, QColor(0xf6, 0xf8, 0xfb));
+    pal.setColor(QPalette::Text, ink);
+    pal.setColor(QPalette::Button, QColor(0xe4, 0xe9, 0xf2));
+    pal.setColor(QPalette::ButtonText, ink);
+    pal.setColor(QPalette::Highlight, QColor(0x2f, 0x6f, 0xe0));
+    pal.setColor(QPalette::HighlightedText, Qt::white);
+    pal.setColor(QPalette::ToolTipBase, QColor(0xff, 0xfb, 0xe6));
+    pal.setColor(QPalette::ToolTipText, ink);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        pal.setColor(QPalette::Disabled, role, grey);
+    QApplication::setPalette(pal);
 }
 
 }  // namespace kw::gui

@@ -53,7 +53,7 @@ private:
     const Control* focused_ = nullptr;
 };
 
-// The look of the window: palette and style sheet.
-void ApplyLook(QWidget& window);
+// The application's style and colours; set once, before the first widget of the window is made.
+void UseApplicationLook();
 
 }  // namespace kw::gui

@@ -291,35 +291,50 @@ void Plate(QPainter& p, const QSizeF& s, const QString& title) {
     p.drawText(QRectF(QPointF(0, 0), s), Qt::AlignCenter, title);
 }
 
-// The back of the Elite controller with its four paddles in the bank's colour.
+// The back of the Elite controller with its four paddles lit in the bank's colour.
 void Device(QPainter& p, const QSizeF& s, int bank) {
-    const QColor color = bank >= 1 && bank <= 3 ? kBankColors[bank - 1] : QColor(0xf0, 0xf0, 0xf0);
+    const bool banked = bank >= 1 && bank <= 3;
+    const QColor color = banked ? kBankColors[bank - 1] : QColor(0xf2, 0xf2, 0xf2);
     p.save();
     p.scale(s.width() / 240.0, s.height() / 150.0);
-    QPainterPath body;
-    body.addRoundedRect(QRectF(30, 12, 180, 70), 30, 30);
-    QPainterPath l, r;
-    l.addEllipse(QRectF(20, 30, 70, 110));
-    r.addEllipse(QRectF(150, 30, 70, 110));
-    p.setPen(QPen(QColor(0x10, 0x12, 0x18), 2));
-    p.setBrush(QColor(0x2b, 0x30, 0x3a));
-    p.drawPath(body.united(l).united(r).simplified());
-    struct Paddle { QRectF r; const char* name; };
-    const Paddle paddles[] = {{{160, 58, 22, 48}, "PR1"}, {{186, 74, 22, 48}, "PR2"},
-                              {{58, 58, 22, 48}, "PL1"}, {{32, 74, 22, 48}, "PL2"}};
-    p.setFont(Font(9));
-    for (const Paddle& paddle : paddles) {
-        p.setPen(QPen(QColor(0x10, 0x12, 0x18), 1.2));
-        p.setBrush(color);
-        p.drawRoundedRect(paddle.r, 9, 9);
-        p.setPen(QColor(0x10, 0x12, 0x18));
-        p.drawText(paddle.r.adjusted(-6, 0, 6, 0), Qt::AlignCenter, QString::fromLatin1(paddle.name));
-    }
+    // The name of the shown set of paddle skills.
+    const QString title = banked ? QStringLiteral("BANK %1").arg(bank) : QStringLiteral("ONLY PADDLES");
+    p.setPen(Qt::NoPen);
+    p.setBrush(banked ? color.darker(160) : kPlate);
+    p.drawRoundedRect(QRectF(60, 2, 120, 22), 11, 11);
     p.setPen(Qt::white);
-    p.setFont(Font(13));
-    p.drawText(QRectF(30, 20, 180, 30), Qt::AlignCenter,
-               bank >= 1 && bank <= 3 ? QStringLiteral("BANK %1").arg(bank)
-                                      : QStringLiteral("ONLY PADDLES"));
+    p.setFont(Font(12));
+    p.drawText(QRectF(60, 2, 120, 22), Qt::AlignCenter, title);
+    // The controller from behind, a little smaller than the front pictures.
+    p.translate(120, 82);
+    p.scale(0.62, 0.62);
+    const Pad pad{true, QPointF(0, 0)};
+    QLinearGradient body(0, -80, 0, 110);
+    body.setColorAt(0, QColor(0x3a, 0x40, 0x4c));
+    body.setColorAt(1, QColor(0x16, 0x19, 0x20));
+    p.setPen(QPen(QColor(0x0c, 0x0e, 0x12), 2.5));
+    p.setBrush(body);
+    p.drawPath(BodyPath(pad));
+    // Paddles: PL2 and PL1 on the left grip, PR1 and PR2 on the right one.
+    struct Paddle { QPointF at; qreal angle; const char* name; };
+    const Paddle paddles[] = {{{-116, 52}, 14, "PL2"}, {{-72, 40}, 6, "PL1"},
+                              {{72, 40}, -6, "PR1"}, {{116, 52}, -14, "PR2"}};
+    for (const Paddle& paddle : paddles) {
+        p.save();
+        p.translate(paddle.at);
+        p.rotate(paddle.angle);
+        QLinearGradient g(-12, 0, 12, 0);
+        g.setColorAt(0, color.darker(135));
+        g.setColorAt(0.5, color.lighter(115));
+        g.setColorAt(1, color.darker(135));
+        p.setPen(QPen(QColor(0x0c, 0x0e, 0x12), 2));
+        p.setBrush(g);
+        p.drawRoundedRect(QRectF(-16, -34, 32, 68), 14, 14);
+        p.setPen(QColor(0x10, 0x12, 0x18));
+        p.setFont(Font(13));
+        p.drawText(QRectF(-24, -12, 48, 24), Qt::AlignCenter, QString::fromLatin1(paddle.name));
+        p.restore();
+    }
     p.restore();
 }
 
@@ -369,6 +384,11 @@ QSize PictureSize(int index) {
     if (Starts(role, "console")) return {420, 44};
     if (Starts(role, "help")) return {300, 44};
     return {30, 30};
+}
+
+QSize ShownPictureSize(int index) {
+    const QSize size = PictureSize(index);
+    return size == kControllerSize ? size * 0.72 : size;
 }
 
 void PaintPicture(QPainter& p, const QRect& rect, int index) {

@@ -11,8 +11,11 @@ class QRect;
 
 namespace kw::gui {
 
-// The size an image control that starts with picture `index` gets.
+// The size picture `index` is drawn for.
 QSize PictureSize(int index);
+// The size an image control that starts with picture `index` gets: the picture's own size, the
+// large controller pictures a little smaller.
+QSize ShownPictureSize(int index);
 // Draws picture `index` scaled into `rect`; blank and decorative indices draw nothing.
 void PaintPicture(QPainter& painter, const QRect& rect, int index);
 // Picture `index` at `size` (device-independent pixels), drawn once per index and size.

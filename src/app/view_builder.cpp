@@ -1,7 +1,7 @@
 #include "app/view_builder.h"
 
 #include <QGridLayout>
-#include <QGroupBox>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -94,7 +94,8 @@ void ViewBuilder::addOverlays(const Control& base, QWidget* baseWidget) {
             w->move(o.part * width, 0);
         } else {
             w->setFixedSize(44, 24);
-            b->placeByModel();
+            const QSize drawn = base.listIndex >= 0 ? PictureSize(base.listIndex) : baseWidget->size();
+            b->placeByModel(qreal(baseWidget->width()) / drawn.width());
         }
         w->raise();
     }
@@ -107,6 +108,12 @@ QWidget* ViewBuilder::headerBar(QWidget* parent) {
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(10, 4, 10, 4);
     layout->setSpacing(14);
+    bar->setStyleSheet(QStringLiteral(
+        "#Panel6 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #27314a,"
+        " stop:1 #161c2b); }"
+        "QLabel { color: #e8eef8; font-weight: bold; }"
+        "QLabel[clickable=\"true\"]:hover { color: #ffc82e; }"
+        "#appTitle { font-size: 20px; color: #ffc82e; padding-right: 6px; }"));
     auto* title = new QLabel(QStringLiteral("Kickwright"), bar);
     title->setObjectName(QStringLiteral("appTitle"));
     layout->addWidget(title);
@@ -242,13 +249,33 @@ void ViewBuilder::fillSheet(std::string_view sheet, QWidget* host) {
 
 QWidget* ViewBuilder::group(const GroupSpec& spec, QWidget* parent,
                             std::vector<const Control*>& placed) {
-    QWidget* box = spec.title[0] ? new QGroupBox(QString::fromUtf8(spec.title), parent)
-                                 : new QWidget(parent);
+    // A titled group is its caption over a white card; an untitled one has no frame.
+    QWidget* outer = new QWidget(parent);
+    QWidget* box = outer;
+    if (spec.title[0]) {
+        auto* column = new QVBoxLayout(outer);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(3);
+        auto* title = new QLabel(QString::fromUtf8(spec.title), outer);
+        QFont bold = title->font();
+        bold.setBold(true);
+        title->setFont(bold);
+        title->setContentsMargins(4, 0, 0, 0);
+        column->addWidget(title);
+        auto* card = new QFrame(outer);
+        card->setFrameShape(QFrame::StyledPanel);
+        card->setAutoFillBackground(true);
+        QPalette white = card->palette();
+        white.setColor(QPalette::Window, Qt::white);
+        card->setPalette(white);
+        column->addWidget(card);
+        box = card;
+    }
     auto* grid = new QGridLayout(box);
     if (!spec.title[0]) grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(5);
-    Group entry{box, {}};
+    Group entry{outer, {}};
     int row = 0;
     for (const char* text : spec.rows) {
         const RowSpec r = ParseRow(text);
@@ -325,8 +352,12 @@ QWidget* ViewBuilder::group(const GroupSpec& spec, QWidget* parent,
         ++row;
     }
     grid->setColumnStretch(3, 1);
+    // Only a group with a list or a script view takes more height than its rows need.
+    if (box != outer && std::any_of(entry.members.begin(), entry.members.end(),
+                                    [](const Control* c) { return Grows(*c); }))
+        static_cast<QVBoxLayout*>(outer->layout())->setStretch(1, 1);
     groups.push_back(std::move(entry));
-    return box;
+    return outer;
 }
 
 }  // namespace kw::gui
