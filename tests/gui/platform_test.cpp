@@ -1,0 +1,116 @@
+// The Qt platform layer and the pictures drawn in code: message boxes answered through the seam,
+// the clipboard, minimising, the clock's locale parts, the picture list's roles and the splash
+// size.
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+#include <QtTest>
+
+#include "app/pictures.h"
+#include "app/qt_platform.h"
+#include "app/splash.h"
+#include "model/control.h"
+
+using kw::MessageButton;
+using kw::MessageKind;
+
+namespace {
+
+QImage Draw(int index) {
+    const QSize size = kw::gui::PictureSize(index);
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    kw::gui::PaintPicture(p, QRect(QPoint(0, 0), size), index);
+    return image;
+}
+
+bool Blank(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0) return false;
+    return true;
+}
+
+}  // namespace
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void messageBoxesGoThroughTheAnswerSeam() {
+        kw::gui::QtPlatform platform;
+        std::vector<kw::gui::MessageRequest> seen;
+        platform.setAnswerer([&](const kw::gui::MessageRequest& box) {
+            seen.push_back(box);
+            return MessageButton::No;
+        });
+        QCOMPARE(platform.showMessage(MessageKind::Warning, "Penalty", "Same colour\r\nagain",
+                                      {MessageButton::Yes, MessageButton::No}),
+                 MessageButton::No);
+        platform.showError("List index out of bounds (3)");
+        QCOMPARE(seen.size(), std::size_t(2));
+        QCOMPARE(seen[0].caption, std::string("Penalty"));
+        QCOMPARE(seen[1].kind, MessageKind::Error);
+        QCOMPARE(seen[1].caption, std::string("Kickwright"));
+        QCOMPARE(seen[1].buttons, std::vector{MessageButton::Ok});
+    }
+
+    void clipboardAndMinimise() {
+        kw::gui::QtPlatform platform;
+        platform.setClipboardText("line 1\r\nline 2\r\n");
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("line 1\r\nline 2\r\n"));
+        QWidget window;
+        window.show();
+        platform.setWindow(&window);
+        platform.minimise();
+        QVERIFY(window.isMinimized());
+    }
+
+    void clockUsesTheLocalesSeparatorAndLongTimeWithoutZone() {
+        QCOMPARE(kw::gui::DateSeparator(QLocale(QLocale::German, QLocale::Germany)), QStringLiteral("."));
+        QCOMPARE(kw::gui::DateSeparator(QLocale(QLocale::English, QLocale::UnitedStates)), QStringLiteral("/"));
+        for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates),
+                                      QLocale(QLocale::German, QLocale::Germany), QLocale::c()}) {
+            const QString format = kw::gui::LongTimeFormat(locale);
+            QVERIFY2(!format.contains(QLatin1Char('t')), qPrintable(format));
+            QVERIFY2(format.contains(QStringLiteral("ss")), qPrintable(format));
+        }
+        const kw::ClockReading now = kw::gui::QtPlatform().now();
+        QVERIFY(now.year >= 2024 && now.month >= 1 && now.month <= 12 && now.day >= 1);
+        QVERIFY(!now.longTime.empty());
+    }
+
+    void swatchesShowTheirColours() {
+        for (int k = 0; k < 7; ++k) {
+            const QImage image = Draw(k + 5);
+            const std::uint32_t c = kw::kColorComboColors[static_cast<std::size_t>(k)];
+            // Below the gloss of the upper half.
+            const QColor shown = image.pixelColor(image.width() / 2, image.height() * 3 / 4);
+            QCOMPARE(shown, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+        }
+    }
+
+    void everyPictureRoleIsDrawnAndTheStatesDiffer() {
+        for (int index : {0, 4, 12, 77}) QVERIFY2(Blank(Draw(index)), qPrintable(QString::number(index)));
+        const int roles[] = {13, 14, 20, 21, 22, 23, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 39, 40,
+                             41, 50, 51, 52, 53, 62, 63, 64, 65, 66, 67, 68, 69, 70, 75, 76, 79, 80, 81, 82};
+        for (int index : roles) QVERIFY2(!Blank(Draw(index)), qPrintable(QString::number(index)));
+        // States of one picture look different from each other.
+        for (auto [from, to] : {std::pair{20, 23}, {27, 29}, {32, 35}, {50, 53}, {62, 66}, {67, 70}})
+            for (int a = from; a <= to; ++a)
+                for (int b = a + 1; b <= to; ++b) QVERIFY(Draw(a) != Draw(b));
+    }
+
+    void splashFitsTheScreen() {
+        QCOMPARE(kw::gui::SplashSize(QSize(1920, 1040)), QSize(667, 960));
+        const QSize small = kw::gui::SplashSize(QSize(1366, 728));
+        QCOMPARE(small.height(), 728);
+        QVERIFY(qAbs(small.width() - 667 * 728 / 960) <= 1);
+    }
+};
+
+QTEST_MAIN(PlatformTest)
+#include "platform_test.moc"
