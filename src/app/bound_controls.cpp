@@ -52,6 +52,18 @@ QStringList ToQt(const LineList& lines) {
 
 bool InRange(const Control& c) { return c.itemIndex >= 0 && c.itemIndex < c.count(); }
 
+// Paints a widget's background roles in the control's colour, with black text; `shown` keeps the
+// colour last painted so that an unchanged colour costs nothing.
+void Tint(QWidget* w, std::uint32_t& shown, std::uint32_t color,
+          std::initializer_list<QPalette::ColorRole> backgrounds, QPalette::ColorRole text) {
+    if (shown == color) return;
+    shown = color;
+    QPalette pal = w->palette();
+    for (QPalette::ColorRole role : backgrounds) pal.setColor(role, FromColorRef(color));
+    pal.setColor(text, Qt::black);
+    w->setPalette(pal);
+}
+
 // The tint of the colour menu item with this caption, for its icon.
 QColor MenuItemColor(const std::string& caption) {
     if (caption == "Blue") return FromColorRef(0xFF9A00);
@@ -105,14 +117,8 @@ protected:
         if (control_.kind == Kind::ListCombo && index < 0 &&
             box_->placeholderText().toStdString() != control_.shownText)
             box_->setPlaceholderText(QString::fromStdString(control_.shownText));
-        if (control_.kind != Kind::Combo && color_ != control_.color) {
-            color_ = control_.color;
-            QPalette pal = box_->palette();
-            pal.setColor(QPalette::Button, FromColorRef(color_));
-            pal.setColor(QPalette::Base, FromColorRef(color_));
-            pal.setColor(QPalette::ButtonText, Qt::black);
-            box_->setPalette(pal);
-        }
+        if (control_.kind != Kind::Combo)
+            Tint(box_, color_, control_.color, {QPalette::Button, QPalette::Base}, QPalette::ButtonText);
     }
 
 private:
@@ -222,19 +228,22 @@ private:
     State shown_{false, true, QStringLiteral("\x01")};
 };
 
-class LedView : public BoundControl {
+// A control drawn by a widget of its own that repaints from the control when its look changed
+// (LED lamps, pictures); it takes the left mouse button itself.
+template <typename Painted>
+class PaintedView : public BoundControl {
 public:
-    LedView(Control& c, Dispatcher& d, QWidget* parent)
-        : BoundControl(c, d, new LedLamp(c, parent)), lamp_(static_cast<LedLamp*>(widget_)) {
-        watch(lamp_);
+    PaintedView(Control& c, Dispatcher& d, QWidget* parent)
+        : BoundControl(c, d, new Painted(c, parent)), view_(static_cast<Painted*>(widget_)) {
+        watch(view_);
     }
 
 protected:
     bool takesLeftMouse() const override { return true; }
-    void refreshValue() override { lamp_->sync(); }
+    void refreshValue() override { view_->sync(); }
 
 private:
-    LedLamp* lamp_;
+    Painted* view_;
 };
 
 // --- check boxes -----------------------------------------------------------------------------
@@ -283,13 +292,7 @@ protected:
             edit_->setText(text);
             edit_->setCursorPosition(std::min(cursor, static_cast<int>(text.size())));
         }
-        if (color_ != control_.color) {
-            color_ = control_.color;
-            QPalette pal = edit_->palette();
-            pal.setColor(QPalette::Base, FromColorRef(color_));
-            pal.setColor(QPalette::Text, Qt::black);
-            edit_->setPalette(pal);
-        }
+        Tint(edit_, color_, control_.color, {QPalette::Base}, QPalette::Text);
     }
 
 private:
@@ -303,7 +306,6 @@ class RadioView : public BoundControl {
 public:
     RadioView(Control& c, Dispatcher& d, QWidget* parent)
         : BoundControl(c, d, new QGroupBox(parent)), box_(static_cast<QGroupBox*>(widget_)) {
-        box_->setObjectName(QStringLiteral("radioGroup"));
         auto* layout = new QHBoxLayout(box_);
         layout->setContentsMargins(8, 4, 8, 4);
         buttons_ = new QButtonGroup(box_);
@@ -349,6 +351,8 @@ class PictureView : public QWidget {
 public:
     PictureView(const Control& c, QWidget* parent) : QWidget(parent), c_(c) {
         setFixedSize(c.listIndex >= 0 ? ShownPictureSize(c.listIndex) : QSize(40, 40));
+        if (c.listIndex >= 0 && data::PictureRole(c.listIndex).empty() && !c.handler(Event::Click).empty())
+            setFixedSize(210, 46);  // a decorative picture that works as a button
         if (!c.handler(Event::Click).empty() || !c.handler(Event::MouseDown).empty())
             setCursor(Qt::PointingHandCursor);
     }
@@ -389,23 +393,6 @@ private:
     int shown_ = -2;
 };
 
-class ImageView : public BoundControl {
-public:
-    ImageView(Control& c, Dispatcher& d, QWidget* parent)
-        : BoundControl(c, d, new PictureView(c, parent)), view_(static_cast<PictureView*>(widget_)) {
-        if (c.listIndex >= 0 && data::PictureRole(c.listIndex).empty() && bound(Event::Click))
-            view_->setFixedSize(210, 46);
-        watch(view_);
-    }
-
-protected:
-    bool takesLeftMouse() const override { return true; }
-    void refreshValue() override { view_->sync(); }
-
-private:
-    PictureView* view_;
-};
-
 // --- labels ----------------------------------------------------------------------------------
 
 class LabelView : public BoundControl {
@@ -442,12 +429,7 @@ public:
 
 protected:
     void refreshValue() override {
-        if (color_ == control_.color) return;
-        color_ = control_.color;
-        QPalette pal = frame_->palette();
-        pal.setColor(QPalette::Window, FromColorRef(color_));
-        pal.setColor(QPalette::WindowText, Qt::black);
-        frame_->setPalette(pal);
+        Tint(frame_, color_, control_.color, {QPalette::Window}, QPalette::WindowText);
     }
 
 private:
@@ -587,7 +569,7 @@ class StatusView : public BoundControl {
 public:
     StatusView(Control& c, Dispatcher& d, QWidget* parent)
         : BoundControl(c, d, new QLabel(parent)), label_(static_cast<QLabel*>(widget_)) {
-        label_->setObjectName(QStringLiteral("statusText"));
+        label_->setContentsMargins(6, 0, 0, 0);
     }
 
 protected:
@@ -791,12 +773,12 @@ BoundControl* MakeBoundControl(Control& c, Dispatcher& d, QWidget* parent) {
         case Kind::Combo:
         case Kind::PaddleCombo: return new ComboView(c, d, parent);
         case Kind::ColorCombo: return new ColorComboView(c, d, parent);
-        case Kind::Led: return new LedView(c, d, parent);
+        case Kind::Led: return new PaintedView<LedLamp>(c, d, parent);
         case Kind::CheckBox:
         case Kind::LmdCheckBox: return new CheckView(c, d, parent);
         case Kind::Edit: return new EditView(c, d, parent);
         case Kind::RadioGroup: return new RadioView(c, d, parent);
-        case Kind::Image: return new ImageView(c, d, parent);
+        case Kind::Image: return new PaintedView<PictureView>(c, d, parent);
         case Kind::Label: return new LabelView(c, d, parent);
         case Kind::Panel: return new PanelView(c, d, parent);
         case Kind::TextList: return new TextListView(c, d, parent);

@@ -35,6 +35,8 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
     status_ = view_->statusBar(statusBar());
     if (status_) statusBar()->addWidget(status_->widget(), 1);
     statusBar()->setSizeGripEnabled(false);
+    statusBar()->setStyleSheet(
+        QStringLiteral("QStatusBar { background: #dde3ec; border-top: 1px solid #c7cfdc; }"));
 
     session_.afterAction = [this] { refresh(); };
     dispatcher_.onHint = [this] {
