@@ -1,0 +1,59 @@
+// Fixed data of the main window: the console button lists, colour statements, skill and
+// celebration tables, the pickers' item lists, the hidden run lists and the script templates.
+// Everything here is built once on first use and never changes afterwards; code that has to
+// rewrite a template line (the strength edits) works on its own copy.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kw::data {
+
+using Lines = std::vector<std::string>;
+
+// Item lists of the pickers by label: "XB21", "XB25", "S50", "S15", "S29", "C46", "CEL81", "S31",
+// "S21", "D6", "A5", "LR", "CLK", "VM6", plus "Z17MARK" (the 31 names of LMDTextListBox4) and
+// "Z16MARK" (the 26 names of LMDTextListBox2). Label compare is exact. nullptr when unknown.
+// Also "S50D": the 50 skill names with item 42 spelt "42. Boosted Dierctional Nutmeg", as
+// lst1, cbbSkills0 to cbbSkills4, LMDTextListBox3 and LMDSkills_1 to LMDSkills_4 show them.
+const Lines* ItemList(std::string_view label);
+
+// Lines of a hidden list or memo of the main window by control name, compared without regard to
+// letter case: ListBoxCONS_1..ListBoxCONS_4, ListBox2, LBZOTA20, ListBox_SkillsRun, LBoxZ18combos,
+// lbRStickSkills, LBOneWay, LBoxCombine, ListBox3, ListBoxCombos, memoFullPower, memoChipShoot,
+// lboxStepOverBoost, ZoneFunction, smemoAddCelebration, smemoCelebrate, lboxPenalty, lboxFreeKick,
+// SyMemoRead, SyntaxMemo2. nullptr when the control has no fixed lines.
+const Lines* ControlLines(std::string_view controlName);
+
+// One current-edition skill: its picker text without the number prefix, the define the scripts
+// set ACTIVE to, and the combo that performs it.
+struct SkillInfo { int id; std::string_view name; std::string_view define; std::string_view combo; };
+const std::array<SkillInfo, 50>& CurrentSkills();   // index = id, row 0 = none
+
+// The input step of one celebration (see CelebrationStepTable).
+struct CelebrationStep { std::int32_t subCmd, btnId, btnVal, holdBtn; };
+const std::array<CelebrationStep, 81>& CelebrationStepTable();  // element r-1 = celebration r
+
+// The 81 celebration names without number or padding; element r-1 = celebration r.
+const std::array<std::string_view, 81>& CelebrationNames();
+
+// Role of a picture index of the window's picture list (for the view's drawing), "" if decorative.
+std::string_view PictureRole(int index);
+
+// Line 0 of every run list and of the combine menu: "//" followed by 71 hyphens.
+const std::string& RunListRule();
+
+// Small text helpers shared by the data builders.
+namespace text {
+std::string Repeat(char c, std::size_t count);
+// `line` followed by blanks up to `width` characters; a longer line is returned unchanged.
+std::string PadRight(std::string_view line, std::size_t width);
+// Blanks up to `width` characters, then `line`.
+std::string PadLeft(std::string_view line, std::size_t width);
+}  // namespace text
+
+}  // namespace kw::data
