@@ -3,6 +3,7 @@
 // they stand.
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -17,6 +18,30 @@ std::string Pad(std::string_view text, std::size_t width);
 std::string Blanks(std::size_t n);
 // One character repeated N times.
 std::string Rule(char c, std::size_t n);
+// N tab characters.
+std::string Tabs(std::size_t n);
+
+namespace detail {
+inline void AppendPiece(std::string& out, std::string_view piece) { out += piece; }
+template <std::integral N>
+    requires(!std::same_as<N, char> && !std::same_as<N, bool>)
+void AppendPiece(std::string& out, N number) {
+    out += std::to_string(number);
+}
+}  // namespace detail
+
+// Pieces joined with nothing between them; a number piece is written in decimal.
+//   Cat("define D_UP      = ", 1, ";")  ->  "define D_UP      = 1;"
+template <typename... Pieces>
+std::string Cat(const Pieces&... pieces) {
+    std::string out;
+    (detail::AppendPiece(out, pieces), ...);
+    return out;
+}
+
+// The lines joined by CR LF, as a select-all-and-copy of a script buffer gives them (no line
+// break after the last line; an empty list gives an empty text).
+std::string JoinCrLf(const LineList& lines);
 
 class Writer {
 public:
@@ -28,6 +53,8 @@ public:
     Writer& line(std::string_view text, std::size_t width);
     // Appends an empty line.
     Writer& blank();
+    // Appends a line of N blanks.
+    Writer& blanks(std::size_t n);
     // Appends a text that holds CR LF line breaks as one line per piece.
     Writer& piece(std::string_view text);
     // Appends every line of a list or template in order.
@@ -35,6 +62,8 @@ public:
     // Empties the buffer.
     Writer& clear();
     std::size_t count() const { return buffer_.items.size(); }
+    // The buffer as plain text, its lines joined by CR LF.
+    std::string text() const { return JoinCrLf(buffer_.items); }
     Control& buffer() { return buffer_; }
 
 private:

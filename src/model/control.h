@@ -109,6 +109,8 @@ struct Control {
     bool checked = false;
     std::int32_t listIndex = -1;  // image: picture index
     std::string popupMenu;        // name of the popup menu a right click opens
+    std::int32_t left = 0;        // position in pixels within the parent, where code moves it
+    std::int32_t top = 0;
 
     std::array<std::string, kEventCount> handlers;  // bound handler name per event, "" none
 

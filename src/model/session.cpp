@@ -64,8 +64,11 @@ void Session::click(Control& c) {
                 fire(c, Event::Click);
                 break;
             case Kind::CheckBox:
-            case Kind::LmdCheckBox:
                 model_.setChecked(c, !c.checked);  // runs the check box's handler
+                break;
+            case Kind::LmdCheckBox:
+                model_.setChecked(c, !c.checked);  // runs its change handler
+                fire(c, Event::Click);             // a user's click also runs its click handler
                 break;
             default:
                 fire(c, Event::Click);
@@ -85,7 +88,11 @@ void Session::select(Control& c, std::int32_t index) {
 }
 
 void Session::check(Control& c, bool on) {
-    guarded([&] { model_.setChecked(c, on); });
+    guarded([&] {
+        const bool changed = c.checked != on;
+        model_.setChecked(c, on);
+        if (changed && c.kind == Kind::LmdCheckBox) fire(c, Event::Click);
+    });
 }
 
 void Session::type(Control& c, const std::string& text) {

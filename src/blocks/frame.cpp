@@ -1,0 +1,256 @@
+#include "blocks/frame.h"
+
+#include <cstddef>
+#include <cstdio>
+
+namespace kw::blocks {
+
+using script::Blanks;
+using script::Cat;
+using script::Pad;
+using script::Rule;
+using script::Writer;
+
+// --- header -----------------------------------------------------------------------------------
+
+namespace {
+std::string TwoDigits(int n) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d", ((n % 100) + 100) % 100);
+    return buf;
+}
+}  // namespace
+
+std::string ScriptDate(const ClockReading& clock) {
+    const std::string& sep = clock.dateSeparator;
+    return Cat(TwoDigits(clock.month), sep, TwoDigits(clock.day), sep, TwoDigits(clock.year));
+}
+
+std::string HeaderLine(Session& session) {
+    const ClockReading clock = session.platform().now();
+    const VersionInfo& version = session.version();
+    return Cat("// Script was generated with < Kickwright > ver. ", version.majorVersion, ".",
+               version.minorVersion, " Date :", ScriptDate(clock), " Time: ", clock.longTime);
+}
+
+std::string HeaderRuleLine() { return "//" + Rule('-', 72); }
+
+void EmitHeader(Session& session, Writer& out, HeaderRule rule) {
+    out.line(HeaderLine(session));
+    if (rule == HeaderRule::Hyphens) out.line(HeaderRuleLine());
+}
+
+// --- notice box and edition banner --------------------------------------------------------------
+
+namespace {
+
+constexpr std::size_t kNoticeText = 94;  // every body line: text padded to 94, then "* "
+
+constexpr const char* kNotice[5] = {
+    "   This script was written for you by Kickwright for the Brixom adapter family.",
+    "   Paste it into Tellario as a new script, compile it and send it to your adapter.",
+    "   Check the button layout defines below: they must match your in-game controls.",
+    "   Hold and press the buttons as the comments of each block describe them.",
+    "   Use it for your own play, and only where the rules of your games allow it.",
+};
+
+// "BRIXOM" in block letters, 62 characters wide with its indent.
+constexpr const char* kBrixom[7] = {
+    "    #######   #######    ######   ##    ##   ######   ##    ##",
+    "    ##    ##  ##    ##     ##      ##  ##   ##    ##  ###  ###",
+    "    ##    ##  ##    ##     ##       ####    ##    ##  ########",
+    "    #######   #######      ##        ##     ##    ##  ## ## ##",
+    "    ##    ##  ##  ##       ##       ####    ##    ##  ##    ##",
+    "    ##    ##  ##   ##      ##      ##  ##   ##    ##  ##    ##",
+    "    #######   ##    ##   ######   ##    ##   ######   ##    ##",
+};
+
+// "ZOTA 22" in block letters; every line is 64 characters once padded.
+constexpr std::size_t kBannerWidth = 64;
+constexpr const char* kZota22[8] = {
+    R"( $$$$$$$$\  $$$$$$\  $$$$$$$$\  $$$$$$\      $$$$$$\   $$$$$$\)",
+    R"( \____$$  |$$  __$$\ \__$$  __|$$  __$$\    $$  __$$\ $$  __$$\)",
+    R"(     $$  / $$ /  $$ |   $$ |   $$ /  $$ |   \__/  $$ |\__/  $$ |)",
+    R"(    $$  /  $$ |  $$ |   $$ |   $$$$$$$$ |    $$$$$$  | $$$$$$  |)",
+    R"(   $$  /   $$ |  $$ |   $$ |   $$  __$$ |   $$  ____/ $$  ____/)",
+    R"(  $$  /    $$ |  $$ |   $$ |   $$ |  $$ |   $$ |      $$ |)",
+    R"( $$$$$$$$\  $$$$$$  |   $$ |   $$ |  $$ |   $$$$$$$$\ $$$$$$$$\)",
+    R"( \________| \______/    \__|   \__|  \__|   \________|\________|)",
+};
+
+void BodyLine(Writer& out, std::string_view text) { out.line(Cat(Pad(text, kNoticeText), "* ")); }
+
+}  // namespace
+
+void EmitNoticeBody(Writer& out) {
+    for (const char* line : kNotice) BodyLine(out, line);
+    for (const char* line : kBrixom) BodyLine(out, line);
+    BodyLine(out, "");
+}
+
+void EmitNoticeBox(Writer& out) {
+    out.line("//" + Rule('=', 100));
+    out.line("/*" + Blanks(4));
+    EmitNoticeBody(out);
+    out.line("*/ ");
+    out.line("//" + Rule('=', 100));
+    out.blanks(71);
+}
+
+void EmitEditionBanner(Writer& out) {
+    out.line("/*");
+    for (const char* line : kZota22) out.line(line, kBannerWidth);
+    out.line("*/");
+}
+
+// --- button layout and skill list ---------------------------------------------------------------
+
+namespace {
+
+struct ButtonDefine {
+    const char* prefix;
+    const char* source;
+    std::string comment;
+};
+
+// A skill-id define without its trailing blanks and its full width (0: no trailing blanks).
+struct SkillDefine {
+    const char* text;
+    std::size_t width;
+};
+
+constexpr SkillDefine kSkillDefines[49] = {
+    {"define FAKE_SHOT_SKILL                 = 1;// Fake Shot", 75},
+    {"define HEEL_TO_HEEL_FLICK_SKILL        = 2;// Heel to Heel", 75},
+    {"define HEEL_FLICK_TURN_SKILL           = 3;// R1 + Heel to Heel", 75},
+    {"define RAINBOW_SKILL                   = 4;// Simple Rainbow", 75},
+    {"define DRAG_BACK_SOMBRERO_SKILL        = 5;// Drag Back + R3 press", 75},
+    {"define FAKE_PASS_SKILL                 = 6;// R2 + Fake Shot", 75},
+    {"define DRAG_BACK_UNIVERSAL_SKILL       = 7;// hold R1, LS down", 76},
+    {"define STEP_OVER_FEINT_SKILL           = 8;//", 76},
+    {"define DRAG_TO_DRAG_SKILL              = 9;// L2 + Fake Shot + LS zero", 76},
+    {"define HOCUS_POCUS_SKILL               =10;// RS D to L, half circle L to R", 76},
+    {"define TRIPLE_ELASTICO_SKILL           =11;// RS D to R, half circle R to L", 76},
+    {"define ELASTICO_SKILL                  =12;// half circle from R to L", 76},
+    {"define REVERSE_ELASTICO_SKILL          =13;// half sircle from L to R", 76},
+    {"define HESKEL_TURN_SKILL               =14;// Fake Shot + LS down", 76},
+    {"define LA_CROQUETA_SKILL               =15;// L1 + RS", 76},
+    {"define TAVENTO_CHOP_SKILL              =16;// L2 + Fake Shot", 77},
+    {"define ROULETTE_SKILL                  =17;// Roulette", 77},
+    {"define FLAIR_ROULETTE_SKILL            =18;// L1 + Roulette", 77},
+    {"define BALL_ROLL_SKILL                 =19;// Ball Roll", 76},
+    {"define KOLVIK_DUNROW_SPIN_SKILL        =20;// RS Up , <-/->", 77},
+    {"define MARUNDE_FLICK_SKILL             =21;// R1 + KOLVIK Spin", 79},
+    {"define TORNADO_SKILL                   =22;// L1 + Kolvik Spin", 80},
+    {"define THREE_TOUCH_ROULETTE_SKILL      =23;// L2 + RS Down, <-/->", 80},
+    {"define ALTERNATIVE_ELASTICO_CHOP_SKILL =24;// R1 + RS Down, <-/->", 82},
+    {"define BALL_ROLL_CHOP_SKILL            =25;// hold RS <-/ hold RS ->", 84},
+    {"define FEINT_AND_EXIT_SKILL            =26;// hold L1 + RS half circle from L to R / from R to L", 97},
+    {"define FEINT_L_EXIT_R_SKILL            =27;// RS half circle from L to R / from R to L", 87},
+    {"define LATERAL_HEEL_TO_HEEL_SKILL      =28;//  L1 + RS <-/->", 0},
+    {"define WAKA_WAKA_SKILL                 =29;// WAKA WAKA", 56},
+    {"define BODY_FEINT_SKILL                =30;// BODY FEINT", 57},
+    {"define DRAG_TO_HEEL                    =31;// Drag to Heel move", 65},
+    {"define BALL_ROLL_FAKE_TURN             =32;// Ball Roll Fake Turn : L2 + Kolvik Spin", 0},
+    {"define FEINT_FORWARD_AND_TURN          =33;// Feint Forward & Turn : RS double down", 0},
+    {"define TURN_BACK                       =34;// Turn Back", 81},
+    {"define ADVANCED_CROQUETA               =35;// Advanced Croqueta", 81},
+    {"define CANCELED_THREE_TOUCH_ROULETTE_SKILL=36;", 76},
+    {"define REVERSE_STEP_OVER_SKILL         =37;// Reverse Step Over", 72},
+    {"define FAKE_DRAG_BACK_SKILL            =38;// Fake Drag Back", 0},
+    {"define RAINBOW_TO_SCORPION_KICK_SKILL  =39;", 45},
+    {"define STEP_OVER_BOOST_SKILL           =40;", 45},
+    {"define CANCEL_SHOOT_SKILL              =41;", 45},
+    {"define DIRECTIONAL_NUTMEG_SKILL       =42;", 44},
+    {"define CANCELED_KOLVIK_SPIN_SKILL      =43;", 46},
+    {"define CANCELED_KOLVIK_SPIN_WITH_DIRECTION =44;", 0},
+    {"define BALL_ROLL_TO_SCOOP_TURN_SKILL  =45;", 0},
+    {"define DRIBBLING_SKILL                =46;", 0},
+    {"define FOUR_TOUCH_TURN_SKILLS         =47; // ZOTA 22", 0},
+    {"define SKILLED_BRIDGE_SKILL           =48; // ZOTA 22", 0},
+    {"define SCOOP_TURN_FAKE_SKILL          =49; // ZOTA 22", 0},
+};
+
+// The skill list has one rule line between these two ids.
+constexpr int kSkillRuleAfterId = 14;
+
+}  // namespace
+
+void EmitButtonLayoutAndSkillList(const Model& model, Writer& out) {
+    out.line(Rule('/', 66));
+    out.line("// YOUR BUTTON LAYOUT", 22);
+
+    const ButtonDefine buttons[9] = {
+        {"define PaceCtrol     = ", "cb_BL_2", "; // Pace Control"},
+        {"define FinesseShot   = ", "cb_BL_3", "; // Finesse Shot"},
+        {"define PlayerRun     = ", "cb_BL_1", "; // Player Run" + Blanks(2)},
+        {"define ShotBtn       = ", "cb_BL_4", "; // Shot Btn" + Blanks(2)},
+        {"define SprintBtn     = ", "cb_BL_5", "; // Sprint Btn" + Blanks(1)},
+        {"define PassBtn       = ", "cb_BL_6", "; // Pass Btn" + Blanks(1)},
+        {"define MODIFIER      = ", "Z17_CtrInput15", ";" + Blanks(5)},
+        {"define CrossBtn      = ", "cb_BL_7", "; // Cross Btn" + Blanks(1)},
+        {"define ThroughBall   = ", "cb_BL_8", "; // Through Ball Btn" + Blanks(1)},
+    };
+    for (const ButtonDefine& b : buttons)
+        out.line(Cat(b.prefix, model.selectedText(b.source), b.comment));
+
+    out.line("define MOVE_X        = PS4_LX;", 38);
+    out.line("define MOVE_Y        = PS4_LY;", 38);
+    out.line("define SKILL_STICK_X = PS4_RX;", 38);
+    out.line("define SKILL_STICK_Y = PS4_RY;", 38);
+
+    out.line("//" + Rule('-', 62), 65);
+    out.line("// SKILLS LIST", 65);
+    out.line("//" + Rule('-', 62), 65);
+
+    int id = 1;
+    for (const SkillDefine& define : kSkillDefines) {
+        out.line(define.text, define.width);
+        if (id++ == kSkillRuleAfterId) out.line("//" + Rule('-', 62), 76);
+    }
+
+    out.line("//" + Rule('-', 62), 67);
+    out.line("define UP         = 0;", 24);
+    out.line("define UP_RIGHT   = 1;", 24);
+    out.line("define RIGHT      = 2;", 24);
+    out.line("define DOWN_RIGHT = 3;", 24);
+    out.line("define DOWN       = 4;", 24);
+    out.line("define DOWN_LEFT  = 5;", 24);
+    out.line("define LEFT       = 6;", 24);
+    out.line("define UP_LEFT    = 7;", 24);
+    out.line("int dTemp, dStart, dMid, dEnd;");
+}
+
+// --- left-stick sensitivity ---------------------------------------------------------------------
+
+void EmitLeftStickSensitivity(const Model& model, Writer& out) {
+    if (!model.ledValue("led_LeftStickSens")) return;
+    const std::string& sens = model.text("edtLS_Sens");
+    out.line("        if (!get_val(SprintBtn) && !get_val(PassBtn) && !get_val(ThroughBall) && !get_val(ShotBtn)  ){");
+    out.line(Cat("            sensitivity(PS4_LX, NOT_USE, ", sens, ");"));
+    out.line(Cat("            sensitivity(PS4_LY, NOT_USE, ", sens, ");"));
+    out.line("        }");
+    out.blank();
+}
+
+// --- copy sequence ------------------------------------------------------------------------------
+
+std::string ConfirmationText(PasteHint hint) {
+    return Cat("Script was copied to the Clipboard memory.\r\n",
+               hint == PasteHint::Short
+                   ? "Open Tellario and press Ctr+N, then Ctr+V to Paste Script."
+                   : "Open Tellario and press Ctr+N, then click ones with mouse and Ctr+V to Paste Script.");
+}
+
+void CopyScript(Session& session, Control& buffer, const CopyMode& mode) {
+    Platform& platform = session.platform();
+    platform.setClipboardText(script::JoinCrLf(buffer.items));
+    if (mode.buffer == BufferAfterCopy::EmptiedBeforeMessage) buffer.items.clear();
+    platform.showMessage(MessageKind::Confirmation, std::string(kConfirmCaption),
+                         ConfirmationText(mode.hint), {MessageButton::Ok});
+    if (mode.buffer == BufferAfterCopy::EmptiedAfterMessage) buffer.items.clear();
+    if (mode.emptyUsedSkills) session.tables().resetUsedSkills();
+    platform.minimise();
+}
+
+}  // namespace kw::blocks

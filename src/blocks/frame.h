@@ -1,0 +1,125 @@
+// The frame of every script: the header line that opens it, the fixed blocks that open every
+// current-edition script (notice box, edition banner, button-layout and skill-list defines), the
+// left-stick sensitivity block of their main block, and the copy sequence that hands a finished
+// script to the user through the clipboard.
+//
+// A generate handler typically reads:
+//
+//     Control& buffer = session.model().at(blocks::kScriptBuffer);
+//     script::Writer out(buffer);
+//     out.clear();
+//     blocks::EmitHeader(session, out);
+//     blocks::EmitNoticeBox(out);
+//     blocks::EmitEditionBanner(out);
+//     ...
+//     blocks::EmitButtonLayoutAndSkillList(session.model(), out);
+//     ...
+//     blocks::CopyScript(session, buffer, blocks::kCopySkillGenerate);
+//
+// Emitters append to the writer they are given and change nothing else. Reading the selected
+// text of a button combo with no selection throws ListIndexError, which stops the handler with
+// the platform's list-index message; the lines written so far stay in the buffer.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "blocks/writer.h"
+#include "model/session.h"
+
+namespace kw::blocks {
+
+// The script buffers: the hidden one of the current-edition and single-purpose scripts, and the
+// visible script views of the edition-16 and edition-17 tabs.
+inline constexpr std::string_view kScriptBuffer = "SyntaxMemo1";
+inline constexpr std::string_view kEdition16View = "SyntaxMemo13";
+inline constexpr std::string_view kEdition17View = "SyntaxMemo17";
+
+// --- header -----------------------------------------------------------------------------------
+
+// The clock's date as "mm/dd/yy" (month, day, year in that order whatever the locale), each "/"
+// being the locale's date separator.
+std::string ScriptDate(const ClockReading& clock);
+
+// "// Script was generated with < Kickwright > ver. 16.0 Date :01/02/26 Time: 03:04:05": the
+// version numbers, the clock's date and its time in the locale's long time format.
+std::string HeaderLine(Session& session);
+
+// The rule line most generators put under the header line: "//" and 72 hyphens.
+std::string HeaderRuleLine();
+
+enum class HeaderRule { Hyphens, None };  // None: the right-stick script
+
+// Appends the header line and, unless `rule` is None, the rule line. Generators call it first,
+// right after clearing their buffer.
+void EmitHeader(Session& session, script::Writer& out, HeaderRule rule = HeaderRule::Hyphens);
+
+// --- fixed blocks of the current-edition scripts ------------------------------------------------
+
+// The notice box, 18 lines: rules of equals signs, the usage notice and the adapter family's
+// name in block letters inside a comment.
+void EmitNoticeBox(script::Writer& out);
+
+// The 13 body lines shared by the notice boxes (the current-edition one and the celebrations
+// script's own): five notice lines, seven lines of block letters and one blank line, each
+// padded to 94 characters and ended with "* " (96 characters).
+void EmitNoticeBody(script::Writer& out);
+
+// The edition banner, 10 lines: "/*", eight lines of 64 characters drawing "ZOTA 22", "*/".
+void EmitEditionBanner(script::Writer& out);
+
+// The button-layout and skill-list defines, 78 lines. Reads the selected texts of cb_BL_1 to
+// cb_BL_8 and Z17_CtrInput15.
+void EmitButtonLayoutAndSkillList(const Model& model, script::Writer& out);
+
+// The left-stick sensitivity block of the main block: nothing when led_LeftStickSens is off,
+// else five lines carrying the text of edtLS_Sens as typed.
+void EmitLeftStickSensitivity(const Model& model, script::Writer& out);
+
+// --- copy sequence ------------------------------------------------------------------------------
+
+// What happens to the buffer once its text is on the clipboard.
+enum class BufferAfterCopy {
+    Kept,                  // the script stays in the buffer
+    EmptiedBeforeMessage,  // emptied before the confirmation box is shown
+    EmptiedAfterMessage,   // emptied once the confirmation box is closed
+};
+
+// The second line of the confirmation message.
+enum class PasteHint {
+    Short,  // "Open Tellario and press Ctr+N, then Ctr+V to Paste Script."
+    Long,   // "Open Tellario and press Ctr+N, then click ones with mouse and Ctr+V to Paste Script."
+};
+
+struct CopyMode {
+    BufferAfterCopy buffer;
+    PasteHint hint;
+    // The current-edition generate commands empty UsedSkills after the box, before minimising.
+    bool emptyUsedSkills = false;
+};
+
+// The copy sequence of each command.
+inline constexpr CopyMode kCopyEliteGenerate{BufferAfterCopy::Kept, PasteHint::Short, true};
+// D-pad, instant, right-stick and one-way generate.
+inline constexpr CopyMode kCopySkillGenerate{BufferAfterCopy::EmptiedBeforeMessage,
+                                             PasteHint::Long, true};
+// Penalties only, free kicks only, both timed-finishing generators.
+inline constexpr CopyMode kCopySingleScript{BufferAfterCopy::EmptiedBeforeMessage,
+                                            PasteHint::Long};
+inline constexpr CopyMode kCopyCelebrations{BufferAfterCopy::EmptiedAfterMessage,
+                                            PasteHint::Long};
+inline constexpr CopyMode kCopyShotPower{BufferAfterCopy::Kept, PasteHint::Long};
+inline constexpr CopyMode kCopyEdition16View{BufferAfterCopy::Kept, PasteHint::Short};
+inline constexpr CopyMode kCopyEdition17View{BufferAfterCopy::Kept, PasteHint::Long};
+
+inline constexpr std::string_view kConfirmCaption = "Confirm";
+// "Script was copied to the Clipboard memory." + CR LF + the hint's line.
+std::string ConfirmationText(PasteHint hint);
+
+// Selects the whole buffer and copies it to the clipboard as plain text (its lines joined by
+// CR LF), empties the buffer as the mode says, shows the confirmation box (caption "Confirm",
+// one OK button) and waits for it, empties UsedSkills if the mode says so, and minimises the
+// application. A clipboard failure propagates before the box is shown.
+void CopyScript(Session& session, Control& buffer, const CopyMode& mode);
+
+}  // namespace kw::blocks

@@ -1,0 +1,34 @@
+// The tail of every current-edition skill script: everything after the main block. The
+// declarations, combos and functions of the mods switched on anywhere in the window, one combo
+// for every skill the script uses, the zone and penalty templates, the analog functions and the
+// colour function.
+#pragma once
+
+#include <array>
+
+#include "blocks/writer.h"
+#include "model/model.h"
+#include "model/tables.h"
+
+namespace kw::blocks {
+
+// Appends the tail. Reads the switches and edits of the mods, UsedSkills and the combine
+// indexes; changes nothing but the buffer.
+void EmitModsAndSkillCombos(const Model& model, script::Writer& out);
+
+// The combos of skill 47 (FOUR_TOUCH_TURN_cmb) and skill 48 (SKILLED_BRIDGE_cmb), each followed
+// by an empty line.
+void EmitFourTouchTurnCombo(script::Writer& out);
+void EmitSkilledBridgeCombo(script::Writer& out);
+
+// Empties the used-skill table: slots 1 to 60 hold 0.
+void ResetUsedSkills(Tables& tables);
+
+// The skill ids 1..49 whose combos the tail writes (index = id; index 0 is never set): an id
+// counts when its UsedSkills slot holds that id. The skill named by the combine block counts
+// too (CombineIdx3 while ledCombine3 is on, CombineIdx4 while ledCombine4 is on), so that the
+// combo which MENU_COMBINE starts stands in every script that carries MENU_COMBINE, whichever
+// generator wrote it.
+std::array<bool, 50> SkillsInTail(const Model& model);
+
+}  // namespace kw::blocks

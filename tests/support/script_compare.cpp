@@ -1,0 +1,64 @@
+#include "support/script_compare.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace kw::test {
+
+std::string Visible(std::string_view line) {
+    std::string out = "\"";
+    for (char c : line) {
+        if (c == ' ')
+            out += "\xC2\xB7";  // middle dot
+        else if (c == '\t')
+            out += "\xE2\x86\x92";  // rightwards arrow
+        else if (c == '\r')
+            out += "\\r";
+        else if (c == '\n')
+            out += "\\n";
+        else
+            out += c;
+    }
+    return out + "\"";
+}
+
+std::vector<std::string> SplitAtCrLf(std::string_view text) {
+    std::vector<std::string> lines;
+    if (text.empty()) return lines;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t pos = text.find("\r\n", start);
+        if (pos == std::string_view::npos) {
+            lines.emplace_back(text.substr(start));
+            return lines;
+        }
+        lines.emplace_back(text.substr(start, pos - start));
+        start = pos + 2;
+    }
+}
+
+::testing::AssertionResult SameLines(const std::vector<std::string>& expected,
+                                     const std::vector<std::string>& actual) {
+    const std::size_t common = std::min(expected.size(), actual.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        if (expected[i] == actual[i]) continue;
+        return ::testing::AssertionFailure()
+               << "line " << i + 1 << " differs (expected width " << expected[i].size()
+               << ", actual width " << actual[i].size() << ")\n  expected: "
+               << Visible(expected[i]) << "\n  actual:   " << Visible(actual[i]);
+    }
+    if (expected.size() == actual.size()) return ::testing::AssertionSuccess();
+    std::ostringstream why;
+    why << "expected " << expected.size() << " lines, got " << actual.size();
+    if (actual.size() > common)
+        why << "; first extra line " << common + 1 << ": " << Visible(actual[common]);
+    else
+        why << "; first missing line " << common + 1 << ": " << Visible(expected[common]);
+    return ::testing::AssertionFailure() << why.str();
+}
+
+::testing::AssertionResult SameText(std::string_view expected, std::string_view actual) {
+    return SameLines(SplitAtCrLf(expected), SplitAtCrLf(actual));
+}
+
+}  // namespace kw::test

@@ -1,0 +1,27 @@
+// Line-by-line comparison of scripts for tests. On a difference it reports the first differing
+// line's number (1-based), the widths, and both lines with blanks and tabs made visible, so that
+// a missing trailing blank or a tab in place of blanks shows at once.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kw::test {
+
+// The line with each blank shown as "·" and each tab as "→", between quotes.
+std::string Visible(std::string_view line);
+
+// Compares two lists of lines. Use as EXPECT_TRUE(SameLines(expected, actual)).
+::testing::AssertionResult SameLines(const std::vector<std::string>& expected,
+                                     const std::vector<std::string>& actual);
+
+// Compares two texts line by line after splitting each at CR LF (a clipboard text, say).
+::testing::AssertionResult SameText(std::string_view expected, std::string_view actual);
+
+// A text split at each CR LF; an empty text has no lines.
+std::vector<std::string> SplitAtCrLf(std::string_view text);
+
+}  // namespace kw::test
