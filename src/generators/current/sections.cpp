@@ -106,7 +106,7 @@ void WriteCelebrationDeclarations(Model& model, Writer& out) {
 }
 
 void WriteFixedVariables(Model&, Writer& out, const FixedVariablesOptions& options) {
-    for (int i = 0; i < options.leadingBlankLines; ++i) out.line(Blanks(47));
+    for (int i = 0; i < options.leadingBlankLines; ++i) out.blanks(47);
     out.line("int ACTIVE;", 48);
     if (options.skillAndOnOffMods) out.line("int SKILL ;", 13);
     out.line("int LX, LY;          // Direction of Left Stick", 56);
@@ -137,22 +137,22 @@ void WriteShotPowerVariable(Model& model, Writer& out, const ShotPowerVariableOp
 }
 
 void WriteTwoScriptsSlot(Model& model, Writer& out, const TwoScriptsSlotOptions& options) {
-    if (options.leadingBlank) out.line(Blanks(47));
+    if (options.leadingBlank) out.blanks(47);
     if (!On(model, "led_TwoScripts")) return;
     out.line("int CurrentSlot;", 28);
     out.line("init {//INICIALIZATION", 28);
     out.line("   CurrentSlot = get_slot();");
     out.line("}", 28);
-    out.line(Blanks(28));
+    out.blanks(28);
 }
 
 void WriteMainOpening(Model&, Writer& out, const MainOpeningOptions& options) {
-    if (options.leadingBlank) out.line(Blanks(47));
+    if (options.leadingBlank) out.blanks(47);
     out.line("//" + Rule('-', 62));
     out.line("// MAIN BLOCK", 64);
     out.line("//" + Rule('-', 62));
     out.line("main {", 47);
-    if (options.trailingBlank) out.line(Blanks(48));
+    if (options.trailingBlank) out.blanks(48);
 }
 
 // --- M1 to M21 -------------------------------------------------------------------------------
@@ -179,7 +179,7 @@ void WriteFullPower(Model& model, Writer& out) {
     out.line(Blanks(4) + "//" + Rule('-', 41), 56);
     out.line("    // SHOT WITH FULL POWER", 56);
     out.line("    if(event_press(" + button + ")) combo_run(FULL_POWER_cmb);");
-    out.line(Blanks(54));
+    out.blanks(54);
     out.line("    set_val(" + button + ",0);" + Blanks(28));
     out.line("\t//" + Rule('-', 41), 51);
 }
@@ -193,14 +193,14 @@ void WriteChipShot(Model& model, Writer& out) {
     out.line("\t\tcombo_run(CHIP_SHOT);", 26);
     out.line("\t}", 25);
     out.line("\tset_val(" + button + ",0);" + Blanks(1));
-    out.line(Blanks(23));
+    out.blanks(23);
 }
 
 void WriteCelebrations(Model& model, Writer& out, const CelebrationsOptions& options) {
     if (!On(model, "led_AddCelebrations")) return;
-    out.line(Blanks(48));
-    out.line(Blanks(48));
-    out.line(Blanks(60));
+    out.blanks(48);
+    out.blanks(48);
+    out.blanks(60);
     out.line("    if(get_val(CelebrBTN))", 61);
     out.line("    {//" + Rule('-', 57));
     out.line("     if(Hold_Btn > 0)   set_val(Hold_Btn,100);", 72);
@@ -234,8 +234,8 @@ void WriteCelebrations(Model& model, Writer& out, const CelebrationsOptions& opt
     out.line("    set_val(CelebrBTN,0);", 61);
     out.line("    }//" + Rule('-', 57));
     out.line("    if(event_release(CelebrBTN)){Hold_Btn=0;}", 47);
-    out.line(Blanks(48));
-    out.line(Blanks(48));
+    out.blanks(48);
+    out.blanks(48);
 }
 
 void WriteBridge(Model& model, Writer& out, const BridgeOptions& options) {
@@ -247,7 +247,7 @@ void WriteBridge(Model& model, Writer& out, const BridgeOptions& options) {
         out.line("                   combo_run(ONE_TAP);", 56);
         out.line("       // Second tap", 56);
         out.line("       }else if (event_press(SprintBtn) && tap ){", 50);
-        out.line(Blanks(options.secondTapBlank));
+        out.blanks(options.secondTapBlank);
         out.line(options.runLine);
         out.line("       }", 55);
         out.line(Blanks(6) + "//" + Rule('-', 62), 71);
@@ -263,7 +263,7 @@ void WriteDefense(Model& model, Writer& out) {
     if (!On(model, "ledDefense")) return;
     out.line("   //--- DEFENSE", 47);
     out.line("   if(defence_on) f_defence();", 47);
-    out.line(Blanks(48));
+    out.blanks(48);
 }
 
 void WriteSprintFaster(Model& model, Writer& out) {
@@ -271,11 +271,11 @@ void WriteSprintFaster(Model& model, Writer& out) {
     out.line(Blanks(4) + "//" + Rule('=', 42), 49);
     out.line("    // SPRINT FASTER", 49);
     out.line("    if(event_press(SprintBtn) && !tap ) combo_run(ONE_TAP);", 60);
-    out.line(Blanks(49));
+    out.blanks(49);
     out.line("    if(event_press(SprintBtn) &&  tap ){", 45);
     out.line("    \tcombo_run(SPRINT_cmb);", 34);
     out.line("    }", 23);
-    out.line(Blanks(9));
+    out.blanks(9);
 }
 
 void WriteOpenUp(Model& model, Writer& out) {
@@ -284,7 +284,7 @@ void WriteOpenUp(Model& model, Writer& out) {
     out.line("    if(event_press(ShotBtn) || event_press(PassBtn) || event_press(FinesseShot)){", 83);
     out.line("        combo_run(OPEN_UP_cmb);", 82);
     out.line("    }", 81);
-    out.line(Blanks(81));
+    out.blanks(81);
 }
 
 void WriteTwoScripts(Model& model, Writer& out, const TwoScriptsOptions& options) {
@@ -307,7 +307,7 @@ void WriteTimedFinish(Model& model, Writer& out, const TimedFinishOptions& optio
     else if (penalty) out.line("    if( !onoff_penalty ) {", 36);
     else if (freeKick) out.line("    if( !onoff_FK ) {", 31);
 
-    out.line(Blanks(53));
+    out.blanks(53);
     out.line("    // Timed Finish", 53);
     out.line("    if(!get_val(FinesseShot) ){", 53);
     if (pressSensitive)
@@ -321,7 +321,7 @@ void WriteTimedFinish(Model& model, Writer& out, const TimedFinishOptions& optio
         out.line("    \t\tcombo_run(TimedFinishFullPOwer);", 61);
     out.line("    \t}", 52);
     out.line("    }", 11);
-    out.line(Blanks(9));
+    out.blanks(9);
 
     if (penalty || freeKick) out.line("    }", 11);
 }
@@ -329,7 +329,7 @@ void WriteTimedFinish(Model& model, Writer& out, const TimedFinishOptions& optio
 void WriteTimedFinesse(Model& model, Writer& out, const TimedFinesseOptions& options) {
     if (!On(model, "led_TimedFinesse")) return;
     auto heading = [&out] {
-        out.line(Blanks(64));
+        out.blanks(64);
         out.line(Blanks(4) + "//" + Rule('=', 57), 64);
         out.line("    //  Timed Finesse Finish", 64);
         out.line(Blanks(4) + "//" + Rule('=', 57), 64);
@@ -355,7 +355,7 @@ void WriteTimedFinesse(Model& model, Writer& out, const TimedFinesseOptions& opt
 
 void WriteFinessePowerRestriction(Model& model, Writer& out) {
     if (!On(model, "led_FinessePowRestr")) return;
-    out.line(Blanks(53));
+    out.blanks(53);
     out.line(Blanks(3) + "//" + Rule('-', 77), 83);
     out.line("   //  Finesse Power Restriction", 86);
     out.line("\t  if (get_val(FinesseShot) ) {");
@@ -398,8 +398,8 @@ void WriteLedColorIndication(Model& model, Writer& out) {
 
 void WritePenaltyToggle(Model& model, Writer& out) {
     if (!On(model, "led_Penalty")) return;
-    out.line(Blanks(50));
-    out.line(Blanks(50));
+    out.blanks(50);
+    out.blanks(50);
     out.line(Blanks(4) + "//" + Rule('-', 62));
     out.line("    //  turn ON Penalty  hold  L1 and press OPTIONS", 52);
     out.line("    if(get_val(PS4_L1)){", 46);
@@ -409,7 +409,7 @@ void WritePenaltyToggle(Model& model, Writer& out) {
     out.line("       set_val(PS4_OPTIONS,0);", 50);
     out.line("    }", 51);
     out.line("    if(onoff_penalty){ fPenalties ();  }", 42);
-    out.line(Blanks(51));
+    out.blanks(51);
 }
 
 void WriteFreeKickToggle(Model& model, Writer& out, const FreeKickOptions& options) {
@@ -431,12 +431,12 @@ void WriteLowDrivenShot(Model& model, Writer& out, const LowDrivenShotOptions& o
     out.line("    //   Low Driven Shot", 72);
     out.line("    if(event_press(" + button + ")) combo_run(DRIVEN_SHOT);" + Blanks(options.pressTrailingBlanks));
     out.line("    set_val(" + button + ",0);" + Blanks(2));
-    for (int i = 0; i < options.closingBlankLines; ++i) out.line(Blanks(71));
+    for (int i = 0; i < options.closingBlankLines; ++i) out.blanks(71);
 }
 
 void WriteShotPowerSwitch(Model& model, Writer& out, const ShotPowerSwitchOptions& options) {
     if (!Checked(model, "ChBox_AddPowerShot")) return;
-    out.line(Blanks(90));
+    out.blanks(90);
     out.line(Blanks(4) + Rule('/', 69));
     out.line("    //   Shot Power Switch", 86);
     out.line("    if ( get_val(" + Button(model, "Z17_CtrInput7") + ")) {" + Blanks(63));
@@ -460,9 +460,9 @@ void WriteShotPowerSwitch(Model& model, Writer& out, const ShotPowerSwitchOption
         out.line(Blanks(options.releaseLeading) + "set_val(13,0); set_val(14,0); set_val(15,0);set_val(16,0);" +
                  Blanks(options.releaseTrailing));
     }
-    if (options.blankAfterRelease) out.line(Blanks(63));
+    if (options.blankAfterRelease) out.blanks(63);
     Put(out, options.close);
-    out.line(Blanks(89));
+    out.blanks(89);
     if (options.restriction) WriteShotPowerRestriction(out, options.restrictionForm);
 }
 
@@ -491,7 +491,7 @@ void WriteZone(Model&, Writer& out, const ZoneOptions& options) {
     out.line(Blanks(options.calcIndent) + "calc_zone ();", w[5]);
     out.line(indent + "}", w[6]);
     out.line(indent + "//" + Rule('-', 59), w[7]);
-    out.line(Blanks(w[8]));
+    out.blanks(w[8]);
 }
 
 void WriteStartSensitivity(Model& model, Writer& out) {
@@ -543,12 +543,12 @@ void WriteExtraButtons(Model& model, Writer& out, ExtraButtonsForm form) {
         if (used(id)) Put(out, line);
     };
 
-    out.line(Blanks(48));
+    out.blanks(48);
     for (const ExtraButton& button : kStandard) {
         if (form == ExtraButtonsForm::OneWay) {
             if (button.id == 6) write(5, kDragBackSombrero);
             if (button.id == 16) {
-                out.line(Blanks(48));
+                out.blanks(48);
                 write(7, kDragBackUniversal);
             }
         }
@@ -556,14 +556,14 @@ void WriteExtraButtons(Model& model, Writer& out, ExtraButtonsForm form) {
             write(23, kThreeTouchRouletteL2);
         else
             write(button.id, button.line);
-        if (form == ExtraButtonsForm::OneWay && button.id == 3) out.line(Blanks(48));
+        if (form == ExtraButtonsForm::OneWay && button.id == 3) out.blanks(48);
     }
 }
 
 void WriteMainClosing(Model&, Writer& out, const MainClosingOptions& options) {
     out.line((options.closesSkillsBlock ? "   }//" : "   //") + Rule('-', 62));
     out.line("} // end of main block", 48);
-    out.line(Blanks(48));
+    out.blanks(48);
     out.line(Rule('/', 64));
     out.line("// COMBO BLOCKS   " + Rule('/', 46));
     out.line(Rule('/', 64));
@@ -625,8 +625,8 @@ void WriteInstantSlots(Model& model, Writer& out) {
             out.line("                set_val(" + left + ",0);" + Blanks(1));
         }
         out.line("         }", 25);
-        out.line(Blanks(25));
-        if (twoButtons) out.line(Blanks(25));
+        out.blanks(25);
+        if (twoButtons) out.blanks(25);
     }
 }
 
