@@ -49,7 +49,7 @@ constexpr std::size_t kNoticeText = 94;  // every body line: text padded to 94, 
 constexpr const char* kNotice[5] = {
     "   This script was written for you by Kickwright for the Brixom adapter family.",
     "   Paste it into Tellario as a new script, compile it and send it to your adapter.",
-    "   Check the button layout defines below: they must match your in-game controls.",
+    "   Check that the buttons named in the defines below match your in-game controls.",
     "   Hold and press the buttons as the comments of each block describe them.",
     "   Use it for your own play, and only where the rules of your games allow it.",
 };

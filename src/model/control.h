@@ -75,6 +75,13 @@ private:
     int index_;
 };
 
+// A text that the platform's integer conversion does not accept; the message is the one the
+// application's error box shows ("'12a' is not a valid integer value").
+class ConversionError : public std::runtime_error {
+public:
+    explicit ConversionError(const std::string& text);
+};
+
 // A lookup of a control that the layout must have and does not: a fault of the program, not
 // of the user.
 class LayoutError : public std::logic_error {

@@ -50,6 +50,8 @@ void Session::guarded(F&& action) {
         action();
     } catch (const ListIndexError& e) {
         platform_.showError(e.what());
+    } catch (const ConversionError& e) {
+        platform_.showError(e.what());
     }
     if (afterAction) afterAction();
 }

@@ -1,7 +1,9 @@
 #include "support/script_compare.h"
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 namespace kw::test {
 
@@ -35,6 +37,16 @@ std::vector<std::string> SplitAtCrLf(std::string_view text) {
         lines.emplace_back(text.substr(start, pos - start));
         start = pos + 2;
     }
+}
+
+std::vector<std::string> FixtureLines(std::string_view relativePath) {
+    const std::string path = std::string(KW_TEST_DIR) + "/fixtures/" + std::string(relativePath);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read fixture " + path);
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(in, line)) lines.push_back(line);
+    return lines;
 }
 
 ::testing::AssertionResult SameLines(const std::vector<std::string>& expected,

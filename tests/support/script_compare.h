@@ -24,4 +24,8 @@ std::string Visible(std::string_view line);
 // A text split at each CR LF; an empty text has no lines.
 std::vector<std::string> SplitAtCrLf(std::string_view text);
 
+// The lines of a fixture file under tests/fixtures/, split at LF; the LF after the last line
+// ends it and adds no empty line. Trailing blanks and tabs are kept.
+std::vector<std::string> FixtureLines(std::string_view relativePath);
+
 }  // namespace kw::test

@@ -1,0 +1,256 @@
+// Elite controller tab: the three modes, the modifier or bank buttons, the paddle skill combos
+// and the paddle table that the Elite scripts read.
+#include "shell/elite.h"
+
+#include <string>
+
+#include "model/session.h"
+
+namespace kw {
+
+namespace {
+
+constexpr int kBanks = 3;
+constexpr int kPaddles = 4;
+
+// Pictures of the window's picture list.
+constexpr std::int32_t kLampOff = 20;          // lamp of bank n on: 20 + n
+constexpr std::int32_t kDeviceBankBase = 31;   // device picture after bank n got the focus: 31 + n
+constexpr std::int32_t kDeviceOnlyPaddles = 35;
+constexpr std::int32_t kPanelModifiers = 26;
+constexpr std::int32_t kPanelSwitchButtons = 30;
+constexpr std::int32_t kPaddleNoSkill = 0;
+constexpr std::int32_t kPaddleForward = 39;
+constexpr std::int32_t kPaddleRight = 40;
+constexpr std::int32_t kPaddleLeft = 41;
+
+Control& BankCombo(Model& model, int bank) { return model.at("XBOXElite_" + std::to_string(bank)); }
+Control& Lamp(Model& model, int bank) { return model.at("LMD_Img_" + std::to_string(bank)); }
+Control& PaddleCombo(Model& model, int paddle) {
+    return model.at("LMDSkills_" + std::to_string(paddle));
+}
+
+std::int32_t Mode(const Model& model) { return model.at("LMDImg_Modifiers").listIndex; }
+bool BankInUse(Model& model, int bank) { return BankCombo(model, bank).itemIndex > 0; }
+
+// The paddle combos show one row of the paddle table in one colour. Set from code, so no
+// paddle change handler runs and the paddle pictures stay as they are.
+void ShowPaddleRow(Model& model, int row, std::uint32_t color) {
+    for (int c = 1; c <= kPaddles; ++c) {
+        Control& combo = PaddleCombo(model, c);
+        model.setItemIndex(combo, model.tables().paddleSkills[row][c]);
+        combo.color = color;
+    }
+}
+
+// Bank n's change handler (also run for XBOXElite_4, which belongs to bank 3).
+void BankChange(Session& session, int bank) {
+    Model& model = session.model();
+    Control& combo = BankCombo(model, bank);
+    if (combo.itemIndex > 0) {
+        Lamp(model, bank).listIndex = kLampOff + bank;
+        combo.color = elite::BankTint(bank);
+        session.tables().currentModifier = bank;
+        ShowModifierSkillSet(session, bank);
+    } else {
+        Lamp(model, bank).listIndex = kLampOff;
+        combo.color = colors::clWhite;
+        session.tables().currentModifier = 0;
+        ClearModifierSkillSet(session, bank);
+    }
+}
+
+// Bank n's focus-in handler.
+void BankEnter(Session& session, int bank) {
+    Model& model = session.model();
+    Control& combo = BankCombo(model, bank);
+    if (combo.itemIndex > 0) {
+        combo.color = elite::BankTint(bank);
+        model.at("LMD_BX_Device").listIndex = kDeviceBankBase + bank;
+        session.tables().currentModifier = bank;
+        ShowModifierSkillSet(session, bank);
+    } else {
+        combo.color = colors::clWhite;
+        session.tables().currentModifier = 0;
+    }
+}
+
+void BankExit(Session& session, int bank) { BankCombo(session.model(), bank).color = colors::clWhite; }
+
+// The generate button lies under the mode pictures in the window; its stacking order is the
+// view's business, so the model has nothing to change here.
+void BringGenerateButtonToFront(Session&) {}
+
+// What a mode switch shows and hides.
+struct ModeView {
+    std::int32_t mode;
+    const char* bankHint;  // nullptr: hints unchanged
+    bool panelShown;
+    std::int32_t panelPicture;
+    bool banksShown;        // XBOXElite_1..3 and their lamps
+    bool switchButtonShown; // XBOXElite_4 and LMDImg_ModifBtn
+};
+
+void SwitchMode(Session& session, const ModeView& view) {
+    Model& model = session.model();
+    if (Mode(model) == view.mode) return;
+    if (view.bankHint)
+        for (int n = 1; n <= kBanks; ++n) BankCombo(model, n).hint = view.bankHint;
+    model.at("LMDImg_Modifiers").listIndex = view.mode;
+    Control& panel = model.at("LMDImg_Panel_Modifers");
+    panel.visible = view.panelShown;
+    if (view.panelShown) panel.listIndex = view.panelPicture;
+    for (int n = 1; n <= kBanks; ++n) {
+        BankCombo(model, n).visible = view.banksShown;
+        Lamp(model, n).visible = view.banksShown;
+    }
+    model.at("XBOXElite_4").visible = view.switchButtonShown;
+    model.at("LMDImg_ModifBtn").visible = view.switchButtonShown;
+    if (view.mode == elite::kModeOnlyPaddles)
+        model.at("LMD_BX_Device").listIndex = kDeviceOnlyPaddles;
+    RefreshModifierView(session);
+}
+
+// Focus-in of paddle combo c.
+void PaddleEnter(Session& session, int paddle) { session.tables().focusedSkillSlot = paddle; }
+
+// A user's change of paddle combo c: only the combo that took the focus last writes the table.
+void PaddleChange(Session& session, int paddle) {
+    Model& model = session.model();
+    Tables& tables = session.tables();
+    const std::int32_t skill = PaddleCombo(model, paddle).itemIndex;
+    if (tables.focusedSkillSlot == paddle) {
+        if (Mode(model) == elite::kModeOnlyPaddles)
+            tables.paddleSkills[0][paddle] = skill;
+        else if (tables.currentModifier >= 1 && tables.currentModifier <= kBanks)
+            tables.paddleSkills[tables.currentModifier][paddle] = skill;
+        MarkAssignedSkills(session);
+    }
+    // The tests run in this order and the last true one wins, so no selection (-1) shows the
+    // forward arrow.
+    std::int32_t picture = kPaddleNoSkill;
+    if (skill > 14) picture = paddle <= 2 ? kPaddleRight : kPaddleLeft;
+    if (skill < 15) picture = kPaddleForward;
+    if (skill == 0) picture = kPaddleNoSkill;
+    model.at("LMDImg_" + std::to_string(paddle)).listIndex = picture;
+}
+
+}  // namespace
+
+namespace elite {
+std::uint32_t BankTint(int bank) {
+    switch (bank) {
+        case 1: return colors::clLime;
+        case 2: return colors::clAqua;
+        case 3: return colors::clFuchsia;
+        default: return colors::clWhite;
+    }
+}
+}  // namespace elite
+
+void ShowModifierSkillSet(Session& session, int bank) {
+    if (bank < 1 || bank > kBanks) return;
+    ShowPaddleRow(session.model(), bank, elite::BankTint(bank));
+}
+
+void ClearModifierSkillSet(Session& session, int bank) {
+    if (bank < 1 || bank > kBanks) return;
+    Model& model = session.model();
+    for (int c = 1; c <= kPaddles; ++c) {
+        Control& combo = PaddleCombo(model, c);
+        model.setItemIndex(combo, -1);
+        combo.color = colors::clWhite;
+    }
+}
+
+void MarkAssignedSkills(Session& session) {
+    Model& model = session.model();
+    Control& list = model.at("LMDTextListBox3");
+    const auto& table = model.tables().paddleSkills;
+    list.selected.assign(list.items.size(), false);
+    auto markRow = [&](int row) {
+        for (int c = 1; c <= kPaddles; ++c) {
+            const std::int32_t id = table[row][c];
+            if (id >= 0 && id < static_cast<std::int32_t>(list.selected.size()))
+                list.selected[static_cast<std::size_t>(id)] = true;
+        }
+    };
+    const std::int32_t mode = Mode(model);
+    if (mode == elite::kModeOnlyPaddles) {
+        markRow(0);
+    } else if (mode == elite::kModeUseModifiers || mode == elite::kModeSwitchButtons) {
+        for (int n = 1; n <= kBanks; ++n)
+            if (BankInUse(model, n)) markRow(n);
+    }
+}
+
+void ReenterActiveBanks(Session& session) {
+    Model& model = session.model();
+    for (int n = 1; n <= kBanks; ++n) {
+        if (!BankInUse(model, n)) continue;
+        session.tables().currentModifier = n;
+        BankChange(session, n);
+        BankEnter(session, n);
+        // The window also sends the combo a Tab key; moving the focus on is the view's part.
+        session.setFocused(&BankCombo(model, n));
+    }
+}
+
+void RefreshModifierView(Session& session) {
+    Model& model = session.model();
+    const std::int32_t mode = Mode(model);
+    if (mode == elite::kModeOnlyPaddles)
+        ShowPaddleRow(model, 0, colors::clWhite);
+    else if (mode == elite::kModeUseModifiers || mode == elite::kModeSwitchButtons)
+        ReenterActiveBanks(session);
+    BringGenerateButtonToFront(session);
+}
+
+// --- event handlers ---------------------------------------------------------------------------
+
+KW_HANDLER(LMD_UseModifiersClick) {
+    SwitchMode(session, {elite::kModeUseModifiers, "Modifier Button", true, kPanelModifiers, true,
+                         false});
+}
+KW_HANDLER(LMD_StoreBtnsClick) {
+    SwitchMode(session, {elite::kModeSwitchButtons, "Switch Button", true, kPanelSwitchButtons,
+                         true, true});
+}
+KW_HANDLER(LMD_OnlyPaddlesClick) {
+    SwitchMode(session, {elite::kModeOnlyPaddles, nullptr, false, 0, false, false});
+    BringGenerateButtonToFront(session);
+}
+
+KW_HANDLER(XBOXElite_1Change) { BankChange(session, 1); }
+KW_HANDLER(XBOXElite_2Change) { BankChange(session, 2); }
+KW_HANDLER(XBOXElite_3Change) { BankChange(session, 3); }
+KW_HANDLER(XBOXElite_1Enter) { BankEnter(session, 1); }
+KW_HANDLER(XBOXElite_2Enter) { BankEnter(session, 2); }
+KW_HANDLER(XBOXElite_3Enter) { BankEnter(session, 3); }
+KW_HANDLER(XBOXElite_1Exit) { BankExit(session, 1); }
+KW_HANDLER(XBOXElite_2Exit) { BankExit(session, 2); }
+KW_HANDLER(XBOXElite_3Exit) { BankExit(session, 3); }
+
+KW_HANDLER(LMD_Img_1Click) {
+    BankChange(session, 1);
+    BankEnter(session, 1);
+}
+KW_HANDLER(LMD_Img_2Click) {
+    BankChange(session, 2);
+    BankEnter(session, 2);
+}
+KW_HANDLER(LMD_Img_3Click) {
+    BankChange(session, 3);
+    BankEnter(session, 3);
+}
+
+KW_HANDLER(LMDSkills_1Enter) { PaddleEnter(session, 1); }
+KW_HANDLER(LMDSkills_2Enter) { PaddleEnter(session, 2); }
+KW_HANDLER(LMDSkills_3Enter) { PaddleEnter(session, 3); }
+KW_HANDLER(LMDSkills_4Enter) { PaddleEnter(session, 4); }
+KW_HANDLER(LMDSkills_1Change) { PaddleChange(session, 1); }
+KW_HANDLER(LMDSkills_2Change) { PaddleChange(session, 2); }
+KW_HANDLER(LMDSkills_3Change) { PaddleChange(session, 3); }
+KW_HANDLER(LMDSkills_4Change) { PaddleChange(session, 4); }
+
+}  // namespace kw

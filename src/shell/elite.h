@@ -1,0 +1,36 @@
+// The Elite controller tab: mode pictures, modifier or bank buttons, paddle skill combos and the
+// list that highlights the skills given to paddles. The event handlers are registered by name;
+// the functions here are what start-up and other code call directly.
+#pragma once
+
+#include <cstdint>
+
+namespace kw {
+
+class Session;
+
+namespace elite {
+
+inline constexpr std::int32_t kModeUseModifiers = 27;
+inline constexpr std::int32_t kModeOnlyPaddles = 28;
+inline constexpr std::int32_t kModeSwitchButtons = 29;
+
+// Tint of the bank button and paddle combos while bank n (1..3) is shown; white otherwise.
+std::uint32_t BankTint(int bank);
+
+}  // namespace elite
+
+// The paddle combos show row n (1..3) of the paddle table in bank n's tint; any other n: nothing.
+void ShowModifierSkillSet(Session& session, int bank);
+// The paddle combos lose their selection and turn white, for n of 1..3; any other n: nothing.
+void ClearModifierSkillSet(Session& session, int bank);
+// Rebuilds the highlight of LMDTextListBox3 from the paddle table and the mode.
+void MarkAssignedSkills(Session& session);
+// For each bank 1..3 whose button is not on its off entry, in order: makes it the current bank,
+// runs its change and enter handlers and gives its combo the focus. The last one stays shown.
+void ReenterActiveBanks(Session& session);
+// Shows the mode's paddle skills (row 0 in white for only-paddles, else the active banks again)
+// and brings the generate button to the front.
+void RefreshModifierView(Session& session);
+
+}  // namespace kw

@@ -1,0 +1,130 @@
+#include "shell/lifecycle.h"
+
+#include "data/layout.h"
+#include "data/lists.h"
+#include "model/session.h"
+#include "shell/settings.h"
+
+namespace kw {
+
+namespace {
+
+// The about text of the caption; the version numbers follow it.
+constexpr const char* kAboutText = "Kickwright - controller script writer ver. ";
+
+// The Elite tab's modes, as the picture index of LMDImg_Modifiers.
+constexpr std::int32_t kModeModifiers = 27;
+constexpr std::int32_t kModeOnlyPaddles = 28;
+constexpr std::int32_t kModeSwitchButtons = 29;
+
+void SetVisible(Model& model, std::initializer_list<const char*> names, bool visible) {
+    for (const char* name : names) model.at(name).visible = visible;
+}
+
+// The console pick handlers by saved console number 1 to 4, with their pictures.
+constexpr const char* kConsolePicks[][2] = {
+    {"LMDImg_XB360", "LMDImg_XB360Click"},
+    {"LMDImg_XB1", "LMDImg_XB1Click"},
+    {"LMDImg_PS4", "LMDImg_PS4Click"},
+    {"LMDImg_PS3", "LMDImg_PS3Click"},
+};
+
+void ApplyConsole(Session& session, std::int32_t console) {
+    if (console > 4) console = 1;
+    if (console < 1) return;
+    const auto& pick = kConsolePicks[console - 1];
+    session.run(pick[1], &session.model().at(pick[0]));
+}
+
+// Shows the Elite tab's view of the saved mode: the pictures and combos of the mode, then the
+// paddle skills of the mode's row or of the banks in use.
+void RestoreEliteView(Session& session) {
+    Model& model = session.model();
+    const std::int32_t mode = model.at("LMDImg_Modifiers").listIndex;
+    if (mode != kModeModifiers && mode != kModeOnlyPaddles && mode != kModeSwitchButtons) return;
+    Control& panel = model.at("LMDImg_Panel_Modifers");
+    if (mode == kModeOnlyPaddles) {
+        panel.visible = false;
+        SetVisible(model, {"XBOXElite_1", "XBOXElite_2", "XBOXElite_3", "XBOXElite_4",
+                           "LMD_Img_1", "LMD_Img_2", "LMD_Img_3", "LMDImg_ModifBtn"},
+                   false);
+    } else {
+        const bool switchButtons = mode == kModeSwitchButtons;
+        panel.visible = true;
+        panel.listIndex = switchButtons ? 30 : 26;
+        SetVisible(model, {"XBOXElite_1", "XBOXElite_2", "XBOXElite_3", "LMD_Img_1",
+                           "LMD_Img_2", "LMD_Img_3"},
+                   true);
+        SetVisible(model, {"XBOXElite_4", "LMDImg_ModifBtn"}, switchButtons);
+    }
+    session.run("RefreshModifierView", nullptr);
+}
+
+}  // namespace
+
+std::string WindowCaption(const Session& session) {
+    const VersionInfo& v = session.version();
+    return kAboutText + v.majorVersion + "." + v.minorVersion + " Beta";
+}
+
+void ShowHintInStatusBar(Session& session, const std::string& hint) {
+    session.model().at("StatusBar1").text = hint;
+}
+
+KW_HANDLER(FormCreate) {
+    Model& model = session.model();
+    // The hint handler is the window's to install: it calls ShowHintInStatusBar.
+
+    model.setItemIndex("cmboxExitLeft", 0);
+    model.setItemIndex("cmboxExitRight", 1);
+    model.setItemIndex("cb_ExitSkill1", 0);
+    model.setItemIndex("cb_ExitSkill2", 1);
+
+    static constexpr const char* kEdition17Skills[] = {
+        "Z17_skill1", "Z17_skill2", "Z17_skill3", "Z17_skill4", "Z17_skill5",
+        "CBOneDirSkill", "CBAddSkill"};
+    for (const char* name : kEdition17Skills) model.setItemIndex(name, 0);
+    for (const char* name : kEdition17Skills) session.run("Z17_skill1Change", &model.at(name));
+
+    for (const char* name : {"Penalty_ON", "Penalty_OFF", "FK_ON", "FK_OFF", "PenaltyON2"})
+        model.setItemIndex(name, 0);
+
+    ApplyConsole(session, LoadSettings(session));
+
+    const bool timedFinish = model.ledValue("led_TimedFinish") || model.ledValue("led_TFInstant");
+    model.at("pan_TimedFinish").color = timedFinish ? colors::clLime : colors::clRed;
+
+    if (model.ledValue("led_OneWaySkills")) model.at("cbbSkills5").enabled = true;
+    if (model.ledValue("led_AddSkills")) model.at("cbbSkills6").enabled = true;
+
+    model.at("FormZOTA").caption = WindowCaption(session);
+
+    for (const char* name : {"XBOXElite_1", "XBOXElite_2", "XBOXElite_3"})
+        model.at(name).color = colors::clWhite;
+
+    for (const char* name : {"ShotColor_1", "ShotColor_2", "ShotColor_3", "ShotColor_4"})
+        session.run(std::string(name) + "Change", &model.at(name));
+
+    const auto& steps = data::CelebrationStepTable();
+    for (std::size_t r = 1; r <= steps.size(); ++r) {
+        const data::CelebrationStep& s = steps[r - 1];
+        session.tables().celebrationSteps[r] = {s.subCmd, s.btnId, s.btnVal, s.holdBtn};
+    }
+}
+
+KW_HANDLER(FormShow) {
+    session.model().at(data::kPageControl).itemIndex = 1;  // the Elite controller tab
+    RestoreEliteView(session);
+    // Bringing the Elite generate button to the front is the window's drawing order.
+}
+
+KW_HANDLER(FormClose) {
+    try {
+        SaveSettings(session);
+    } catch (const SettingsWriteError& e) {
+        // The window closes all the same: a failed save must not keep the user from quitting.
+        session.platform().showError(e.what());
+    }
+}
+
+}  // namespace kw

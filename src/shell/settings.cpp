@@ -1,0 +1,314 @@
+#include "shell/settings.h"
+
+// Only the narrow-character interface is used: the file is read and written as plain bytes.
+#define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION  // the Debian header keeps its template bodies behind this
+#include <SimpleIni.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <random>
+#include <sstream>
+
+#include "model/session.h"
+
+namespace kw {
+
+namespace fs = std::filesystem;
+
+// --- the keys -----------------------------------------------------------------------------------
+
+namespace {
+
+struct Bound {
+    const char* control;
+    int fallback;
+};
+
+std::vector<SettingKey> BuildKeys() {
+    std::vector<SettingKey> keys;
+    auto add = [&](const char* section, std::string key, SettingBinding binding,
+                   std::string control, std::string fallback) {
+        keys.push_back({section, std::move(key), binding, std::move(control), 0, 0,
+                        std::move(fallback)});
+    };
+    // Numbered keys "prefix1", "prefix2", ... bound to the controls given, in order.
+    auto numbered = [&](const char* section, const char* prefix, int first, SettingBinding binding,
+                        std::initializer_list<Bound> controls) {
+        int n = first;
+        for (const Bound& b : controls)
+            add(section, prefix + std::to_string(n++), binding, b.control,
+                std::to_string(b.fallback));
+    };
+    using B = SettingBinding;
+
+    add("ControllerEntry", "ConsoleType", B::Console, "", "1");
+    numbered("Modifiers", "Select", 1, B::ItemIndex,
+             {{"XBOXElite_1", 0}, {"XBOXElite_2", 0}, {"XBOXElite_3", 0}, {"XBOXElite_4", 0}});
+    for (int row = 0; row <= 3; ++row)
+        for (int col = 1; col <= 4; ++col) {
+            add("SKILLS", "Modifier_" + std::to_string(row) + "_" + std::to_string(col),
+                B::Paddle, "", "0");
+            keys.back().row = row;
+            keys.back().col = col;
+        }
+    add("MENU", "ON_OFF", B::Picture, "LMDImg_Modifiers", "28");
+    numbered("Z17Buttons", "btn", 1, B::ItemIndex,
+             {{"Z17_CtrInput1", 7}, {"Z17_CtrInput2", 6}, {"Z17_CtrInput3", 3},
+              {"Z17_CtrInput4", 5}, {"Z17_CtrInput5", 7}, {"Z17_CtrInput6", 8},
+              {"Z17_CtrInput7", 7}, {"Z17_CtrInput8", 7},
+              {"cb_BL_1", 6}, {"cb_BL_2", 7}, {"cb_BL_3", 3}, {"cb_BL_4", 18}, {"cb_BL_5", 4},
+              {"cb_ControllerInput12", 5}, {"cb_ControllerInput13", 19},
+              {"cb_ControllerInput14", 20}, {"cb_ControllerInput15", 17},
+              {"cb_ControllerInput16", 18},
+              {"cb_BL_6", 19},
+              {"Z17_CtrInput31", 8}, {"Z17_CtrInput32", 5}, {"Z17_CtrInput33", 5},
+              {"cb_BL_7", 20}, {"cb_BL_8", 17}});
+    add("ShotPowerText", "edt1", B::Text, "ShotPower_1", "220");
+    add("ShotPowerText", "edt2", B::Text, "ShotPower_2", "270");
+    add("ShotPowerText", "edt3", B::Text, "ShotPower_3", "300");
+    add("ShotPowerText", "edt4", B::Text, "ShotPower_4", "350");
+    add("ShotPowerText", "edt5", B::Text, "LMDFinesseShotPower", "350");
+    numbered("Z17Skills", "cb", 1, B::ItemIndex,
+             {{"Z17_skill1", 0}, {"Z17_skill2", 0}, {"Z17_skill3", 0}, {"Z17_skill4", 0},
+              {"Z17_skill5", 0}, {"CBOneDirSkill", 0}, {"CBAddSkill", 0},
+              {"XBOXElite_5", 0}, {"XBOXElite_6", 0},
+              {"AditionalSkillLeft", 0}, {"AditionalSkillRight", 0},
+              {"Z17_CtrInput9", 3}, {"Z17_CtrInput10", 7}, {"Z17_CtrInput11", 5},
+              {"Z17_CtrInput12", 7}, {"Z17_CtrInput13", 5}, {"Z17_CtrInput14", 6}});
+    numbered("Celebrations", "item", 1, B::ItemIndex,
+             {{"LMDCelebration1", 1}, {"LMDCelebration2", 2}, {"LMDCelebration3", 3},
+              {"LMDCelebration4", 4}});
+    // The same six combos as Z17Skills cb12 to cb17, read after them, so these win.
+    numbered("ZOTA_18", "control_", 1, B::ItemIndex,
+             {{"Z17_CtrInput9", 3}, {"Z17_CtrInput10", 6}, {"Z17_CtrInput11", 5},
+              {"Z17_CtrInput12", 6}, {"Z17_CtrInput13", 5}, {"Z17_CtrInput14", 6}});
+    numbered("ZOTA_18_Skills", "skill_", 1, B::ItemIndex,
+             {{"cbbSkills0", 0}, {"cbbSkills1", 0}, {"cbbSkills2", 0}, {"cbbSkills3", 0},
+              {"cbbSkills4", 0}, {"cbbSkills5", 0}, {"cbbSkills6", 0}});
+    numbered("Bollean_val", "val_", 1, B::Led,
+             {{"led_OneTap", 0}, {"OW_Skill_OneTap", 0}, {"led_OneWaySkills", 0},
+              {"led_AddSkills", 0}, {"led_DoubleTap", 1}, {"OW_Skill_DblTap", 0},
+              {"led_SkillsStick", 1}});
+    numbered("ZOTA_18_Instant", "ctr", 1, B::ItemIndex,
+             {{"Z17_CtrInput15", 6}, {"Z17_CtrInput16", 7}, {"Z17_CtrInput17", 3},
+              {"Z17_CtrInput18", 20}, {"Z17_CtrInput19", 17}, {"Z17_CtrInput20", 19},
+              {"Z17_CtrInput21", 18}, {"Z17_CtrInput22", 5},
+              {"Skill_1_L", 0}, {"Skill_2", 0}, {"Skill_3", 0}, {"Skill_4", 0}, {"Skill_1_R", 0},
+              {"Z17_CtrInput25", 8}, {"Z17_CtrInput24", 5}, {"Z17_CtrInput36", 8}});
+    numbered("COLORS", "cb_", 1, B::ItemIndex,
+             {{"Color_1", 2}, {"Color_2", 3}, {"Color_3", 4}, {"Color_4", 1}, {"Color_5", 5}});
+    numbered("PowerSHot", "cb_", 1, B::ItemIndex,
+             {{"ShotColor_1", 2}, {"ShotColor_2", 3}, {"ShotColor_3", 4}, {"ShotColor_4", 1}});
+    return keys;
+}
+
+// One INI document as this program reads and writes it: plain bytes, "key=value", no multi-line
+// values, no quotes, one value per key (a repeated key keeps its first place and its last value).
+void Configure(CSimpleIniA& ini) {
+    ini.SetUnicode(false);
+    ini.SetMultiKey(false);
+    ini.SetMultiLine(false);
+    ini.SetQuotes(false);
+    ini.SetSpaces(false);
+}
+
+void Parse(CSimpleIniA& ini, std::string_view text) {
+    if (!text.empty()) ini.LoadData(text.data(), text.size());
+}
+
+std::string ReadWholeFile(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return {};
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string RandomSuffix() {
+    static std::mt19937_64 generator{std::random_device{}()};
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(generator()));
+    return buf;
+}
+
+// Creates a new file of a fresh name in `dir` (never an existing one); nullptr when none could
+// be made.
+std::FILE* CreateFreshFile(const fs::path& dir, const std::string& stem, fs::path& made) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        made = dir / (stem + RandomSuffix());
+        if (std::FILE* f = std::fopen(made.c_str(), "wbx")) return f;
+    }
+    return nullptr;
+}
+
+bool FolderIsWritable(const fs::path& dir) {
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return false;
+    fs::path probe;
+    std::FILE* f = CreateFreshFile(dir, ".kickwright-probe-", probe);
+    if (!f) return false;
+    std::fclose(f);
+    fs::remove(probe, ec);
+    return true;
+}
+
+std::string ValueText(const Session& session, const SettingKey& k) {
+    const Model& model = session.model();
+    switch (k.binding) {
+        case SettingBinding::Console: return std::to_string(model.tables().consoleKind);
+        case SettingBinding::ItemIndex: return std::to_string(model.at(k.control).itemIndex);
+        case SettingBinding::Paddle:
+            return std::to_string(model.tables().paddleSkills[k.row][k.col]);
+        case SettingBinding::Picture: return std::to_string(model.at(k.control).listIndex);
+        case SettingBinding::Led: return model.at(k.control).ledValue ? "1" : "0";
+        case SettingBinding::Text: return model.at(k.control).text;
+    }
+    return {};
+}
+
+}  // namespace
+
+const std::vector<SettingKey>& SettingKeys() {
+    static const std::vector<SettingKey> keys = BuildKeys();
+    return keys;
+}
+
+const std::vector<std::string_view>& SettingSectionLoadOrder() {
+    static const std::vector<std::string_view> order = {
+        "ControllerEntry", "Modifiers",      "SKILLS",      "MENU",          "Z17Buttons",
+        "Z17Skills",       "ZOTA_18",        "ZOTA_18_Skills", "Bollean_val", "ZOTA_18_Instant",
+        "ShotPowerText",   "Celebrations",   "COLORS",      "PowerSHot"};
+    return order;
+}
+
+bool ParseSettingInt(std::string_view text, std::int32_t& value) {
+    bool negative = false;
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty()) return false;
+    // Accumulated as a negative number so that the 32-bit minimum fits too.
+    std::int64_t n = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        n = n * 10 - (c - '0');
+        if (n < std::numeric_limits<std::int32_t>::min()) return false;
+    }
+    if (!negative) {
+        n = -n;
+        if (n > std::numeric_limits<std::int32_t>::max()) return false;
+    }
+    value = static_cast<std::int32_t>(n);
+    return true;
+}
+
+// --- load ---------------------------------------------------------------------------------------
+
+std::int32_t LoadSettingsText(Session& session, std::string_view text) {
+    CSimpleIniA ini;
+    Configure(ini);
+    Parse(ini, text);
+    Model& model = session.model();
+    std::int32_t console = 0;
+    for (std::string_view section : SettingSectionLoadOrder()) {
+        for (const SettingKey& k : SettingKeys()) {
+            if (k.section != section) continue;
+            const char* raw = ini.GetValue(k.section.c_str(), k.key.c_str(), nullptr);
+            if (k.binding == SettingBinding::Text) {
+                model.at(k.control).text = raw ? raw : k.fallback;
+                continue;
+            }
+            std::int32_t value = 0;
+            if (!raw || !ParseSettingInt(raw, value)) ParseSettingInt(k.fallback, value);
+            switch (k.binding) {
+                case SettingBinding::Console: console = value; break;
+                case SettingBinding::ItemIndex: model.setItemIndex(k.control, value); break;
+                case SettingBinding::Paddle: model.tables().paddleSkills[k.row][k.col] = value; break;
+                case SettingBinding::Picture: model.at(k.control).listIndex = value; break;
+                case SettingBinding::Led: model.setLedValue(k.control, value != 0); break;
+                case SettingBinding::Text: break;
+            }
+        }
+    }
+    return console;
+}
+
+std::int32_t LoadSettings(Session& session) {
+    std::string text;
+    if (session.settingsPath) text = ReadWholeFile(*session.settingsPath);
+    return LoadSettingsText(session, text);
+}
+
+// --- save ---------------------------------------------------------------------------------------
+
+std::string SettingsFileText(const Session& session, std::string_view existing) {
+    CSimpleIniA ini;
+    Configure(ini);
+    Parse(ini, existing);
+    for (const SettingKey& k : SettingKeys())
+        ini.SetValue(k.section.c_str(), k.key.c_str(), ValueText(session, k).c_str());
+    std::string out;
+    ini.Save(out);
+    return out;
+}
+
+SettingsWriteError::SettingsWriteError(const fs::path& path)
+    : std::runtime_error("Unable to write to " + path.string()) {}
+
+void SaveSettings(Session& session) {
+    if (!session.settingsPath) return;
+    const fs::path shown = *session.settingsPath;
+    std::error_code ec;
+    // A link is followed, so the file it points to is replaced and the link stays.
+    fs::path target = fs::is_symlink(shown, ec) ? fs::canonical(shown, ec) : shown;
+    if (ec) target = shown;
+    fs::path dir = target.parent_path();
+    if (dir.empty()) dir = ".";
+    fs::create_directories(dir, ec);
+
+    const bool exists = fs::exists(target, ec);
+    // A file that cannot be written (read-only, or not a file) is not replaced behind the user.
+    if (exists && !std::ofstream(target, std::ios::binary | std::ios::app).is_open())
+        throw SettingsWriteError(shown);
+
+    const std::string text = SettingsFileText(session, exists ? ReadWholeFile(target) : "");
+    fs::path temp;
+    std::FILE* f = CreateFreshFile(dir, "." + target.filename().string() + ".tmp-", temp);
+    if (!f) throw SettingsWriteError(shown);
+    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    ok = (std::fflush(f) == 0) && ok;
+    ok = (std::fclose(f) == 0) && ok;
+    if (ok && exists) fs::permissions(temp, fs::status(target, ec).permissions(), ec);
+    if (ok) {
+        fs::rename(temp, target, ec);
+        ok = !ec;
+    }
+    if (!ok) {
+        fs::remove(temp, ec);
+        throw SettingsWriteError(shown);
+    }
+}
+
+// --- where the file lives -----------------------------------------------------------------------
+
+fs::path DefaultSettingsPath(const fs::path& exe) {
+    fs::path beside = exe;
+    beside.replace_extension(".ini");
+    fs::path dir = beside.parent_path();
+    if (FolderIsWritable(dir.empty() ? fs::path(".") : dir)) return beside;
+    fs::path config;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && fs::path(xdg).is_absolute())
+        config = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        config = fs::path(home) / ".config";
+    else
+        return beside;
+    return config / "kickwright" / beside.filename();
+}
+
+}  // namespace kw

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "data/layout.h"
+#include "data/lists.h"
+#include "model/session.h"
+#include "platform/recording_platform.h"
+#include "shell/lifecycle.h"
+
+namespace kw {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program started from a settings text, its file in a folder of its own.
+class Started {
+public:
+    explicit Started(const std::string& settings) {
+        std::random_device rd;
+        dir_ = fs::temp_directory_path() /
+               ("kw-lifecycle-" + std::to_string(rd()) + "-" + std::to_string(rd()));
+        fs::create_directories(dir_);
+        session.settingsPath = dir_ / "Kickwright.ini";
+        std::ofstream(*session.settingsPath, std::ios::binary) << settings;
+        session.startUp();
+    }
+    ~Started() {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    Model& model() { return session.model(); }
+    Tables& tables() { return session.tables(); }
+    std::vector<std::int32_t> paddleCombos() {
+        std::vector<std::int32_t> shown;
+        for (int c = 1; c <= 4; ++c) shown.push_back(model().find("LMDSkills_", c)->itemIndex);
+        return shown;
+    }
+
+    std::ostringstream out;
+    RecordingPlatform platform{out};
+    Session session{platform};
+
+private:
+    fs::path dir_;
+};
+
+constexpr const char* kPaddles =
+    "[SKILLS]\n"
+    "Modifier_0_1=1\nModifier_0_2=2\nModifier_0_3=3\nModifier_0_4=4\n"
+    "Modifier_1_1=11\nModifier_1_2=12\nModifier_1_3=13\nModifier_1_4=14\n"
+    "Modifier_2_1=21\nModifier_2_2=22\nModifier_2_3=23\nModifier_2_4=24\n"
+    "Modifier_3_1=31\nModifier_3_2=32\nModifier_3_3=33\nModifier_3_4=34\n";
+
+TEST(FormCreateTest, PutsTheWindowInItsStartingState) {
+    Started p("[PowerSHot]\ncb_1=0\ncb_2=6\n[ControllerEntry]\nConsoleType=2\n");
+    Model& m = p.model();
+    // Forced first selections.
+    EXPECT_EQ(m.itemIndex("cmboxExitLeft"), 0);
+    EXPECT_EQ(m.itemIndex("cmboxExitRight"), 1);
+    EXPECT_EQ(m.itemIndex("cb_ExitSkill1"), 0);
+    EXPECT_EQ(m.itemIndex("cb_ExitSkill2"), 1);
+    for (const char* name : {"Penalty_ON", "Penalty_OFF", "FK_ON", "FK_OFF", "PenaltyON2"})
+        EXPECT_EQ(m.itemIndex(name), 0) << name;
+    // The edition-17 marking list after step 3: every combo on item 0, so only row 0.
+    EXPECT_EQ(m.at("LMDTextListBox4").selected.size(), 31u);
+    EXPECT_TRUE(m.at("LMDTextListBox4").selected[0]);
+    // The saved console, the strip, the caption, the white bank combos.
+    EXPECT_EQ(p.tables().consoleKind, 2);
+    EXPECT_EQ(m.at("pan_TimedFinish").color, colors::clRed);
+    EXPECT_EQ(m.at("FormZOTA").caption, "Kickwright - controller script writer ver. 16.0 Beta");
+    for (const char* name : {"XBOXElite_1", "XBOXElite_2", "XBOXElite_3"})
+        EXPECT_EQ(m.at(name).color, colors::clWhite) << name;
+    // The shot-power swatches show the loaded colours (index + 5).
+    EXPECT_EQ(m.at("Brixom1").listIndex, 5);
+    EXPECT_EQ(m.at("Brixom2").listIndex, 11);
+    EXPECT_EQ(m.at("Brixom3").listIndex, 9);
+    EXPECT_EQ(m.at("Brixom4").listIndex, 6);
+    // The celebration step table, rows 1 to 81.
+    const auto& steps = data::CelebrationStepTable();
+    for (int r = 1; r <= 81; ++r) {
+        const auto& s = steps[static_cast<std::size_t>(r - 1)];
+        EXPECT_EQ(p.tables().celebrationSteps[r],
+                  (std::array<std::int32_t, 4>{s.subCmd, s.btnId, s.btnVal, s.holdBtn}));
+    }
+    EXPECT_EQ(p.tables().celebrationSteps[1], (std::array<std::int32_t, 4>{3, 20, 100, 0}));
+    EXPECT_EQ(p.out.str(), "");
+}
+
+TEST(FormCreateTest, EnablesTheOptionalSkillsWhoseSwitchIsOn) {
+    Started on("[Bollean_val]\nval_3=1\nval_4=1\n");
+    EXPECT_TRUE(on.model().at("cbbSkills5").enabled);
+    EXPECT_TRUE(on.model().at("cbbSkills6").enabled);
+    Started off("[Bollean_val]\nval_3=0\nval_4=1\n");
+    EXPECT_FALSE(off.model().at("cbbSkills5").enabled);
+    EXPECT_TRUE(off.model().at("cbbSkills6").enabled);
+}
+
+TEST(FormShowTest, ModifiersModeReentersTheBanksInUse) {
+    // Banks 0, 2, 3: banks 2 and 3 are re-entered in that order, so bank 3 stays shown.
+    Started p(std::string(kPaddles) +
+              "[MENU]\nON_OFF=27\n[Modifiers]\nSelect1=0\nSelect2=2\nSelect3=3\n");
+    Model& m = p.model();
+    EXPECT_EQ(m.itemIndex(data::kPageControl), 1);
+    EXPECT_EQ(p.tables().currentModifier, 3);
+    EXPECT_EQ(p.paddleCombos(), (std::vector<std::int32_t>{31, 32, 33, 34}));
+    EXPECT_EQ(m.at("LMDSkills_1").color, colors::clFuchsia);
+    EXPECT_EQ(p.session.focused(), &m.at("XBOXElite_3"));
+    EXPECT_TRUE(m.visible("LMDImg_Panel_Modifers"));
+    EXPECT_EQ(m.at("LMDImg_Panel_Modifers").listIndex, 26);
+    for (const char* name : {"XBOXElite_1", "XBOXElite_2", "XBOXElite_3", "LMD_Img_1",
+                             "LMD_Img_2", "LMD_Img_3"})
+        EXPECT_TRUE(m.visible(name)) << name;
+    EXPECT_FALSE(m.visible("XBOXElite_4"));
+    EXPECT_FALSE(m.visible("LMDImg_ModifBtn"));
+}
+
+TEST(FormShowTest, OnlyPaddlesModeShowsRowZeroInWhite) {
+    Started p(std::string(kPaddles) + "[MENU]\nON_OFF=28\n[Modifiers]\nSelect1=1\nSelect2=2\n");
+    Model& m = p.model();
+    EXPECT_EQ(p.paddleCombos(), (std::vector<std::int32_t>{1, 2, 3, 4}));
+    for (int c = 1; c <= 4; ++c) EXPECT_EQ(m.find("LMDSkills_", c)->color, colors::clWhite);
+    for (const char* name : {"LMDImg_Panel_Modifers", "XBOXElite_1", "XBOXElite_2", "XBOXElite_3",
+                             "XBOXElite_4", "LMD_Img_1", "LMD_Img_2", "LMD_Img_3",
+                             "LMDImg_ModifBtn"})
+        EXPECT_FALSE(m.visible(name)) << name;
+}
+
+TEST(FormShowTest, SwitchButtonsModeShowsTheSwitchButton) {
+    Started p(std::string(kPaddles) + "[MENU]\nON_OFF=29\n[Modifiers]\nSelect1=1\n");
+    Model& m = p.model();
+    EXPECT_EQ(m.at("LMDImg_Panel_Modifers").listIndex, 30);
+    EXPECT_TRUE(m.visible("XBOXElite_4"));
+    EXPECT_TRUE(m.visible("LMDImg_ModifBtn"));
+    EXPECT_EQ(p.tables().currentModifier, 1);
+    EXPECT_EQ(p.paddleCombos(), (std::vector<std::int32_t>{11, 12, 13, 14}));
+}
+
+TEST(FormShowTest, AnUnknownModeRestoresNothing) {
+    Started p(std::string(kPaddles) + "[MENU]\nON_OFF=5\n[Modifiers]\nSelect2=2\n");
+    Model& m = p.model();
+    EXPECT_EQ(m.itemIndex(data::kPageControl), 1);
+    EXPECT_EQ(p.session.focused(), nullptr);  // no bank was re-entered
+    EXPECT_TRUE(m.visible("LMDImg_Panel_Modifers"));
+    EXPECT_FALSE(m.visible("XBOXElite_4"));
+}
+
+TEST(LifecycleTest, TheStatusBarFollowsTheHint) {
+    std::ostringstream out;
+    RecordingPlatform platform(out);
+    Session session(platform);
+    ShowHintInStatusBar(session, "Modifier Button");
+    EXPECT_EQ(session.model().text("StatusBar1"), "Modifier Button");
+    ShowHintInStatusBar(session, "");
+    EXPECT_EQ(session.model().text("StatusBar1"), "");
+}
+
+}  // namespace
+}  // namespace kw

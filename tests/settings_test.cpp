@@ -1,0 +1,441 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/session.h"
+#include "platform/recording_platform.h"
+#include "shell/settings.h"
+
+namespace kw {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kFixtures = fs::path(KW_TEST_DIR) / "fixtures" / "settings";
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// A fresh folder under the system's temporary folder, removed with the test.
+class TempDir {
+public:
+    TempDir() {
+        std::random_device rd;
+        path_ = fs::temp_directory_path() / ("kw-settings-" + std::to_string(rd()) + "-" +
+                                             std::to_string(rd()));
+        fs::create_directories(path_);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+    fs::path operator/(const char* name) const { return path_ / name; }
+
+private:
+    fs::path path_;
+};
+
+// The program without its window, started from a settings file with the given text (none: no
+// file at all).
+struct Program {
+    std::ostringstream out;
+    RecordingPlatform platform{out};
+    Session session{platform};
+    TempDir dir;
+
+    explicit Program(const std::optional<std::string>& settings, bool start = true) {
+        session.settingsPath = dir / "Kickwright.ini";
+        if (settings) WriteFile(*session.settingsPath, *settings);
+        if (start) session.startUp();
+    }
+    Model& model() { return session.model(); }
+    Tables& tables() { return session.tables(); }
+    std::string saved() {
+        session.close();
+        return ReadFile(*session.settingsPath);
+    }
+};
+
+// --- the keys and the number rule ----------------------------------------------------------------
+
+TEST(SettingsKeysTest, LoadOrderFollowsTheSectionOrderOfTheLoad) {
+    std::vector<std::string> loaded;
+    for (std::string_view section : SettingSectionLoadOrder())
+        for (const SettingKey& k : SettingKeys())
+            if (k.section == section) loaded.push_back(k.section + "/" + k.key);
+    ASSERT_EQ(loaded.size(), 117u);
+    ASSERT_EQ(SettingKeys().size(), 117u);
+    // Read positions (1-based) of the first and last key of every section.
+    const struct {
+        int position;
+        const char* key;
+    } positions[] = {
+        {1, "ControllerEntry/ConsoleType"}, {2, "Modifiers/Select1"},
+        {6, "SKILLS/Modifier_0_1"},         {21, "SKILLS/Modifier_3_4"},
+        {22, "MENU/ON_OFF"},                {23, "Z17Buttons/btn1"},
+        {46, "Z17Buttons/btn24"},           {47, "Z17Skills/cb1"},
+        {63, "Z17Skills/cb17"},             {64, "ZOTA_18/control_1"},
+        {76, "ZOTA_18_Skills/skill_7"},     {77, "Bollean_val/val_1"},
+        {84, "ZOTA_18_Instant/ctr1"},       {99, "ZOTA_18_Instant/ctr16"},
+        {100, "ShotPowerText/edt1"},        {104, "ShotPowerText/edt5"},
+        {105, "Celebrations/item1"},        {109, "COLORS/cb_1"},
+        {114, "PowerSHot/cb_1"},            {117, "PowerSHot/cb_4"},
+    };
+    for (const auto& p : positions) EXPECT_EQ(loaded[p.position - 1], p.key);
+}
+
+TEST(SettingsKeysTest, OnlyWholeNumbersInTheThirtyTwoBitRangeAreRead) {
+    const struct {
+        const char* text;
+        bool ok;
+        std::int32_t value;
+    } cases[] = {
+        {"0", true, 0},           {"27", true, 27},
+        {"-3", true, -3},         {"+7", true, 7},
+        {"007", true, 7},         {"2147483647", true, 2147483647},
+        {"-2147483648", true, -2147483647 - 1},
+        {"2147483648", false, 0}, {"-2147483649", false, 0},
+        {"99999999999999999999999", false, 0},
+        {"", false, 0},           {"-", false, 0},
+        {"1.5", false, 0},        {"0x10", false, 0},
+        {"$10", false, 0},        {"12abc", false, 0},
+        {"abc", false, 0},        {"1 2", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::int32_t value = -99;
+        EXPECT_EQ(ParseSettingInt(c.text, value), c.ok);
+        if (c.ok) {
+            EXPECT_EQ(value, c.value);
+        }
+    }
+}
+
+// --- load ---------------------------------------------------------------------------------------
+
+TEST(SettingsLoadTest, FirstRunWithNoFileTakesTheDefaults) {
+    Program p(std::nullopt);
+    Model& m = p.model();
+    EXPECT_EQ(p.tables().consoleKind, 1);  // Xbox 360 applied
+    EXPECT_EQ(m.item("cb_BL_1", 0), m.item("ListBoxCONS_2", 0));
+    EXPECT_EQ(m.at("LMDImg_Modifiers").listIndex, 28);
+    for (int n = 1; n <= 4; ++n) EXPECT_EQ(m.find("LMDCelebration", n)->itemIndex, n);
+    EXPECT_TRUE(m.ledValue("led_DoubleTap"));
+    EXPECT_FALSE(m.ledValue("led_OneTap"));
+    EXPECT_TRUE(m.ledValue("led_SkillsStick"));
+    EXPECT_EQ(m.text("ShotPower_1"), "220");
+    EXPECT_EQ(m.text("ShotPower_2"), "270");
+    EXPECT_EQ(m.text("ShotPower_3"), "300");
+    EXPECT_EQ(m.text("ShotPower_4"), "350");
+    EXPECT_EQ(m.text("LMDFinesseShotPower"), "350");
+    // The ZOTA_18 defaults win over Z17Skills; Z17_CtrInput12 and 13 are then set by the
+    // additional-skill rule that loading cbbSkills6 runs.
+    EXPECT_EQ(m.itemIndex("Z17_CtrInput9"), 3);
+    EXPECT_EQ(m.itemIndex("Z17_CtrInput10"), 6);
+    EXPECT_EQ(m.itemIndex("Z17_CtrInput11"), 5);
+    EXPECT_EQ(m.itemIndex("Z17_CtrInput14"), 6);
+    EXPECT_EQ(m.itemIndex("cb_BL_4"), 18);
+    EXPECT_EQ(m.itemIndex("ShotColor_1"), 2);
+}
+
+TEST(SettingsLoadTest, TheSavedConsoleNumberPicksTheConsole) {
+    const struct {
+        const char* value;
+        std::int32_t kind;
+    } cases[] = {
+        {"1", 1}, {"2", 2}, {"3", 3}, {"4", 4},
+        {"7", 1},                          // above 4 counts as the Xbox 360
+        {"0", 0}, {"-3", 0},               // none applied
+        {"abc", 1}, {"99999999999", 1},    // unreadable: the default, 1
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        Program p(std::string("[ControllerEntry]\nConsoleType=") + c.value + "\n");
+        EXPECT_EQ(p.tables().consoleKind, c.kind);
+        Model& m = p.model();
+        if (c.kind == 0) {
+            // The button combos keep the layout's Xbox One items, without off entries.
+            EXPECT_EQ(m.item("cb_BL_1", 0), "XB1_XBOX");
+            EXPECT_EQ(m.item("XBOXElite_1", 0), "XB1_XBOX");
+            EXPECT_TRUE(m.lines("LBox_CurrentControler").empty());
+        } else {
+            const std::string list = "ListBoxCONS_" + std::to_string(c.kind == 1 ? 2
+                                                                     : c.kind == 2 ? 1
+                                                                                   : c.kind);
+            EXPECT_EQ(m.lines("LBox_CurrentControler"), m.lines(list));
+            EXPECT_EQ(m.item("XBOXElite_1", 0), "Modifier_1_OFF");
+        }
+    }
+}
+
+TEST(SettingsLoadTest, AnIndexSavedUnderAPs4IsLostBeforeTheRefill) {
+    // Index 27 is a PS4 touch entry; at load time the combos hold 21 or 25 items.
+    Program p("[ControllerEntry]\nConsoleType=3\n[Z17Buttons]\nbtn12=27\nbtn2=27\nbtn1=20\n");
+    Model& m = p.model();
+    EXPECT_EQ(m.at("cb_BL_4").count(), 30);
+    EXPECT_EQ(m.itemIndex("cb_BL_4"), -1);
+    EXPECT_EQ(m.itemIndex("Z17_CtrInput2"), -1);
+    EXPECT_EQ(m.itemIndex("Z17_CtrInput1"), 20);  // within the layout's 21 items, kept
+    EXPECT_EQ(m.selectedText("Z17_CtrInput1"), m.item("ListBoxCONS_3", 20));
+}
+
+TEST(SettingsLoadTest, GroupedLedsFollowTheirGroupRule) {
+    // Both members saved on: the later key wins.
+    Program both("[Bollean_val]\nval_1=1\nval_5=1\n");
+    EXPECT_TRUE(both.model().ledValue("led_DoubleTap"));
+    EXPECT_FALSE(both.model().ledValue("led_OneTap"));
+    // Both saved off: the lit member cannot be put out by a load.
+    Program none("[Bollean_val]\nval_1=0\nval_5=0\nval_2=0\nval_6=0\n");
+    EXPECT_TRUE(none.model().ledValue("led_OneTap"));
+    EXPECT_FALSE(none.model().ledValue("led_DoubleTap"));
+    EXPECT_TRUE(none.model().ledValue("OW_Skill_OneTap"));
+    // A boolean is an integer: any number but 0 is on.
+    Program numbers("[Bollean_val]\nval_3=-5\nval_4=2\nval_7=0\n");
+    EXPECT_TRUE(numbers.model().ledValue("led_OneWaySkills"));
+    EXPECT_TRUE(numbers.model().ledValue("led_AddSkills"));
+    EXPECT_FALSE(numbers.model().ledValue("led_SkillsStick"));
+}
+
+TEST(SettingsLoadTest, ACelebrationLoadedAtItsLayoutIndexRunsNoHandler) {
+    // LMDCelebration2 starts at 1 and LMDCelebration4 at 3 in the layout.
+    Program p("[Celebrations]\nitem1=10\nitem2=1\nitem3=20\nitem4=3\n");
+    const Tables& t = p.tables();
+    EXPECT_EQ(t.celebrationPicks[1], 10);
+    EXPECT_EQ(t.celebrationPicks[2], 0);
+    EXPECT_EQ(t.celebrationPicks[3], 20);
+    EXPECT_EQ(t.celebrationPicks[4], 0);
+    EXPECT_EQ(p.model().itemIndex("LMDCelebration2"), 1);
+}
+
+TEST(SettingsLoadTest, UnreadableValuesTakeTheDefaults) {
+    Program p(
+        "[Z17Buttons]\nbtn9=six\nbtn10=1.0\nbtn11=99999999999\n"
+        "[MENU]\nON_OFF=\n"
+        "[SKILLS]\nModifier_1_1=0x20\nModifier_1_2=44\n"
+        "[Bollean_val]\nval_7=yes\n"
+        "[ShotPowerText]\nedt1=\nedt2=  abc  \n");
+    Model& m = p.model();
+    EXPECT_EQ(m.itemIndex("cb_BL_1"), 6);
+    EXPECT_EQ(m.itemIndex("cb_BL_2"), 7);
+    EXPECT_EQ(m.itemIndex("cb_BL_3"), 3);
+    EXPECT_EQ(m.at("LMDImg_Modifiers").listIndex, 28);
+    EXPECT_EQ(p.tables().paddleSkills[1][1], 0);
+    EXPECT_EQ(p.tables().paddleSkills[1][2], 44);
+    EXPECT_TRUE(m.ledValue("led_SkillsStick"));
+    // Texts are read as they are: an empty value stays empty, blanks round it are dropped.
+    EXPECT_EQ(m.text("ShotPower_1"), "");
+    EXPECT_EQ(m.text("ShotPower_2"), "abc");
+    EXPECT_EQ(m.text("ShotPower_3"), "300");
+}
+
+TEST(SettingsLoadTest, OutOfRangeNumbersAreAppliedUnchanged) {
+    Program p("[MENU]\nON_OFF=5\n[SKILLS]\nModifier_0_1=77\n[Z17Skills]\ncb12=40\n"
+              "[ZOTA_18]\ncontrol_1=-7\n[PowerSHot]\ncb_1=9\n");
+    Model& m = p.model();
+    EXPECT_EQ(m.at("LMDImg_Modifiers").listIndex, 5);
+    EXPECT_EQ(p.tables().paddleSkills[0][1], 77);
+    EXPECT_EQ(m.itemIndex("Z17_CtrInput9"), -1);
+    EXPECT_EQ(m.itemIndex("ShotColor_1"), -1);
+}
+
+TEST(SettingsLoadTest, SectionAndKeyNamesIgnoreLetterCase) {
+    Program p("[controllerentry]\nconsoletype=4\n[bollean_VAL]\nVAL_4=1\n");
+    EXPECT_EQ(p.tables().consoleKind, 4);
+    EXPECT_TRUE(p.model().ledValue("led_AddSkills"));
+}
+
+// --- save ---------------------------------------------------------------------------------------
+
+TEST(SettingsSaveTest, AFirstSaveWritesEverySectionInTableOrder) {
+    Program p(std::nullopt);
+    EXPECT_EQ(p.saved(), ReadFile(kFixtures / "first_save.ini"));
+}
+
+TEST(SettingsSaveTest, ARunWithNoConsolePickSavesConsoleTypeZero) {
+    Program p("[ControllerEntry]\nConsoleType=0\n");
+    EXPECT_NE(p.saved().find("[ControllerEntry]\nConsoleType=0\n"), std::string::npos);
+}
+
+TEST(SettingsSaveTest, TheSavedValuesComeBackOnTheNextRun) {
+    Program first(std::nullopt);
+    Model& m = first.model();
+    first.session.select(m.at("cb_BL_4"), 12);
+    first.session.type(m.at("ShotPower_2"), "275");
+    m.setLedValue("led_AddSkills", true);
+    first.tables().paddleSkills[2][3] = 20;
+    m.at("LMDImg_Modifiers").listIndex = 29;
+    first.session.close();
+
+    Program second(std::nullopt, false);
+    second.session.settingsPath = first.session.settingsPath;
+    second.session.startUp();
+    Model& n = second.model();
+    EXPECT_EQ(n.itemIndex("cb_BL_4"), 12);
+    EXPECT_EQ(n.text("ShotPower_2"), "275");
+    EXPECT_TRUE(n.ledValue("led_AddSkills"));
+    EXPECT_EQ(second.tables().paddleSkills[2][3], 20);
+    EXPECT_EQ(n.at("LMDImg_Modifiers").listIndex, 29);
+}
+
+TEST(SettingsSaveTest, AnExistingFileKeepsItsOtherContent) {
+    Program p(ReadFile(kFixtures / "merge_before.ini"));
+    EXPECT_EQ(p.saved(), ReadFile(kFixtures / "merge_after.ini"));
+}
+
+TEST(SettingsSaveTest, ASuccessfulSaveLeavesNoTemporaryFileBehind) {
+    Program p(std::nullopt);
+    p.saved();
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(p.dir.path()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"Kickwright.ini"});
+}
+
+TEST(SettingsSaveTest, NoSettingsPathMeansNoFile) {
+    std::ostringstream out;
+    RecordingPlatform platform(out);
+    Session session(platform);
+    session.startUp();
+    EXPECT_EQ(session.tables().consoleKind, 1);
+    session.close();
+    EXPECT_EQ(out.str(), "");
+}
+
+// A save that cannot write: the folder and the file are read-only. Root may write anyway, so
+// the close runs in a child process that gives up root first.
+TEST(SettingsSaveTest, AFailedSaveKeepsTheOldFileAndTheCloseGoesOn) {
+    TempDir dir;
+    const fs::path file = dir / "Kickwright.ini";
+    const std::string old = "; kept\r\n[ControllerEntry]\r\nConsoleType=4\r\n[Other]\r\nx=1";
+    WriteFile(file, old);
+    ::chmod(file.c_str(), 0444);
+    ::chmod(dir.path().c_str(), 0555);
+
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        std::ostringstream out;
+        RecordingPlatform platform(out);
+        Session session(platform);
+        session.settingsPath = file;
+        session.startUp();
+        session.close();
+        const std::string expected = "@@ message error Kickwright\nUnable to write to " +
+                                     file.string() + "\n@@ end\n";
+        ::_exit(session.tables().consoleKind == 4 && out.str() == expected ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the error box or the load was not as expected";
+    EXPECT_EQ(ReadFile(file), old);
+    std::vector<fs::path> left;
+    for (const auto& entry : fs::directory_iterator(dir.path())) left.push_back(entry.path());
+    EXPECT_EQ(left, std::vector<fs::path>{file});
+}
+
+TEST(SettingsSaveTest, TheSaveCreatesTheConfigurationFolder) {
+    TempDir dir;
+    std::ostringstream out;
+    RecordingPlatform platform(out);
+    Session session(platform);
+    session.settingsPath = dir / "config" / "kickwright" / "Kickwright.ini";
+    session.startUp();
+    session.close();
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(ReadFile(*session.settingsPath), ReadFile(kFixtures / "first_save.ini"));
+}
+
+// --- where the file lives -----------------------------------------------------------------------
+
+class DefaultPathTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"XDG_CONFIG_HOME", "HOME"}) {
+            const char* v = std::getenv(name);
+            saved_.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+        }
+    }
+    void TearDown() override {
+        for (const auto& [name, value] : saved_)
+            value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name);
+    }
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+TEST_F(DefaultPathTest, BesideTheProgramWhenItsFolderCanBeWritten) {
+    TempDir dir;
+    EXPECT_EQ(DefaultSettingsPath(dir / "kickwright"), dir / "kickwright.ini");
+    EXPECT_EQ(DefaultSettingsPath(dir / "Kickwright.exe"), dir / "Kickwright.ini");
+    // The probe file is gone again.
+    EXPECT_TRUE(fs::is_empty(dir.path()));
+}
+
+TEST_F(DefaultPathTest, ElseInTheUsersConfigurationFolder) {
+    const fs::path missing = "/nonexistent-kickwright-folder/bin/kickwright";
+    ::setenv("XDG_CONFIG_HOME", "/cfg/home", 1);
+    ::setenv("HOME", "/home/player", 1);
+    EXPECT_EQ(DefaultSettingsPath(missing), fs::path("/cfg/home/kickwright/kickwright.ini"));
+    ::setenv("XDG_CONFIG_HOME", "relative/is/ignored", 1);
+    EXPECT_EQ(DefaultSettingsPath(missing),
+              fs::path("/home/player/.config/kickwright/kickwright.ini"));
+    ::unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(DefaultSettingsPath(missing),
+              fs::path("/home/player/.config/kickwright/kickwright.ini"));
+}
+
+// --- hostile files ------------------------------------------------------------------------------
+
+// Every hostile file starts the program, saves, and the saved file starts it again.
+TEST(SettingsHostileTest, HostileFilesNeverStopTheProgram) {
+    std::vector<std::pair<std::string, std::string>> corpus;
+    for (const auto& entry : fs::directory_iterator(kFixtures / "hostile"))
+        corpus.emplace_back(entry.path().filename().string(), ReadFile(entry.path()));
+    ASSERT_GE(corpus.size(), 5u);
+    std::string binary;
+    for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 37 + i / 7) & 0xff);
+    corpus.emplace_back("binary (generated)", binary);
+    corpus.emplace_back("1 MB value", "[ShotPowerText]\nedt1=" + std::string(1 << 20, '7') + "\n");
+    corpus.emplace_back("1 MB section name", "[" + std::string(1 << 20, 'S') + "]\nx=1\n");
+    corpus.emplace_back("1 MB line", std::string(1 << 20, '=') + "\n[MENU]\nON_OFF=29\n");
+    for (const auto& [name, text] : corpus) {
+        SCOPED_TRACE(name);
+        Program p(text);
+        const std::string saved = p.saved();
+        EXPECT_NE(saved.find("[PowerSHot]"), std::string::npos);
+        Program again(saved);
+        EXPECT_EQ(again.saved(), saved);
+    }
+}
+
+TEST(SettingsHostileTest, RepeatedSectionsAndKeysMergeAndTheLastValueWins) {
+    Program p(ReadFile(kFixtures / "hostile" / "duplicates.ini"));
+    EXPECT_EQ(p.tables().consoleKind, 4);
+    EXPECT_EQ(p.model().itemIndex("cb_BL_1"), 2);
+    EXPECT_EQ(p.model().itemIndex("cb_BL_2"), 9);
+}
+
+}  // namespace
+}  // namespace kw
