@@ -437,5 +437,14 @@ TEST(SettingsHostileTest, RepeatedSectionsAndKeysMergeAndTheLastValueWins) {
     EXPECT_EQ(p.model().itemIndex("cb_BL_2"), 9);
 }
 
+TEST(SettingsHostileTest, ALineWithoutItsClosingBracketOpensNoSection) {
+    Program p(ReadFile(kFixtures / "hostile" / "missing_brackets.ini"));
+    Model& m = p.model();
+    EXPECT_EQ(p.tables().consoleKind, 1);  // ConsoleType=3 stood under no section
+    EXPECT_EQ(m.at("LMDImg_Modifiers").listIndex, 28);
+    EXPECT_EQ(m.itemIndex("Z17_CtrInput1"), 7);  // its section is "[Z17Buttons"
+    EXPECT_EQ(m.itemIndex("Z17_CtrInput2"), 9);  // "[Z17Buttons]]" opens Z17Buttons
+}
+
 }  // namespace
 }  // namespace kw

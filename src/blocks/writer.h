@@ -22,9 +22,16 @@ std::string Rule(char c, std::size_t n);
 std::string Tabs(std::size_t n);
 
 namespace detail {
+template <typename N>
+concept Number = std::integral<N> && !std::same_as<N, char> && !std::same_as<N, bool>;
+
+inline std::size_t PieceSize(std::string_view piece) { return piece.size(); }
+template <Number N>
+std::size_t PieceSize(N) {
+    return 20;  // room for any 64-bit number
+}
 inline void AppendPiece(std::string& out, std::string_view piece) { out += piece; }
-template <std::integral N>
-    requires(!std::same_as<N, char> && !std::same_as<N, bool>)
+template <Number N>
 void AppendPiece(std::string& out, N number) {
     out += std::to_string(number);
 }
@@ -35,6 +42,7 @@ void AppendPiece(std::string& out, N number) {
 template <typename... Pieces>
 std::string Cat(const Pieces&... pieces) {
     std::string out;
+    out.reserve((detail::PieceSize(pieces) + ... + 0));
     (detail::AppendPiece(out, pieces), ...);
     return out;
 }
@@ -49,6 +57,9 @@ public:
 
     // Appends one line exactly as given.
     Writer& line(std::string_view text);
+    Writer& line(const char* text) { return line(std::string_view(text)); }
+    Writer& line(const std::string& text) { return line(std::string_view(text)); }
+    Writer& line(std::string&& text);
     // Appends the text padded with blanks to the width.
     Writer& line(std::string_view text, std::size_t width);
     // Appends an empty line.

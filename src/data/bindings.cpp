@@ -130,7 +130,7 @@ std::vector<Binding> BuildBindings() {
     t.bind("EnAdditSkillChange", Change, {"EnAdditSkill"});
     t.bind("led_OneWaySkillsClick", Click, {"led_OneWaySkills"});
     t.bind("led_AddSkillsClick", Click, {"led_AddSkills"});
-    // The four covered "Refresh list" buttons run the edition-16 refresh, as the layout binds them.
+    // The "Refresh list" buttons of five tabs share one handler, which refreshes the sender's tab.
     t.bind("LMDSpeedButton14Click", Click, {"LMDSpeedButton14", "btn1", "LMDSpeedButton1",
                                             "LMDSpeedButton2", "LMDSpeedButton3"});
 

@@ -138,8 +138,7 @@ public:
     // The "Refresh list" buttons that lie under their tab's highlight list.
     Row coveredRefresh(std::string name) {
         return speedButton(std::move(name), "Refresh list")
-            .hidden()
-            .role("refresh button covered by the highlight list");
+            .role("refreshes the highlight list of its tab");
     }
 
     std::vector<Control> take() {

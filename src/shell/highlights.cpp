@@ -208,12 +208,19 @@ KW_HANDLER(led_AddSkillsClick) {
     EnableFrom(session.model(), "cbbSkills6", session.model().ledValue("led_AddSkills"));
 }
 
-// --- "Refresh list" buttons: each refreshes its own tab's list ---------------------------------
+// --- "Refresh list" buttons ----------------------------------------------------------------------
 
-KW_HANDLER(LMDSpeedButton14Click) { HighlightEdition16(session); }
-KW_HANDLER(LMDSpeedButton1Click) { HighlightEdition17(session); }
-KW_HANDLER(btn1Click) { HighlightMainSkills(session); }
-KW_HANDLER(LMDSpeedButton2Click) { HighlightInstantSkills(session); }
-KW_HANDLER(LMDSpeedButton3Click) { HighlightOneWaySkills(session); }
+// The edition-16 tab's button, and the same button under the highlight lists of the main skill,
+// instant, one-way and edition-17 tabs: each refreshes the list of its own tab. Run by code with
+// no sender, it refreshes the edition-16 list.
+KW_HANDLER(LMDSpeedButton14Click) {
+    switch (sender ? sender->page : -1) {
+        case 0: return HighlightMainSkills(session);
+        case 2: return HighlightInstantSkills(session);
+        case 4: return HighlightOneWaySkills(session);
+        case 12: return HighlightEdition17(session);
+        default: return HighlightEdition16(session);
+    }
+}
 
 }  // namespace kw

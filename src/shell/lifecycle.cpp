@@ -3,6 +3,8 @@
 #include "data/layout.h"
 #include "data/lists.h"
 #include "model/session.h"
+#include "shell/console.h"
+#include "shell/elite.h"
 #include "shell/settings.h"
 
 namespace kw {
@@ -12,28 +14,8 @@ namespace {
 // The about text of the caption; the version numbers follow it.
 constexpr const char* kAboutText = "Kickwright - controller script writer ver. ";
 
-// The Elite tab's modes, as the picture index of LMDImg_Modifiers.
-constexpr std::int32_t kModeModifiers = 27;
-constexpr std::int32_t kModeOnlyPaddles = 28;
-constexpr std::int32_t kModeSwitchButtons = 29;
-
 void SetVisible(Model& model, std::initializer_list<const char*> names, bool visible) {
     for (const char* name : names) model.at(name).visible = visible;
-}
-
-// The console pick handlers by saved console number 1 to 4, with their pictures.
-constexpr const char* kConsolePicks[][2] = {
-    {"LMDImg_XB360", "LMDImg_XB360Click"},
-    {"LMDImg_XB1", "LMDImg_XB1Click"},
-    {"LMDImg_PS4", "LMDImg_PS4Click"},
-    {"LMDImg_PS3", "LMDImg_PS3Click"},
-};
-
-void ApplyConsole(Session& session, std::int32_t console) {
-    if (console > 4) console = 1;
-    if (console < 1) return;
-    const auto& pick = kConsolePicks[console - 1];
-    session.run(pick[1], &session.model().at(pick[0]));
 }
 
 // Shows the Elite tab's view of the saved mode: the pictures and combos of the mode, then the
@@ -41,15 +23,17 @@ void ApplyConsole(Session& session, std::int32_t console) {
 void RestoreEliteView(Session& session) {
     Model& model = session.model();
     const std::int32_t mode = model.at("LMDImg_Modifiers").listIndex;
-    if (mode != kModeModifiers && mode != kModeOnlyPaddles && mode != kModeSwitchButtons) return;
+    if (mode != elite::kModeUseModifiers && mode != elite::kModeOnlyPaddles &&
+        mode != elite::kModeSwitchButtons)
+        return;
     Control& panel = model.at("LMDImg_Panel_Modifers");
-    if (mode == kModeOnlyPaddles) {
+    if (mode == elite::kModeOnlyPaddles) {
         panel.visible = false;
         SetVisible(model, {"XBOXElite_1", "XBOXElite_2", "XBOXElite_3", "XBOXElite_4",
                            "LMD_Img_1", "LMD_Img_2", "LMD_Img_3", "LMDImg_ModifBtn"},
                    false);
     } else {
-        const bool switchButtons = mode == kModeSwitchButtons;
+        const bool switchButtons = mode == elite::kModeSwitchButtons;
         panel.visible = true;
         panel.listIndex = switchButtons ? 30 : 26;
         SetVisible(model, {"XBOXElite_1", "XBOXElite_2", "XBOXElite_3", "LMD_Img_1",
@@ -57,7 +41,7 @@ void RestoreEliteView(Session& session) {
                    true);
         SetVisible(model, {"XBOXElite_4", "LMDImg_ModifBtn"}, switchButtons);
     }
-    session.run("RefreshModifierView", nullptr);
+    RefreshModifierView(session);
 }
 
 }  // namespace
@@ -89,7 +73,7 @@ KW_HANDLER(FormCreate) {
     for (const char* name : {"Penalty_ON", "Penalty_OFF", "FK_ON", "FK_OFF", "PenaltyON2"})
         model.setItemIndex(name, 0);
 
-    ApplyConsole(session, LoadSettings(session));
+    console::ApplySavedConsole(session, LoadSettings(session));
 
     const bool timedFinish = model.ledValue("led_TimedFinish") || model.ledValue("led_TFInstant");
     model.at("pan_TimedFinish").color = timedFinish ? colors::clLime : colors::clRed;

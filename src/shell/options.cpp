@@ -77,6 +77,15 @@ void Swatch(Model& model, const char* image, std::int32_t colorIndex) {
     model.at(image).listIndex = colorIndex + kSwatchBase;
 }
 
+// The penalty-on colour is one choice shown on two tabs: the combo changed gives its colour to
+// both swatches and to its twin on the other tab (set from code, so the twin's handler stays quiet).
+void ShowPenaltyOnColor(Model& model, const char* changed, const char* twin) {
+    const std::int32_t color = model.itemIndex(changed);
+    Swatch(model, "Brixom6", color);
+    Swatch(model, "Brixom9", color);
+    model.setItemIndex(twin, color);
+}
+
 void SameColorWarning(Session& session, const char* text) {
     Model& model = session.model();
     if (model.ledValue("led_Penalty") && model.itemIndex("FK_ON") == model.itemIndex("Penalty_ON"))
@@ -234,21 +243,11 @@ KW_HANDLER(FK_ONChange) {
 }
 
 KW_HANDLER(Penalty_ONChange) {
-    Model& model = session.model();
-    const std::int32_t color = model.itemIndex("Penalty_ON");
-    Swatch(model, "Brixom6", color);
-    Swatch(model, "Brixom9", color);
-    model.setItemIndex("PenaltyON2", color);
+    ShowPenaltyOnColor(session.model(), "Penalty_ON", "PenaltyON2");
     SameColorWarning(session, "Warning ! You have selected the same color with FREE KICK MOD ON");
 }
 
-KW_HANDLER(PenaltyON2Change) {
-    Model& model = session.model();
-    const std::int32_t color = model.itemIndex("PenaltyON2");
-    Swatch(model, "Brixom6", color);
-    Swatch(model, "Brixom9", color);
-    model.setItemIndex("Penalty_ON", color);
-}
+KW_HANDLER(PenaltyON2Change) { ShowPenaltyOnColor(session.model(), "PenaltyON2", "Penalty_ON"); }
 
 KW_HANDLER(FK_OFFChange) {
     Model& model = session.model();
@@ -299,9 +298,7 @@ KW_HANDLER(led_PenaltyColorClick) {
 KW_HANDLER(LMDCheckBox5Click) {
     Model& model = session.model();
     if (ShotPowerAdded(model)) {
-        // Unchecked in place: the rest of this handler applies the unchecked state, so it does
-        // not run a second time for it.
-        model.at("LMDCheckBox5").checked = false;
+        model.setChecked("LMDCheckBox5", false);
         Inform(session, kColorsIgnored);
     }
     ShowColorPickers(model, {"Color_1", "Color_2", "Color_3", "Color_4", "Color_5"},

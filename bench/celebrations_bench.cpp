@@ -1,0 +1,100 @@
+// The celebrations command end to end: the click dispatched to its handler, the whole script
+// written into the hidden buffer, copied to the (recording) clipboard, announced, the buffer
+// emptied and the window minimised. Beside it, one plain copy of the same text, the floor that
+// the command is measured against, and the same text handed to the recording clipboard once.
+#include <benchmark/benchmark.h>
+
+#include <ostream>
+#include <streambuf>
+#include <string>
+
+#include "model/session.h"
+#include "platform/recording_platform.h"
+
+namespace {
+
+// A stream buffer that takes every character and keeps none: the transcript is still written,
+// only not stored.
+class DiscardBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
+struct Program {
+    DiscardBuffer sink;
+    std::ostream out{&sink};
+    kw::RecordingPlatform platform{out};
+    kw::Session session{platform};
+    kw::Control& button = session.model().at("led_Celebrations");
+};
+
+void BM_CelebrationsCommand(benchmark::State& state) {
+    Program p;
+    for (auto _ : state) {
+        p.session.click(p.button);
+        benchmark::DoNotOptimize(p.platform.clipboard().data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(p.platform.clipboard().size()));
+    state.counters["script_bytes"] = static_cast<double>(p.platform.clipboard().size());
+}
+BENCHMARK(BM_CelebrationsCommand);
+
+void BM_CopyCelebrationsTextOnce(benchmark::State& state) {
+    Program p;
+    p.session.click(p.button);
+    const std::string text = p.platform.clipboard();
+    for (auto _ : state) {
+        std::string copy = text;
+        benchmark::DoNotOptimize(copy.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_CopyCelebrationsTextOnce);
+
+// The same text handed to the recording platform's clipboard once, as the copy step does.
+void BM_ClipboardCelebrationsTextOnce(benchmark::State& state) {
+    Program p;
+    p.session.click(p.button);
+    const std::string text = p.platform.clipboard();
+    for (auto _ : state) {
+        p.platform.setClipboardText(text);
+        benchmark::DoNotOptimize(p.platform.clipboard().data());
+    }
+}
+BENCHMARK(BM_ClipboardCelebrationsTextOnce);
+
+}  // namespace
+
+namespace {
+
+// The same command over a platform that only keeps the clipboard text: the share of the
+// recording platform's transcript in the figure above.
+class QuietPlatform : public kw::Platform {
+public:
+    void setClipboardText(const std::string& text) override { clipboard = text; }
+    kw::MessageButton showMessage(kw::MessageKind, const std::string&, const std::string&,
+                                  const std::vector<kw::MessageButton>&) override {
+        return kw::MessageButton::Ok;
+    }
+    void minimise() override {}
+    void openUrl(const std::string&) override {}
+    void runUpdateWizard() override {}
+    kw::ClockReading now() override { return kw::MakeClock(2026, 1, 2, 3, 4, 5); }
+    std::string clipboard;
+};
+
+void BM_CelebrationsCommandQuietPlatform(benchmark::State& state) {
+    QuietPlatform platform;
+    kw::Session session(platform);
+    kw::Control& button = session.model().at("led_Celebrations");
+    for (auto _ : state) {
+        session.click(button);
+        benchmark::DoNotOptimize(platform.clipboard.data());
+    }
+}
+BENCHMARK(BM_CelebrationsCommandQuietPlatform);
+
+}  // namespace

@@ -1,0 +1,234 @@
+// The Elite controller tab driven through user actions: modes, bank buttons, lamps, paddle
+// combos, the paddle table and the highlight list.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/session.h"
+#include "platform/recording_platform.h"
+
+namespace kw {
+namespace {
+
+class EliteTest : public ::testing::Test {
+protected:
+    EliteTest() : platform_(out_), session_(platform_) {
+        click("LMDImg_XB1");  // the bank buttons get their off entry as item 0
+    }
+
+    Control& at(const char* name) { return session_.model().at(name); }
+    void click(const char* name) { session_.click(at(name)); }
+    void select(const char* name, int index) { session_.select(at(name), index); }
+    void focus(const char* name) { session_.focus(at(name)); }
+    Tables& tables() { return session_.tables(); }
+
+    std::vector<int> selectedRows(const char* list) {
+        std::vector<int> rows;
+        const Control& c = at(list);
+        for (std::size_t i = 0; i < c.selected.size(); ++i)
+            if (c.selected[i]) rows.push_back(static_cast<int>(i));
+        return rows;
+    }
+    std::vector<int> paddleIndexes() {
+        std::vector<int> out;
+        for (const char* p : {"LMDSkills_1", "LMDSkills_2", "LMDSkills_3", "LMDSkills_4"})
+            out.push_back(at(p).itemIndex);
+        return out;
+    }
+    std::vector<std::uint32_t> paddleColors() {
+        std::vector<std::uint32_t> out;
+        for (const char* p : {"LMDSkills_1", "LMDSkills_2", "LMDSkills_3", "LMDSkills_4"})
+            out.push_back(at(p).color);
+        return out;
+    }
+    // Gives paddle c of the shown bank a skill the way a user does: focus, then pick.
+    void pickPaddle(int c, int skill) {
+        const std::string name = "LMDSkills_" + std::to_string(c);
+        focus(name.c_str());
+        select(name.c_str(), skill);
+    }
+    // Sets the three bank buttons in order; a button set to its off entry leaves no bank current,
+    // so tests enter the bank they work on afterwards.
+    void banks(int b1, int b2, int b3) {
+        select("XBOXElite_1", b1);
+        select("XBOXElite_2", b2);
+        select("XBOXElite_3", b3);
+    }
+
+    std::ostringstream out_;
+    RecordingPlatform platform_;
+    Session session_;
+};
+
+using V = std::vector<int>;
+using C = std::vector<std::uint32_t>;
+constexpr std::uint32_t W = colors::clWhite;
+
+TEST_F(EliteTest, PaddleChangeInAnEnteredBankStoresMarksAndPaints) {
+    ASSERT_EQ(at("LMDImg_Modifiers").listIndex, 27);
+    banks(0, 3, 0);
+    focus("XBOXElite_2");
+    EXPECT_EQ(at("LMD_BX_Device").listIndex, 33);
+    EXPECT_EQ(at("LMD_Img_2").listIndex, 22);
+    EXPECT_EQ(at("XBOXElite_2").color, colors::clAqua);
+    pickPaddle(3, 20);
+
+    EXPECT_EQ(at("XBOXElite_2").color, W) << "leaving the bank button whitens it";
+    EXPECT_EQ(tables().currentModifier, 2);
+    EXPECT_EQ(tables().focusedSkillSlot, 3);
+    EXPECT_EQ(tables().paddleSkills[2][3], 20);
+    EXPECT_EQ(tables().paddleSkills[0][3], 0);
+    EXPECT_EQ(at("LMDImg_3").listIndex, 41);
+    EXPECT_EQ(selectedRows("LMDTextListBox3"), (V{0, 20})) << "the three other paddles hold 0";
+
+    pickPaddle(1, 15);
+    EXPECT_EQ(at("LMDImg_1").listIndex, 40);
+    pickPaddle(2, 14);
+    EXPECT_EQ(at("LMDImg_2").listIndex, 39);
+    pickPaddle(4, 0);
+    EXPECT_EQ(at("LMDImg_4").listIndex, 0);
+    select("LMDSkills_4", -1);
+    EXPECT_EQ(at("LMDImg_4").listIndex, 39) << "no selection shows the forward arrow";
+    EXPECT_EQ(tables().paddleSkills[2][4], -1);
+}
+
+TEST_F(EliteTest, OnlyTheFocusedPaddleWritesTheTable) {
+    banks(2, 0, 0);
+    click("LMD_Img_1");
+    pickPaddle(1, 5);
+    select("LMDSkills_2", 9);  // the focus is still on paddle 1
+    EXPECT_EQ(tables().paddleSkills[1][1], 5);
+    EXPECT_EQ(tables().paddleSkills[1][2], 0);
+    EXPECT_EQ(at("LMDImg_2").listIndex, 39) << "the picture follows every change";
+}
+
+TEST_F(EliteTest, WithEveryBankOffPaddleChangesStoreNothing) {
+    banks(0, 0, 0);
+    EXPECT_EQ(tables().currentModifier, 0);
+    pickPaddle(1, 7);
+    pickPaddle(4, 33);
+    for (const auto& row : tables().paddleSkills)
+        for (int c = 1; c <= 4; ++c) EXPECT_EQ(row[c], 0);
+    EXPECT_EQ(selectedRows("LMDTextListBox3"), V{});
+}
+
+TEST_F(EliteTest, BankBackOnItsOffEntryEmptiesThePaddles) {
+    banks(0, 4, 0);
+    focus("XBOXElite_2");
+    pickPaddle(2, 11);
+    EXPECT_EQ(paddleIndexes(), (V{0, 11, 0, 0}));
+    EXPECT_EQ(paddleColors(), (C{colors::clAqua, colors::clAqua, colors::clAqua, colors::clAqua}));
+
+    select("XBOXElite_2", 0);
+    EXPECT_EQ(at("LMD_Img_2").listIndex, 20);
+    EXPECT_EQ(at("XBOXElite_2").color, W);
+    EXPECT_EQ(tables().currentModifier, 0);
+    EXPECT_EQ(paddleIndexes(), (V{-1, -1, -1, -1}));
+    EXPECT_EQ(paddleColors(), (C{W, W, W, W}));
+    EXPECT_EQ(tables().paddleSkills[2][2], 11) << "the table keeps the bank's skills";
+}
+
+TEST_F(EliteTest, SwitchButtonRunsBankThreeFromItsOwnCombo) {
+    banks(0, 0, 2);
+    pickPaddle(2, 30);
+    select("XBOXElite_1", 4);
+    EXPECT_EQ(tables().currentModifier, 1);
+    EXPECT_EQ(paddleIndexes(), (V{0, 0, 0, 0}));
+
+    const std::uint32_t switchColor = at("XBOXElite_4").color;
+    select("XBOXElite_4", 7);
+    EXPECT_EQ(tables().currentModifier, 3);
+    EXPECT_EQ(paddleIndexes(), (V{0, 30, 0, 0}));
+    EXPECT_EQ(at("XBOXElite_3").color, colors::clFuchsia);
+    EXPECT_EQ(at("XBOXElite_4").color, switchColor);
+
+    focus("XBOXElite_4");
+    EXPECT_EQ(at("LMD_BX_Device").listIndex, 34);
+    focus("LMDSkills_1");
+    EXPECT_EQ(at("XBOXElite_3").color, W) << "leaving the switch button whitens bank 3's combo";
+}
+
+TEST_F(EliteTest, LampClickShowsItsBank) {
+    banks(5, 6, 0);
+    click("LMD_Img_1");
+    EXPECT_EQ(tables().currentModifier, 1);
+    EXPECT_EQ(at("LMD_BX_Device").listIndex, 32);
+    EXPECT_EQ(at("XBOXElite_1").color, colors::clLime);
+    click("LMD_Img_3");  // bank 3 is off
+    EXPECT_EQ(tables().currentModifier, 0);
+    EXPECT_EQ(at("LMD_Img_3").listIndex, 20);
+    EXPECT_EQ(paddleIndexes(), (V{-1, -1, -1, -1}));
+}
+
+TEST_F(EliteTest, ModeSwitchesShowTheirControlsAndPaddleSkills) {
+    banks(0, 2, 3);
+    pickPaddle(1, 12);  // bank 3, the last bank changed
+    click("LMD_OnlyPaddles");
+    EXPECT_EQ(at("LMDImg_Modifiers").listIndex, 28);
+    EXPECT_EQ(at("LMD_BX_Device").listIndex, 35);
+    for (const char* hidden : {"LMDImg_Panel_Modifers", "XBOXElite_1", "XBOXElite_2", "XBOXElite_3",
+                               "XBOXElite_4", "LMD_Img_1", "LMD_Img_2", "LMD_Img_3", "LMDImg_ModifBtn"})
+        EXPECT_FALSE(at(hidden).visible) << hidden;
+    EXPECT_EQ(paddleIndexes(), (V{0, 0, 0, 0}));
+    EXPECT_EQ(paddleColors(), (C{W, W, W, W}));
+
+    pickPaddle(4, 44);
+    EXPECT_EQ(tables().paddleSkills[0][4], 44);
+    EXPECT_EQ(selectedRows("LMDTextListBox3"), (V{0, 44}));
+
+    const std::string switchHint = at("XBOXElite_4").hint;
+    click("LMD_StoreBtns");
+    EXPECT_EQ(at("LMDImg_Modifiers").listIndex, 29);
+    EXPECT_EQ(at("LMDImg_Panel_Modifers").listIndex, 30);
+    for (const char* shown : {"LMDImg_Panel_Modifers", "XBOXElite_1", "XBOXElite_4", "LMD_Img_3",
+                              "LMDImg_ModifBtn"})
+        EXPECT_TRUE(at(shown).visible) << shown;
+    EXPECT_EQ(at("XBOXElite_1").hint, "Switch Button");
+    EXPECT_EQ(at("XBOXElite_4").hint, switchHint) << "the switch button keeps its hint";
+    // Banks 2 and 3 are re-entered in order; the last one stays shown and holds the focus.
+    EXPECT_EQ(tables().currentModifier, 3);
+    EXPECT_EQ(paddleIndexes(), (V{12, 0, 0, 0}));
+    EXPECT_EQ(session_.focused(), &at("XBOXElite_3"));
+    EXPECT_EQ(at("LMD_BX_Device").listIndex, 34);
+
+    click("LMD_UseModifiers");
+    EXPECT_EQ(at("LMDImg_Modifiers").listIndex, 27);
+    EXPECT_EQ(at("LMDImg_Panel_Modifers").listIndex, 26);
+    EXPECT_FALSE(at("XBOXElite_4").visible);
+    EXPECT_FALSE(at("LMDImg_ModifBtn").visible);
+    EXPECT_EQ(at("XBOXElite_2").hint, "Modifier Button");
+}
+
+TEST_F(EliteTest, ClickingTheShownModeChangesNothing) {
+    banks(0, 2, 0);
+    focus("XBOXElite_2");
+    focus("LMDSkills_1");  // whitens bank 2's button, leaves the bank shown
+    at("LMDImg_Panel_Modifers").listIndex = 99;
+    click("LMD_UseModifiers");
+    EXPECT_EQ(at("LMDImg_Panel_Modifers").listIndex, 99);
+    EXPECT_EQ(at("XBOXElite_2").color, W) << "no bank was re-entered";
+    EXPECT_EQ(session_.focused(), &at("LMDSkills_1"));
+
+    click("LMD_OnlyPaddles");
+    at("LMD_BX_Device").listIndex = 1;
+    click("LMD_OnlyPaddles");
+    EXPECT_EQ(at("LMD_BX_Device").listIndex, 1);
+}
+
+TEST_F(EliteTest, HighlightCountsOnlyBanksInUse) {
+    banks(1, 1, 1);
+    pickPaddle(1, 3);   // bank 3 shown last
+    click("LMD_Img_1");
+    pickPaddle(2, 8);
+    EXPECT_EQ(selectedRows("LMDTextListBox3"), (V{0, 3, 8}));
+    select("XBOXElite_3", 0);  // a change of a bank button does not rebuild the list
+    EXPECT_EQ(selectedRows("LMDTextListBox3"), (V{0, 3, 8}));
+    click("LMD_Img_1");
+    pickPaddle(2, 9);
+    EXPECT_EQ(selectedRows("LMDTextListBox3"), (V{0, 9}));
+}
+
+}  // namespace
+}  // namespace kw
