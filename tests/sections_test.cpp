@@ -252,8 +252,8 @@ TEST_F(SectionsTest, ShotPowerDeclarationAndSwitch) {
     EXPECT_TRUE(SameLines(expected, written()));
 }
 
-// The first matching row of the LED colour section; FK_ON and the other colours have no
-// selection in the layout, so each reads as blue.
+// The first matching row of the LED colour section; the colours have no selection in the
+// layout, so each reads as blue.
 TEST_F(SectionsTest, LedColourRows) {
     const std::string blue = "colorled(2,0,0,0);";
     const Lines heading = {W("   " + Rule('/', 32), 37), W("   // LED color indication", 37)};
@@ -266,10 +266,11 @@ TEST_F(SectionsTest, LedColourRows) {
         {true, false, true, false, {}},  // neither colour set in use
         {true, true, false, false, {"   if(onoff_FK) " + blue, "   else         " + blue}},             // A
         {false, false, true, true, {"   if(onoff_penalty)   " + blue, "   else        " + blue}},       // B
-        {true, true, false, true,                                                                      // C
+        {true, true, true, true,                                                                       // C
          {"   if(onoff_FK)        " + blue, "   else if(onoff_penalty)   " + blue, "   else        " + blue}},
-        {true, true, true, true,
-         {"   if(onoff_FK)        " + blue, "   else if(onoff_penalty)   " + blue, "   else        " + blue}},
+        // The penalty colour without the penalty mod: the script has no onoff_penalty, so the
+        // free-kick row applies, not row C.
+        {true, true, false, true, {"   if(onoff_FK) " + blue, "   else         " + blue}},
         {false, true, true, true, {}},  // penalty colours in use, free kick colour on without the mod
     };
     for (const Case& c : cases) {

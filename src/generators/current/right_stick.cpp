@@ -82,7 +82,7 @@ void WriteLedColourRows(Model& model, Writer& out) {
     if (FreeKickColoursInUse(model) || PenaltyColoursInUse(model)) {
         const bool addFk = On(model, "led_AddFK");
         const bool fkColor = On(model, "led_FKColor");
-        const bool penaltyColor = On(model, "led_PenaltyColor");
+        const bool penaltyColor = PenaltyColoursInUse(model);  // as in the rows A to C
         if (addFk && fkColor && !penaltyColor) {  // row D
             WriteLedColorHeading(out);
             out.line("   if(onoff_FK)      " + ColourStatement(model, "FK_ON"));

@@ -375,11 +375,13 @@ void WriteLedColorHeading(Writer& out) {
     out.line("   // LED color indication", 37);
 }
 
+// The rows test the penalty colour only together with the penalty mod: onoff_penalty exists in
+// the script only while led_Penalty is on, so with the mod off the free-kick row applies.
 void WriteLedColorIndication(Model& model, Writer& out) {
     if (!FreeKickColoursInUse(model) && !PenaltyColoursInUse(model)) return;
     const bool addFk = On(model, "led_AddFK");
     const bool fkColor = On(model, "led_FKColor");
-    const bool penaltyColor = On(model, "led_PenaltyColor");
+    const bool penaltyColor = PenaltyColoursInUse(model);
     if (addFk && fkColor && !penaltyColor) {  // row A
         WriteLedColorHeading(out);
         out.line("   if(onoff_FK) " + ColourStatement(model, "FK_ON"));

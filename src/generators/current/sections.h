@@ -137,7 +137,8 @@ void WriteTimedFinesse(Model& model, script::Writer& out, const TimedFinesseOpti
 // M12 finesse power restriction.
 void WriteFinessePowerRestriction(Model& model, script::Writer& out);
 
-// M13 LED colour indication, rows A to C.
+// M13 LED colour indication, rows A to C. The penalty colours count only while the penalty
+// mod (led_Penalty) is on, since only then does the script declare onoff_penalty.
 void WriteLedColorIndication(Model& model, script::Writer& out);
 // The two heading lines of M13.
 void WriteLedColorHeading(script::Writer& out);
