@@ -6,21 +6,16 @@
 #include <benchmark/benchmark.h>
 
 #include <ostream>
-#include <streambuf>
 #include <string>
-#include <vector>
 
+#include "bench_platforms.h"
 #include "model/session.h"
 #include "platform/recording_platform.h"
 
 namespace {
 
-// Takes every character and keeps none: the transcript is written, only not stored.
-class DiscardBuffer : public std::streambuf {
-protected:
-    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
-    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
-};
+using kw::bench::DiscardBuffer;
+using kw::bench::QuietPlatform;
 
 struct Program {
     explicit Program(bool everything) {
@@ -100,20 +95,6 @@ void BM_ClipboardRightStickTextOnce(benchmark::State& state) {
 BENCHMARK(BM_ClipboardRightStickTextOnce);
 
 // The command over a platform that only keeps the clipboard text: the program's own share.
-class QuietPlatform : public kw::Platform {
-public:
-    void setClipboardText(const std::string& text) override { clipboard = text; }
-    kw::MessageButton showMessage(kw::MessageKind, const std::string&, const std::string&,
-                                  const std::vector<kw::MessageButton>&) override {
-        return kw::MessageButton::Ok;
-    }
-    void minimise() override {}
-    void openUrl(const std::string&) override {}
-    void runUpdateWizard() override {}
-    kw::ClockReading now() override { return kw::MakeClock(2026, 1, 2, 3, 4, 5); }
-    std::string clipboard;
-};
-
 void BM_RightStickCommandQuietPlatform(benchmark::State& state) {
     QuietPlatform platform;
     kw::Session session(platform);

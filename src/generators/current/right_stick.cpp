@@ -166,11 +166,19 @@ void WriteFlickPart(Model& model, Writer& out, Mode mode) {
     out.line("        set_val(SKILL_STICK_Y,0);", 34);
 }
 
-// The skills are suspended while these buttons are held (and Z17_CtrInput30 with
-// ledDisableRStick).
-std::string SuspendTest(const Model& model, std::string_view opening) {
-    return std::string(opening) + "!get_val(" + Button(model, "Z17_CtrInput30") +
-           ")&& !get_val(PS4_R3) &&  !get_val(PaceCtrol) && !get_val(SprintBtn)) { // all Skills mode" + Blanks(1);
+// The on/off and always-on modes: the test that keeps the skills off while R3, PaceCtrol or
+// SprintBtn is held (and, with ledDisableRStick, the suspend button Z17_CtrInput30), then the
+// flick part.
+void WriteSuspendableFlicks(Model& model, Writer& out, Mode mode, std::string_view suspendOpening,
+                            const Line& plainTest) {
+    if (On(model, "ledDisableRStick"))
+        out.line(std::string(suspendOpening) + "!get_val(" + Button(model, "Z17_CtrInput30") +
+                 ")&& !get_val(PS4_R3) &&  !get_val(PaceCtrol) && !get_val(SprintBtn)) { // all Skills mode" +
+                 Blanks(1));
+    else
+        out.line(plainTest.text, plainTest.width);
+    out.blanks(53);
+    WriteFlickPart(model, out, mode);
 }
 
 void WriteModifierMode(Model& model, Writer& out) {
@@ -193,22 +201,16 @@ void WriteOnOffMode(Model& model, Writer& out) {
     out.line("      }else if( event_press(" + toggle + ") && tap){" + Blanks(16));
     out.line(" \t        OnOffMods = !OnOffMods;", 34);
     out.line("      }", 62);
-    if (On(model, "ledDisableRStick"))
-        out.line(SuspendTest(model, "   if(OnOffMods && "));
-    else
-        out.line("   if(OnOffMods && !get_val(PS4_R3) &&  !get_val(PaceCtrol) && !get_val(SprintBtn)){ // all Skills mode", 119);
-    out.blanks(53);
-    WriteFlickPart(model, out, Mode::OnOff);
+    WriteSuspendableFlicks(model, out, Mode::OnOff, "   if(OnOffMods && ",
+                           {"   if(OnOffMods && !get_val(PS4_R3) &&  !get_val(PaceCtrol) && !get_val(SprintBtn)){ "
+                            "// all Skills mode",
+                            119});
     out.line("    }// end of modifier button", 32);
 }
 
 void WriteAlwaysOnMode(Model& model, Writer& out) {
-    if (On(model, "ledDisableRStick"))
-        out.line(SuspendTest(model, "   if( "));
-    else
-        out.line("   if(!get_val(PS4_R3) &&  !get_val(PaceCtrol) && !get_val(SprintBtn)){ // all Skills mode", 106);
-    out.blanks(53);
-    WriteFlickPart(model, out, Mode::AlwaysOn);
+    WriteSuspendableFlicks(model, out, Mode::AlwaysOn, "   if( ",
+                           {"   if(!get_val(PS4_R3) &&  !get_val(PaceCtrol) && !get_val(SprintBtn)){ // all Skills mode", 106});
     out.line("    }// end of ALWAYS ON", 26);
     if (Checked(model, "ChckBoxAddInstantSkills")) {
         out.line("    if(get_val(" + Button(model, "Z17_CtrInput15") +
