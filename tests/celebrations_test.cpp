@@ -13,7 +13,6 @@ namespace {
 
 using test::FixtureLines;
 using test::SameLines;
-using test::SplitAtCrLf;
 
 std::string Repeat(char c, std::size_t n) { return std::string(n, c); }
 
@@ -26,7 +25,7 @@ struct Program {
     // The celebrations command as the user starts it: a click on its generate button.
     std::vector<std::string> generate() {
         session.click(model.at("led_Celebrations"));
-        return SplitAtCrLf(platform.clipboard());
+        return SplitCrLf(platform.clipboard());
     }
 };
 

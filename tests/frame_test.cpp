@@ -182,6 +182,15 @@ TEST(ButtonLayoutTest, ButtonsFollowTheConsoleAndTheSticksStayPs4) {
     EXPECT_EQ(lines[14], "define SKILL_STICK_Y = PS4_RY;        ");
 }
 
+TEST(ButtonLayoutTest, AButtonWithoutSelectionStopsWithTheListIndexError) {
+    Program p;  // as after loading an index the console's list does not have
+    p.model.setItemIndex("cb_BL_6", 27);
+    Writer out(p.buffer);
+    out.clear();
+    EXPECT_THROW(blocks::EmitButtonLayoutAndSkillList(p.model, out), ListIndexError);
+    EXPECT_EQ(out.count(), 7u);  // the lines before the pass button stay
+}
+
 TEST(LeftStickTest, OffOnAndEmptyEdit) {
     const std::string condition =
         "        if (!get_val(SprintBtn) && !get_val(PassBtn) && !get_val(ThroughBall) && "

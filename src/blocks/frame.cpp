@@ -115,60 +115,61 @@ struct ButtonDefine {
 
 // A skill-id define without its trailing blanks and its full width (0: no trailing blanks).
 struct SkillDefine {
+    int id;
     const char* text;
     std::size_t width;
 };
 
 constexpr SkillDefine kSkillDefines[49] = {
-    {"define FAKE_SHOT_SKILL                 = 1;// Fake Shot", 75},
-    {"define HEEL_TO_HEEL_FLICK_SKILL        = 2;// Heel to Heel", 75},
-    {"define HEEL_FLICK_TURN_SKILL           = 3;// R1 + Heel to Heel", 75},
-    {"define RAINBOW_SKILL                   = 4;// Simple Rainbow", 75},
-    {"define DRAG_BACK_SOMBRERO_SKILL        = 5;// Drag Back + R3 press", 75},
-    {"define FAKE_PASS_SKILL                 = 6;// R2 + Fake Shot", 75},
-    {"define DRAG_BACK_UNIVERSAL_SKILL       = 7;// hold R1, LS down", 76},
-    {"define STEP_OVER_FEINT_SKILL           = 8;//", 76},
-    {"define DRAG_TO_DRAG_SKILL              = 9;// L2 + Fake Shot + LS zero", 76},
-    {"define HOCUS_POCUS_SKILL               =10;// RS D to L, half circle L to R", 76},
-    {"define TRIPLE_ELASTICO_SKILL           =11;// RS D to R, half circle R to L", 76},
-    {"define ELASTICO_SKILL                  =12;// half circle from R to L", 76},
-    {"define REVERSE_ELASTICO_SKILL          =13;// half sircle from L to R", 76},
-    {"define HESKEL_TURN_SKILL               =14;// Fake Shot + LS down", 76},
-    {"define LA_CROQUETA_SKILL               =15;// L1 + RS", 76},
-    {"define TAVENTO_CHOP_SKILL              =16;// L2 + Fake Shot", 77},
-    {"define ROULETTE_SKILL                  =17;// Roulette", 77},
-    {"define FLAIR_ROULETTE_SKILL            =18;// L1 + Roulette", 77},
-    {"define BALL_ROLL_SKILL                 =19;// Ball Roll", 76},
-    {"define KOLVIK_DUNROW_SPIN_SKILL        =20;// RS Up , <-/->", 77},
-    {"define MARUNDE_FLICK_SKILL             =21;// R1 + KOLVIK Spin", 79},
-    {"define TORNADO_SKILL                   =22;// L1 + Kolvik Spin", 80},
-    {"define THREE_TOUCH_ROULETTE_SKILL      =23;// L2 + RS Down, <-/->", 80},
-    {"define ALTERNATIVE_ELASTICO_CHOP_SKILL =24;// R1 + RS Down, <-/->", 82},
-    {"define BALL_ROLL_CHOP_SKILL            =25;// hold RS <-/ hold RS ->", 84},
-    {"define FEINT_AND_EXIT_SKILL            =26;// hold L1 + RS half circle from L to R / from R to L", 97},
-    {"define FEINT_L_EXIT_R_SKILL            =27;// RS half circle from L to R / from R to L", 87},
-    {"define LATERAL_HEEL_TO_HEEL_SKILL      =28;//  L1 + RS <-/->", 0},
-    {"define WAKA_WAKA_SKILL                 =29;// WAKA WAKA", 56},
-    {"define BODY_FEINT_SKILL                =30;// BODY FEINT", 57},
-    {"define DRAG_TO_HEEL                    =31;// Drag to Heel move", 65},
-    {"define BALL_ROLL_FAKE_TURN             =32;// Ball Roll Fake Turn : L2 + Kolvik Spin", 0},
-    {"define FEINT_FORWARD_AND_TURN          =33;// Feint Forward & Turn : RS double down", 0},
-    {"define TURN_BACK                       =34;// Turn Back", 81},
-    {"define ADVANCED_CROQUETA               =35;// Advanced Croqueta", 81},
-    {"define CANCELED_THREE_TOUCH_ROULETTE_SKILL=36;", 76},
-    {"define REVERSE_STEP_OVER_SKILL         =37;// Reverse Step Over", 72},
-    {"define FAKE_DRAG_BACK_SKILL            =38;// Fake Drag Back", 0},
-    {"define RAINBOW_TO_SCORPION_KICK_SKILL  =39;", 45},
-    {"define STEP_OVER_BOOST_SKILL           =40;", 45},
-    {"define CANCEL_SHOOT_SKILL              =41;", 45},
-    {"define DIRECTIONAL_NUTMEG_SKILL       =42;", 44},
-    {"define CANCELED_KOLVIK_SPIN_SKILL      =43;", 46},
-    {"define CANCELED_KOLVIK_SPIN_WITH_DIRECTION =44;", 0},
-    {"define BALL_ROLL_TO_SCOOP_TURN_SKILL  =45;", 0},
-    {"define DRIBBLING_SKILL                =46;", 0},
-    {"define FOUR_TOUCH_TURN_SKILLS         =47; // ZOTA 22", 0},
-    {"define SKILLED_BRIDGE_SKILL           =48; // ZOTA 22", 0},
-    {"define SCOOP_TURN_FAKE_SKILL          =49; // ZOTA 22", 0},
+    {1, "define FAKE_SHOT_SKILL                 = 1;// Fake Shot", 75},
+    {2, "define HEEL_TO_HEEL_FLICK_SKILL        = 2;// Heel to Heel", 75},
+    {3, "define HEEL_FLICK_TURN_SKILL           = 3;// R1 + Heel to Heel", 75},
+    {4, "define RAINBOW_SKILL                   = 4;// Simple Rainbow", 75},
+    {5, "define DRAG_BACK_SOMBRERO_SKILL        = 5;// Drag Back + R3 press", 75},
+    {6, "define FAKE_PASS_SKILL                 = 6;// R2 + Fake Shot", 75},
+    {7, "define DRAG_BACK_UNIVERSAL_SKILL       = 7;// hold R1, LS down", 76},
+    {8, "define STEP_OVER_FEINT_SKILL           = 8;//", 76},
+    {9, "define DRAG_TO_DRAG_SKILL              = 9;// L2 + Fake Shot + LS zero", 76},
+    {10, "define HOCUS_POCUS_SKILL               =10;// RS D to L, half circle L to R", 76},
+    {11, "define TRIPLE_ELASTICO_SKILL           =11;// RS D to R, half circle R to L", 76},
+    {12, "define ELASTICO_SKILL                  =12;// half circle from R to L", 76},
+    {13, "define REVERSE_ELASTICO_SKILL          =13;// half sircle from L to R", 76},
+    {14, "define HESKEL_TURN_SKILL               =14;// Fake Shot + LS down", 76},
+    {15, "define LA_CROQUETA_SKILL               =15;// L1 + RS", 76},
+    {16, "define TAVENTO_CHOP_SKILL              =16;// L2 + Fake Shot", 77},
+    {17, "define ROULETTE_SKILL                  =17;// Roulette", 77},
+    {18, "define FLAIR_ROULETTE_SKILL            =18;// L1 + Roulette", 77},
+    {19, "define BALL_ROLL_SKILL                 =19;// Ball Roll", 76},
+    {20, "define KOLVIK_DUNROW_SPIN_SKILL        =20;// RS Up , <-/->", 77},
+    {21, "define MARUNDE_FLICK_SKILL             =21;// R1 + KOLVIK Spin", 79},
+    {22, "define TORNADO_SKILL                   =22;// L1 + Kolvik Spin", 80},
+    {23, "define THREE_TOUCH_ROULETTE_SKILL      =23;// L2 + RS Down, <-/->", 80},
+    {24, "define ALTERNATIVE_ELASTICO_CHOP_SKILL =24;// R1 + RS Down, <-/->", 82},
+    {25, "define BALL_ROLL_CHOP_SKILL            =25;// hold RS <-/ hold RS ->", 84},
+    {26, "define FEINT_AND_EXIT_SKILL            =26;// hold L1 + RS half circle from L to R / from R to L", 97},
+    {27, "define FEINT_L_EXIT_R_SKILL            =27;// RS half circle from L to R / from R to L", 87},
+    {28, "define LATERAL_HEEL_TO_HEEL_SKILL      =28;//  L1 + RS <-/->", 0},
+    {29, "define WAKA_WAKA_SKILL                 =29;// WAKA WAKA", 56},
+    {30, "define BODY_FEINT_SKILL                =30;// BODY FEINT", 57},
+    {31, "define DRAG_TO_HEEL                    =31;// Drag to Heel move", 65},
+    {32, "define BALL_ROLL_FAKE_TURN             =32;// Ball Roll Fake Turn : L2 + Kolvik Spin", 0},
+    {33, "define FEINT_FORWARD_AND_TURN          =33;// Feint Forward & Turn : RS double down", 0},
+    {34, "define TURN_BACK                       =34;// Turn Back", 81},
+    {35, "define ADVANCED_CROQUETA               =35;// Advanced Croqueta", 81},
+    {36, "define CANCELED_THREE_TOUCH_ROULETTE_SKILL=36;", 76},
+    {37, "define REVERSE_STEP_OVER_SKILL         =37;// Reverse Step Over", 72},
+    {38, "define FAKE_DRAG_BACK_SKILL            =38;// Fake Drag Back", 0},
+    {39, "define RAINBOW_TO_SCORPION_KICK_SKILL  =39;", 45},
+    {40, "define STEP_OVER_BOOST_SKILL           =40;", 45},
+    {41, "define CANCEL_SHOOT_SKILL              =41;", 45},
+    {42, "define DIRECTIONAL_NUTMEG_SKILL       =42;", 44},
+    {43, "define CANCELED_KOLVIK_SPIN_SKILL      =43;", 46},
+    {44, "define CANCELED_KOLVIK_SPIN_WITH_DIRECTION =44;", 0},
+    {45, "define BALL_ROLL_TO_SCOOP_TURN_SKILL  =45;", 0},
+    {46, "define DRIBBLING_SKILL                =46;", 0},
+    {47, "define FOUR_TOUCH_TURN_SKILLS         =47; // ZOTA 22", 0},
+    {48, "define SKILLED_BRIDGE_SKILL           =48; // ZOTA 22", 0},
+    {49, "define SCOOP_TURN_FAKE_SKILL          =49; // ZOTA 22", 0},
 };
 
 // The skill list has one rule line between these two ids.
@@ -203,10 +204,9 @@ void EmitButtonLayoutAndSkillList(const Model& model, Writer& out) {
     out.line("// SKILLS LIST", 65);
     out.line("//" + Rule('-', 62), 65);
 
-    int id = 1;
     for (const SkillDefine& define : kSkillDefines) {
         out.line(define.text, define.width);
-        if (id++ == kSkillRuleAfterId) out.line("//" + Rule('-', 62), 76);
+        if (define.id == kSkillRuleAfterId) out.line("//" + Rule('-', 62), 76);
     }
 
     out.line("//" + Rule('-', 62), 67);

@@ -32,7 +32,7 @@ struct Tables {
         if (id >= 1 && id <= kUsedSkillSlots) usedSkills[id] = id;
     }
     bool isUsed(std::int32_t id) const {
-        return id >= 1 && id <= kUsedSkillSlots && usedSkills[id] != 0;
+        return id >= 1 && id <= kUsedSkillSlots && usedSkills[id] == id;
     }
     void resetUsedSkills() { usedSkills.fill(0); }
 };

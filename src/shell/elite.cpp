@@ -81,32 +81,15 @@ void BankExit(Session& session, int bank) { BankCombo(session.model(), bank).col
 // view's business, so the model has nothing to change here.
 void BringGenerateButtonToFront(Session&) {}
 
-// What a mode switch shows and hides.
-struct ModeView {
-    std::int32_t mode;
-    const char* bankHint;  // nullptr: hints unchanged
-    bool panelShown;
-    std::int32_t panelPicture;
-    bool banksShown;        // XBOXElite_1..3 and their lamps
-    bool switchButtonShown; // XBOXElite_4 and LMDImg_ModifBtn
-};
-
-void SwitchMode(Session& session, const ModeView& view) {
+// A mode switch: the bank hints, the mode's controls and its paddle skills.
+void SwitchMode(Session& session, std::int32_t mode, const char* bankHint) {
     Model& model = session.model();
-    if (Mode(model) == view.mode) return;
-    if (view.bankHint)
-        for (int n = 1; n <= kBanks; ++n) BankCombo(model, n).hint = view.bankHint;
-    model.at("LMDImg_Modifiers").listIndex = view.mode;
-    Control& panel = model.at("LMDImg_Panel_Modifers");
-    panel.visible = view.panelShown;
-    if (view.panelShown) panel.listIndex = view.panelPicture;
-    for (int n = 1; n <= kBanks; ++n) {
-        BankCombo(model, n).visible = view.banksShown;
-        Lamp(model, n).visible = view.banksShown;
-    }
-    model.at("XBOXElite_4").visible = view.switchButtonShown;
-    model.at("LMDImg_ModifBtn").visible = view.switchButtonShown;
-    if (view.mode == elite::kModeOnlyPaddles)
+    if (Mode(model) == mode) return;
+    if (bankHint)
+        for (int n = 1; n <= kBanks; ++n) BankCombo(model, n).hint = bankHint;
+    model.at("LMDImg_Modifiers").listIndex = mode;
+    elite::ShowModeControls(session, mode);
+    if (mode == elite::kModeOnlyPaddles)
         model.at("LMD_BX_Device").listIndex = kDeviceOnlyPaddles;
     RefreshModifierView(session);
 }
@@ -138,6 +121,23 @@ void PaddleChange(Session& session, int paddle) {
 }  // namespace
 
 namespace elite {
+void ShowModeControls(Session& session, std::int32_t mode) {
+    if (mode != kModeUseModifiers && mode != kModeOnlyPaddles && mode != kModeSwitchButtons)
+        return;
+    Model& model = session.model();
+    const bool banks = mode != kModeOnlyPaddles;
+    const bool switchButton = mode == kModeSwitchButtons;
+    Control& panel = model.at("LMDImg_Panel_Modifers");
+    panel.visible = banks;
+    if (banks) panel.listIndex = switchButton ? kPanelSwitchButtons : kPanelModifiers;
+    for (int n = 1; n <= kBanks; ++n) {
+        BankCombo(model, n).visible = banks;
+        Lamp(model, n).visible = banks;
+    }
+    model.at("XBOXElite_4").visible = switchButton;
+    model.at("LMDImg_ModifBtn").visible = switchButton;
+}
+
 std::uint32_t BankTint(int bank) {
     switch (bank) {
         case 1: return colors::clLime;
@@ -209,15 +209,13 @@ void RefreshModifierView(Session& session) {
 // --- event handlers ---------------------------------------------------------------------------
 
 KW_HANDLER(LMD_UseModifiersClick) {
-    SwitchMode(session, {elite::kModeUseModifiers, "Modifier Button", true, kPanelModifiers, true,
-                         false});
+    SwitchMode(session, elite::kModeUseModifiers, "Modifier Button");
 }
 KW_HANDLER(LMD_StoreBtnsClick) {
-    SwitchMode(session, {elite::kModeSwitchButtons, "Switch Button", true, kPanelSwitchButtons,
-                         true, true});
+    SwitchMode(session, elite::kModeSwitchButtons, "Switch Button");
 }
 KW_HANDLER(LMD_OnlyPaddlesClick) {
-    SwitchMode(session, {elite::kModeOnlyPaddles, nullptr, false, 0, false, false});
+    SwitchMode(session, elite::kModeOnlyPaddles, nullptr);
     BringGenerateButtonToFront(session);
 }
 

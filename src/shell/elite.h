@@ -15,6 +15,10 @@ inline constexpr std::int32_t kModeUseModifiers = 27;
 inline constexpr std::int32_t kModeOnlyPaddles = 28;
 inline constexpr std::int32_t kModeSwitchButtons = 29;
 
+// Shows the controls of a mode (27, 28 or 29): the panel picture, the bank buttons with their
+// lamps and the switch button. Any other mode: nothing.
+void ShowModeControls(Session& session, std::int32_t mode);
+
 // Tint of the bank button and paddle combos while bank n (1..3) is shown; white otherwise.
 std::uint32_t BankTint(int bank);
 

@@ -14,33 +14,14 @@ namespace {
 // The about text of the caption; the version numbers follow it.
 constexpr const char* kAboutText = "Kickwright - controller script writer ver. ";
 
-void SetVisible(Model& model, std::initializer_list<const char*> names, bool visible) {
-    for (const char* name : names) model.at(name).visible = visible;
-}
-
-// Shows the Elite tab's view of the saved mode: the pictures and combos of the mode, then the
-// paddle skills of the mode's row or of the banks in use.
+// Shows the Elite tab's view of the saved mode: the mode's controls, then the paddle skills of
+// the mode's row or of the banks in use.
 void RestoreEliteView(Session& session) {
-    Model& model = session.model();
-    const std::int32_t mode = model.at("LMDImg_Modifiers").listIndex;
+    const std::int32_t mode = session.model().at("LMDImg_Modifiers").listIndex;
     if (mode != elite::kModeUseModifiers && mode != elite::kModeOnlyPaddles &&
         mode != elite::kModeSwitchButtons)
         return;
-    Control& panel = model.at("LMDImg_Panel_Modifers");
-    if (mode == elite::kModeOnlyPaddles) {
-        panel.visible = false;
-        SetVisible(model, {"XBOXElite_1", "XBOXElite_2", "XBOXElite_3", "XBOXElite_4",
-                           "LMD_Img_1", "LMD_Img_2", "LMD_Img_3", "LMDImg_ModifBtn"},
-                   false);
-    } else {
-        const bool switchButtons = mode == elite::kModeSwitchButtons;
-        panel.visible = true;
-        panel.listIndex = switchButtons ? 30 : 26;
-        SetVisible(model, {"XBOXElite_1", "XBOXElite_2", "XBOXElite_3", "LMD_Img_1",
-                           "LMD_Img_2", "LMD_Img_3"},
-                   true);
-        SetVisible(model, {"XBOXElite_4", "LMDImg_ModifBtn"}, switchButtons);
-    }
+    elite::ShowModeControls(session, mode);
     RefreshModifierView(session);
 }
 

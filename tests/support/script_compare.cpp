@@ -5,6 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/recording_platform.h"
+
 namespace kw::test {
 
 std::string Visible(std::string_view line) {
@@ -22,21 +24,6 @@ std::string Visible(std::string_view line) {
             out += c;
     }
     return out + "\"";
-}
-
-std::vector<std::string> SplitAtCrLf(std::string_view text) {
-    std::vector<std::string> lines;
-    if (text.empty()) return lines;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t pos = text.find("\r\n", start);
-        if (pos == std::string_view::npos) {
-            lines.emplace_back(text.substr(start));
-            return lines;
-        }
-        lines.emplace_back(text.substr(start, pos - start));
-        start = pos + 2;
-    }
 }
 
 std::vector<std::string> FixtureLines(std::string_view relativePath) {
@@ -69,8 +56,8 @@ std::vector<std::string> FixtureLines(std::string_view relativePath) {
     return ::testing::AssertionFailure() << why.str();
 }
 
-::testing::AssertionResult SameText(std::string_view expected, std::string_view actual) {
-    return SameLines(SplitAtCrLf(expected), SplitAtCrLf(actual));
+::testing::AssertionResult SameText(const std::string& expected, const std::string& actual) {
+    return SameLines(SplitCrLf(expected), SplitCrLf(actual));
 }
 
 }  // namespace kw::test

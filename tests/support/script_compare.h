@@ -19,10 +19,7 @@ std::string Visible(std::string_view line);
                                      const std::vector<std::string>& actual);
 
 // Compares two texts line by line after splitting each at CR LF (a clipboard text, say).
-::testing::AssertionResult SameText(std::string_view expected, std::string_view actual);
-
-// A text split at each CR LF; an empty text has no lines.
-std::vector<std::string> SplitAtCrLf(std::string_view text);
+::testing::AssertionResult SameText(const std::string& expected, const std::string& actual);
 
 // The lines of a fixture file under tests/fixtures/, split at LF; the LF after the last line
 // ends it and adds no empty line. Trailing blanks and tabs are kept.

@@ -1,107 +1,14 @@
 #include "support/tail_script.h"
 
 #include <string_view>
-#include <utility>
 
 #include "blocks/finishing.h"
 #include "blocks/mods_combos.h"
 #include "blocks/writer.h"
-#include "data/layout.h"
-#include "data/lists.h"
 
 namespace kw::test {
 
 namespace {
-
-Control Named(std::string name, Kind kind) {
-    Control c;
-    c.name = std::move(name);
-    c.kind = kind;
-    c.parent = "TabSheet11";
-    return c;
-}
-
-Control Led(std::string name, bool on, std::int32_t group = 0, std::string parent = "TabSheet11") {
-    Control c = Named(std::move(name), Kind::Led);
-    c.ledValue = on;
-    c.groupIndex = group;
-    c.parent = std::move(parent);
-    return c;
-}
-
-Control Edit(std::string name, std::string text) {
-    Control c = Named(std::move(name), Kind::Edit);
-    c.text = std::move(text);
-    return c;
-}
-
-Control Template(std::string name) {
-    Control c = Named(name, Kind::Memo);
-    c.visible = false;
-    c.items = *data::ControlLines(name);
-    return c;
-}
-
-// The controls the blocks read, with the window's starting values.
-std::vector<Control> BlockControls() {
-    std::vector<Control> controls{
-        Led("led_UltimateFinishing", false),
-        Led("led_UF_Default", true, 97, "UltimateFinishingPanel"),
-        Led("led_UF_FullPower", false, 97, "UltimateFinishingPanel"),
-        Edit("edtShotPowerIB", "170"),
-        Edit("edtFShotOB", "210"),
-        Led("led_DynamicFinishing", false),
-        Led("ledGroundPass", false),
-        Led("ledTroughPass", false),
-        Led("ledLobPass", false),
-        Edit("CurvyEdit6", "80"),
-        Edit("CurvyEdit8", "250"),
-        Edit("CurvyEdit9", "80"),
-        Edit("CurvyEdit10", "300"),
-        Edit("CurvyEdit11", "80"),
-        Edit("CurvyEdit12", "350"),
-        Led("led_DoubleTapTrough", false, 97, "UltimatePassingPanel"),
-        Led("led_TimedFinish", false),
-        Led("led_TFInstant", false),
-        Led("led_PingTF", false),
-        Edit("TF_Ping", "70"),
-        Edit("TimedFinishEdt", "220"),
-        Edit("edtSecShot", "160"),
-        Led("led_TimedFinesse", false),
-        Led("led_TFF", false),
-        Edit("PingEdt", "70"),
-        Edit("CurvyEdit5", "220"),
-        Edit("CurvyEdit7", "160"),
-        Led("ledFullPower", false),
-        Led("ledChipShoot", false),
-        Led("ledSprintFaster", false),
-        Led("led_AddCelebrations", false),
-        Led("ledOpenUpMOD", false),
-        Led("led_AddFK", false),
-        Led("ledDefense", false),
-        Led("ledTeammateCont", false),
-        Led("led_DrivenShot", false),
-        Led("cyAdvLed10", true, 83, "LowDrivenPanel"),
-        Led("cyAdvLed9", false, 83, "LowDrivenPanel"),
-        Edit("CurvyEditLowDriven", "390"),
-        Led("ledCombine3", false),
-        Led("ledCombine4", false),
-        Led("ledBridge", false),
-        Led("led_Penalty", false),
-    };
-    for (const char* name : {"memoFullPower", "memoChipShoot", "smemoAddCelebration", "lboxStepOverBoost",
-                             "lboxFreeKick", "ZoneFunction", "lboxPenalty", "LBoxCombine"}) {
-        controls.push_back(Template(name));
-    }
-    return controls;
-}
-
-bool Has(const std::vector<Control>& controls, std::string_view name) {
-    for (const Control& c : controls) {
-        if (EqualsNoCase(c.name, name)) return true;
-    }
-    return false;
-}
 
 // The 49 skill-id defines of the skill list, in id order.
 constexpr std::string_view kSkillDefines[] = {
@@ -122,13 +29,7 @@ constexpr std::string_view kSkillDefines[] = {
 
 }  // namespace
 
-std::unique_ptr<Model> BlocksModel() {
-    std::vector<Control> controls = data::LayoutControls();
-    for (Control& c : BlockControls()) {
-        if (!Has(controls, c.name)) controls.push_back(std::move(c));
-    }
-    return std::make_unique<Model>(std::move(controls));
-}
+std::unique_ptr<Model> BlocksModel() { return std::make_unique<Model>(); }
 
 std::vector<std::string> Tail(const Model& model) {
     Control buffer;

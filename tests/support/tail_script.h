@@ -11,9 +11,7 @@
 
 namespace kw::test {
 
-// A model over the window layout, completed with the switches, edits and templates of the
-// finishing, passing, timed-finish and mod blocks at their starting values where the layout
-// does not hold them yet.
+// A model over the window layout, every control at its starting value.
 std::unique_ptr<Model> BlocksModel();
 
 // The tail alone (EmitModsAndSkillCombos) as its lines.
