@@ -105,7 +105,7 @@ TEST(RightStickProperty, EveryCombinationGivesACompleteScript) {
         transcript.str("");
         session.click(model.at("btn_RightStick"));
         ASSERT_EQ(std::string::npos, transcript.str().find("@@ message error")) << "round " << round;
-        const std::vector<std::string> script = SplitAtCrLf(platform.clipboard());
+        const std::vector<std::string> script = kw::SplitCrLf(platform.clipboard());
         ASSERT_GT(script.size(), 200u) << "round " << round;
         const auto problems = CheckScript(script);
         ASSERT_TRUE(problems.empty()) << "round " << round << "\n" << Describe(problems);

@@ -41,7 +41,7 @@ protected:
 
     Lines generate() {
         session.click(model.at("btn_RightStick"));
-        return test::SplitAtCrLf(platform.clipboard());
+        return SplitCrLf(platform.clipboard());
     }
 
     // The lines after the zone section (M18) up to the blank line of the extra-button section
