@@ -371,6 +371,28 @@ TEST_F(RightStickTest, SecondGenerationHasOnlyItsOwnSkills) {
     EXPECT_FALSE(hasCombo(second, "RAINBOW"));
 }
 
+// After a generation on the instant-skills tab the right-stick script carries only its own
+// skills' combos, and the other way round.
+TEST_F(RightStickTest, GenerationsOnTwoTabsKeepTheirOwnSkills) {
+    if (!HandlerRegistry::find("cySkinButton2Click")) GTEST_SKIP() << "no instant-skills command yet";
+    auto hasCombo = [](const Lines& script, std::string_view combo) {
+        return std::any_of(script.begin(), script.end(),
+                           [&](const std::string& l) { return l.rfind("combo " + std::string(combo), 0) == 0; });
+    };
+    pick("Skill_2", 17);   // ROULETTE on the instant tab
+    pick("RS_Skill1", 4);  // RAINBOW on the stick
+    session.click(model.at("cySkinButton2"));
+    const Lines instant = SplitCrLf(platform.clipboard());
+    const Lines stick = generate();
+    session.click(model.at("cySkinButton2"));
+    const Lines instantAgain = SplitCrLf(platform.clipboard());
+    EXPECT_TRUE(hasCombo(instant, "ROULETTE"));
+    EXPECT_FALSE(hasCombo(instant, "RAINBOW"));
+    EXPECT_TRUE(hasCombo(stick, "RAINBOW"));
+    EXPECT_FALSE(hasCombo(stick, "ROULETTE"));
+    EXPECT_FALSE(hasCombo(instantAgain, "RAINBOW"));
+}
+
 // A button combo without a selection stops the command with the list-index error: nothing is
 // copied, no confirmation, no minimising.
 TEST_F(RightStickTest, ButtonWithoutSelectionStopsTheCommand) {
