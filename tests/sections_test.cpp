@@ -160,7 +160,7 @@ TEST_F(SectionsTest, CelebrationsUseRowItemIndexPlusOneAndSkipSwitchedOffDirecti
          W("     if(Hold_Btn > 0)   set_val(Hold_Btn,100);", 72)},
         step("         if(get_val(13))  {", 30, 3, 20, 100, 0),  // row 1, Thumb Suck
         step("         if(get_val(14))  {", 32, 5, 9, 100, 6),   // row 81, Patty Cake
-        {W("         if(btn_press) {", 68), W("             if( sub_cmd > 0 && sub_cmd < 5 ) combo_run( sub1  );", 87),
+        {W("         if(btn_press) {", 68), W("             if( sub_cmd > 0 && sub_cmd < 6 ) combo_run( sub1  );", 87),
          W("             else {", 68), "                if(sub_cmd == 6 ) { cw_on = FALSE; combo_run( Spin_RA);}",
          "                if(sub_cmd == 7 ) { cw_on = TRUE ; combo_run( Spin_RA);}", W("             }", 68),
          W("         }", 67), W("           Null_Directional_btns ();", 42), W("    set_val(CelebrBTN,0);", 61),

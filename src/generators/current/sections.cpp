@@ -224,7 +224,9 @@ void WriteCelebrations(Model& model, Writer& out, const CelebrationsOptions& opt
         out.line("         }", 67);
     }
     out.line("         if(btn_press) {", 68);
-    out.line("             if( sub_cmd > 0 && sub_cmd < 5 ) combo_run( sub1  );", 87);
+    // sub1 performs kinds 1 to 5; 5 (double tap) must reach it too, or the double-tap
+    // celebrations would do nothing.
+    out.line("             if( sub_cmd > 0 && sub_cmd < 6 ) combo_run( sub1  );", 87);
     out.line("             else {", 68);
     out.line("                if(sub_cmd == 6 ) { cw_on = FALSE; combo_run( Spin_RA);}");
     out.line("                if(sub_cmd == 7 ) { cw_on = TRUE ; combo_run( Spin_RA);}");
