@@ -61,21 +61,34 @@ Model::Model(std::vector<Control> controls) {
     index();
 }
 
+std::size_t Model::NoCaseHash::operator()(std::string_view s) const {
+    std::size_t h = 1469598103934665603ull;  // FNV-1a over the lower-case letters
+    for (char ch : s) {
+        h ^= static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(ch)));
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+bool Model::NoCaseEqual::operator()(std::string_view a, std::string_view b) const {
+    return EqualsNoCase(a, b);
+}
+
 void Model::index() {
     byName_.clear();
     for (auto& c : controls_) {
-        auto [it, inserted] = byName_.emplace(ToLower(c->name), c.get());
+        auto [it, inserted] = byName_.emplace(c->name, c.get());
         if (!inserted) throw LayoutError("duplicate control name " + c->name);
     }
 }
 
 Control* Model::find(std::string_view name) {
-    auto it = byName_.find(ToLower(name));
+    auto it = byName_.find(name);
     return it == byName_.end() ? nullptr : it->second;
 }
 
 const Control* Model::find(std::string_view name) const {
-    auto it = byName_.find(ToLower(name));
+    auto it = byName_.find(name);
     return it == byName_.end() ? nullptr : it->second;
 }
 

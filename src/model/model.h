@@ -73,7 +73,16 @@ private:
     void fire(Control& c, Event e);
 
     std::vector<std::unique_ptr<Control>> controls_;
-    std::unordered_map<std::string, Control*> byName_;  // lower-case name
+    // Names compare without regard to letter case; lookups by string_view allocate nothing.
+    struct NoCaseHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const;
+    };
+    struct NoCaseEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    std::unordered_map<std::string, Control*, NoCaseHash, NoCaseEqual> byName_;
     Tables tables_;
     EventSink sink_;
 };

@@ -1,0 +1,223 @@
+// The sections that every current-edition skill script shares: the skill marking, the
+// declarations D1 to D7 and the main-block sections M1 to M21. Each section is one call that
+// appends its lines to the script buffer under its own condition; where a generator writes a
+// section in a form of its own, the difference is a field of the section's options, whose
+// defaults are the common form (the form of the right-stick script).
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "blocks/writer.h"
+#include "model/model.h"
+
+namespace kw::current {
+
+// One fixed script line: its text and its full width (0: no trailing blanks).
+struct Line {
+    std::string text;
+    std::size_t width = 0;
+};
+
+// --- reading the choices ---------------------------------------------------------------------
+// An LED switch is on.
+bool On(const Model& model, std::string_view led);
+// A check box is checked.
+bool Checked(const Model& model, std::string_view box);
+// The selected item text of a button combo (a list-index error when it has no selection).
+const std::string& Button(const Model& model, std::string_view combo);
+// An edit's text as typed.
+const std::string& Text(const Model& model, std::string_view edit);
+// The skill id chosen in a skill combo (its ItemIndex; 0 none, -1 no selection).
+std::int32_t SkillId(const Model& model, std::string_view combo);
+// The colour statement (ListBox2 line) and the colour name of a colour combo; a combo with no
+// selection reads as its first colour.
+const std::string& ColourStatement(const Model& model, std::string_view combo);
+const std::string& ColourName(const Model& model, std::string_view combo);
+
+// --- K: skill marking ------------------------------------------------------------------------
+// Marks in UsedSkills every id 1 to 49 that one of the skill combos holds.
+void MarkSkills(Model& model, std::initializer_list<std::string_view> skillCombos);
+
+// --- declarations ----------------------------------------------------------------------------
+struct DeclarationsOptions {
+    std::string_view doubleClickEdit = "LMDEdit1";  // the Elite scripts read LMDEdit28
+    bool delayDefines = false;  // the five Delay defines of the switch and only-paddles scripts
+};
+// D1 DECLARATIONS (the layout and skill-list defines follow it).
+void WriteDeclarations(Model& model, script::Writer& out, const DeclarationsOptions& options = {});
+
+// D2 celebration constants and variables, when led_AddCelebrations is on.
+void WriteCelebrationDeclarations(Model& model, script::Writer& out);
+
+struct FixedVariablesOptions {
+    int leadingBlankLines = 1;  // the Elite scripts open with two
+    bool skillAndOnOffMods = true;  // the instant script declares neither SKILL nor OnOffMods
+};
+// D3 the fixed variables.
+void WriteFixedVariables(Model& model, script::Writer& out, const FixedVariablesOptions& options = {});
+
+// D4 the Finesse variable, when led_DrivenShot is on.
+void WriteFinesseVariable(Model& model, script::Writer& out);
+
+struct ShotPowerVariableOptions {
+    // The D-pad script writes "int ShootPower = N ;" for the switchable shot power.
+    bool compactSwitchLine = false;
+};
+// D5 the shot-power variable (LMDLongShotPower, else ChBox_AddPowerShot with its init block).
+void WriteShotPowerVariable(Model& model, script::Writer& out,
+                            const ShotPowerVariableOptions& options = {});
+
+struct TwoScriptsSlotOptions {
+    bool leadingBlank = true;
+};
+// D6 the two-scripts slot variable.
+void WriteTwoScriptsSlot(Model& model, script::Writer& out, const TwoScriptsSlotOptions& options = {});
+
+struct MainOpeningOptions {
+    bool leadingBlank = true;
+    bool trailingBlank = true;
+};
+// D7 the opening of the main block.
+void WriteMainOpening(Model& model, script::Writer& out, const MainOpeningOptions& options = {});
+
+// --- main block ------------------------------------------------------------------------------
+// M1 the VM cycle time, when led_VMSpeed is on (the left-stick sensitivity follows it).
+void WriteVmSpeed(Model& model, script::Writer& out);
+// M2 shot with full power.
+void WriteFullPower(Model& model, script::Writer& out);
+// M3 chip shot.
+void WriteChipShot(Model& model, script::Writer& out);
+
+struct CelebrationsOptions {
+    // The Elite scripts take each direction's row from CelebrationPicks instead of the combo.
+    bool rowsFromPicks = false;
+};
+// M4 celebrations.
+void WriteCelebrations(Model& model, script::Writer& out, const CelebrationsOptions& options = {});
+
+struct BridgeOptions {
+    Line doubleClickComment = {"      //   double click : Sprint Button", 40};
+    std::size_t secondTapBlank = 58;
+    std::string runLine = "                  right_on = 0; combo_run(BRIDGE_DRIBBLE);";
+};
+// M5 bridge dribble.
+void WriteBridge(Model& model, script::Writer& out, const BridgeOptions& options = {});
+// M6 defence.
+void WriteDefense(Model& model, script::Writer& out);
+// M7 sprint faster.
+void WriteSprintFaster(Model& model, script::Writer& out);
+// M8 open-up mod.
+void WriteOpenUp(Model& model, script::Writer& out);
+
+struct TwoScriptsOptions {
+    bool showLabel = true;  // the switch-buttons script leaves the labels as they are
+};
+// M9 two scripts: the slot switch, and the label of the script made visible.
+void WriteTwoScripts(Model& model, script::Writer& out, const TwoScriptsOptions& options = {});
+
+struct TimedFinishOptions {
+    bool instantVariant = true;  // the D-pad script writes only the press-sensitive variant
+    bool penaltyGuard = false;   // D-pad and one-way: kept out of the penalty / free-kick modes
+};
+// M10 timed finish.
+void WriteTimedFinish(Model& model, script::Writer& out, const TimedFinishOptions& options = {});
+
+struct TimedFinesseOptions {
+    // The Elite use-modifiers script refuses the default start while PaceCtrol is held.
+    Line defaultStart = {"    if(get_val(FinesseShot)){", 30};
+};
+// M11 timed finesse finish.
+void WriteTimedFinesse(Model& model, script::Writer& out, const TimedFinesseOptions& options = {});
+// M12 finesse power restriction.
+void WriteFinessePowerRestriction(Model& model, script::Writer& out);
+
+// M13 LED colour indication, rows A to C. The penalty colours count only while the penalty
+// mod (led_Penalty) is on, since only then does the script declare onoff_penalty.
+void WriteLedColorIndication(Model& model, script::Writer& out);
+// The two heading lines of M13.
+void WriteLedColorHeading(script::Writer& out);
+// Whether the free-kick / penalty colours are in use.
+bool FreeKickColoursInUse(const Model& model);
+bool PenaltyColoursInUse(const Model& model);
+
+// M14 penalty toggle.
+void WritePenaltyToggle(Model& model, script::Writer& out);
+
+struct FreeKickOptions {
+    // Lines 1 to 4 (a rule, two comments, the hold test); generators with their own
+    // indentation give their lines here.
+    std::vector<Line> opening = {{"\t//" + script::Rule('-', 41), 46},
+                                 {"\t// ON / OFF FREE KICK MODE", 46},
+                                 {"\t// hold L1/LB and press SHARE/VIEW", 46},
+                                 {"\tif(get_val(PS4_L1)){", 47}};
+    Line toggle = {"    if(onoff_FK){ f_FREE_KICK ();  }", 49};  // line 10
+};
+// M15 free-kick mode toggle.
+void WriteFreeKickToggle(Model& model, script::Writer& out, const FreeKickOptions& options = {});
+
+struct LowDrivenShotOptions {
+    std::size_t pressTrailingBlanks = 1;  // line 3
+    int closingBlankLines = 2;
+};
+// M16 low driven shot.
+void WriteLowDrivenShot(Model& model, script::Writer& out, const LowDrivenShotOptions& options = {});
+
+struct ShotPowerRestrictionOptions {
+    bool shortComment = false;  // "// Shot Power" in place of "// Shot Power Restriction"
+    std::size_t sprintLineWidth = 55;
+};
+struct ShotPowerSwitchOptions {
+    // The release of the four D-pad buttons: one line with these leading and trailing blanks,
+    // or four lines of width 77.
+    bool releaseOnFourLines = false;
+    std::size_t releaseLeading = 20;
+    std::size_t releaseTrailing = 2;
+    bool blankAfterRelease = true;  // line 7
+    Line close = {"      }", 89};       // line 8
+    bool restriction = true;        // lines 10 to 15
+    ShotPowerRestrictionOptions restrictionForm;
+};
+// M17 shot power switch, when ChBox_AddPowerShot is checked.
+void WriteShotPowerSwitch(Model& model, script::Writer& out, const ShotPowerSwitchOptions& options = {});
+// Lines 10 to 15 of M17 on their own, unconditionally.
+void WriteShotPowerRestriction(script::Writer& out, const ShotPowerRestrictionOptions& options = {});
+
+struct ZoneOptions {
+    std::size_t indent = 4;        // before the rules, the test and the closing brace
+    std::size_t stickIndent = 7;   // after the tab of the LX and LY lines
+    std::size_t calcIndent = 5;    // before calc_zone
+    // Widths of the nine lines; 0 leaves a line without trailing blanks.
+    std::array<std::size_t, 9> widths = {66, 65, 64, 67, 67, 64, 64, 66, 38};
+};
+// M18 zone of the left stick.
+void WriteZone(Model& model, script::Writer& out, const ZoneOptions& options = {});
+// M19 start sensitivity, when the dribbling skill (46) is used.
+void WriteStartSensitivity(Model& model, script::Writer& out);
+
+enum class ExtraButtonsForm {
+    Standard,
+    Dpad,    // skill 23's line ends "// + L2"
+    OneWay,  // blank lines between the lines and the lines of skills 5 and 7
+};
+// M20 the blank line and the extra-button lines of the used skills.
+void WriteExtraButtons(Model& model, script::Writer& out, ExtraButtonsForm form = ExtraButtonsForm::Standard);
+
+struct MainClosingOptions {
+    bool closesSkillsBlock = false;  // the one-way script closes its all-skills block here
+};
+// M21 end of the main block and the COMBO BLOCKS banner.
+void WriteMainClosing(Model& model, script::Writer& out, const MainClosingOptions& options = {});
+
+// --- instant-skill slots (instant-skills script and right-stick script) -----------------------
+// The SKILL_nKS variables of the slots that hold a skill.
+void WriteInstantSlotVariables(Model& model, script::Writer& out);
+// The slots that hold a skill, each run by its buttons while its flag is TRUE.
+void WriteInstantSlots(Model& model, script::Writer& out);
+
+}  // namespace kw::current

@@ -1,0 +1,409 @@
+// The right-stick tab's generate command, driven like a user: choices made on the model, a
+// click on btn_RightStick, the script read back from the clipboard.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "blocks/writer.h"
+#include "model/session.h"
+#include "platform/recording_platform.h"
+#include "support/script_compare.h"
+
+namespace kw {
+namespace {
+
+using script::Blanks;
+using script::Pad;
+using script::Rule;
+using test::SameLines;
+using Lines = std::vector<std::string>;
+
+std::string W(std::string_view text, std::size_t width) { return Pad(text, width); }
+
+Lines Join(std::initializer_list<Lines> parts) {
+    Lines all;
+    for (const Lines& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+class RightStickTest : public ::testing::Test {
+protected:
+    RightStickTest() { session.startUp(); }
+
+    void on(std::string_view led) { model.setLedValue(led, true); }
+    void off(std::string_view led) { model.at(led).ledValue = false; }
+    void pick(std::string_view combo, int index) { model.setItemIndex(combo, index); }
+    const std::string& button(std::string_view combo) { return model.selectedText(combo); }
+    const std::string& stick(int id) { return model.item("lbRStickSkills", id); }
+
+    Lines generate() {
+        session.click(model.at("btn_RightStick"));
+        return SplitCrLf(platform.clipboard());
+    }
+
+    // The lines after the zone section (M18) up to the blank line of the extra-button section
+    // (M20): the right-stick block and the extra buttons, when no used skill has an M20 line.
+    static Lines StickPart(const Lines& script) {
+        const std::string zoneEnd = W("    //" + Rule('-', 59), 66);
+        auto begin = std::find(script.begin(), script.end(), zoneEnd);
+        auto end = std::find(script.begin(), script.end(), W("    // all Skills mode", 38));
+        if (begin == script.end() || end == script.end() || end - begin < 3) return {"<not found>"};
+        EXPECT_EQ(Blanks(38), *(begin + 1));
+        EXPECT_EQ(Blanks(48), *(end - 1));
+        return Lines(begin + 2, end - 1);
+    }
+
+    static bool Has(const Lines& script, std::string_view line) {
+        return std::find(script.begin(), script.end(), line) != script.end();
+    }
+
+    std::ostringstream transcript;
+    RecordingPlatform platform{transcript};
+    Session session{platform};
+    Model& model = session.model();
+};
+
+Lines Clearing() {
+    return {Blanks(58),
+            W("        if(abs(get_val(PS4_RY))<20  && abs(get_val(PS4_RX))<20){", 66),
+            W("\t     \t\t  flick_up = 0;", 56),
+            W("\t     \t\t  flick_d  = 0;", 56),
+            W("\t     \t\t  flick_l  = 0;", 56),
+            W("\t     \t\t  flick_r  = 0;", 56),
+            W("        }", 55),
+            W("        set_val(SKILL_STICK_X,0);", 34),
+            W("        set_val(SKILL_STICK_Y,0);", 34)};
+}
+
+// With every direction at "0. None." each mode still writes its opening, the flag clearing and
+// the two lines that hold the right stick at zero.
+TEST_F(RightStickTest, EveryDirectionNone) {
+    const Lines modifier = Join({{"   if(get_val(" + button("Z17_CtrInput31") + ")) { // all Skills mode" + Blanks(16),
+                                  Blanks(53)},
+                                 Clearing(),
+                                 {Blanks(27), W("    }// end of modifier button", 32)}});
+    EXPECT_TRUE(SameLines(modifier, StickPart(generate())));
+
+    on("ledOnOff");
+    const std::string& toggle = button("Z17_CtrInput25");
+    const Lines onOff = Join({{"      if(event_press(" + toggle + ") && !tap){" + Blanks(3),
+                               W("\t          combo_run(ONE_TAP);", 62), W("\t", 46),
+                               "      }else if( event_press(" + toggle + ") && tap){" + Blanks(16),
+                               W(" \t        OnOffMods = !OnOffMods;", 34), W("      }", 62),
+                               W("   if(OnOffMods && !get_val(PS4_R3) &&  !get_val(PaceCtrol) && !get_val(SprintBtn)){ "
+                                 "// all Skills mode",
+                                 119),
+                               Blanks(53)},
+                              Clearing(),
+                              {W("    }// end of modifier button", 32)}});
+    EXPECT_TRUE(SameLines(onOff, StickPart(generate())));
+
+    on("ledAlwaysON");
+    const Lines alwaysOn = Join(
+        {{W("   if(!get_val(PS4_R3) &&  !get_val(PaceCtrol) && !get_val(SprintBtn)){ // all Skills mode", 106),
+          Blanks(53)},
+         Clearing(),
+         {W("    }// end of ALWAYS ON", 26)}});
+    EXPECT_TRUE(SameLines(alwaysOn, StickPart(generate())));
+}
+
+// The flick part: up, down, left, right, each with its own widths; right_on's width depends on
+// the mode.
+TEST_F(RightStickTest, FlickDirectionsInTheirOrder) {
+    pick("RS_Skill1", 1);  // up
+    pick("RS_Skill2", 2);  // right
+    pick("RS_Skill3", 4);  // down
+    pick("RS_Skill4", 8);  // left
+    auto flicks = [&](bool modifier) {
+        return Lines{
+            W("\t      //  Right Stick -->  UP", 56),
+            W("\t      if( get_val(PS4_RY) < -70  && !flick_up ) {", 53),
+            W("\t      \t\tflick_up = TRUE;", 51),
+            W("\t      \t\tright_on = FALSE;", modifier ? 35 : 36),
+            "\t      \t\t" + stick(1),
+            W("\t      }", 54),
+            W("\t      //  Right Stick -->  DOWN", 63),
+            W("\t      if( get_val(PS4_RY) >  70  && !flick_d ) {", 54),
+            W("\t      \t\tflick_d = TRUE;", 52),
+            W("\t      \t\tright_on = TRUE;", modifier ? 31 : 39),
+            "\t      \t\t" + stick(4),
+            W("\t      }", 55),
+            Blanks(56),
+            W("\t      //  Right Stick --> LEFT", 63),
+            W("\t      if( get_val(PS4_RX) < -70  && !flick_l ) {", 54),
+            W("\t      \t\tflick_l = TRUE;", 53),
+            W("\t      \t\tright_on = FALSE;", modifier ? 38 : 41),
+            "\t      \t\t" + stick(8),
+            W("\t      }", 55),
+            Blanks(56),
+            W("\t      // Right Stick --> RIGHT", 66),
+            W("\t      if( get_val(PS4_RX) >  70  && !flick_r ) {", 55),
+            W("\t      \t\tflick_r = TRUE;", 53),
+            W("\t      \t\tright_on = TRUE;", 37),
+            "\t      \t\t" + stick(2),
+            W("\t      }", 56),
+            Blanks(57),
+        };
+    };
+    const Lines modifier = StickPart(generate());
+    ASSERT_GT(modifier.size(), 29u);
+    EXPECT_TRUE(SameLines(flicks(true), Lines(modifier.begin() + 2, modifier.begin() + 29)));
+
+    on("ledAlwaysON");
+    const Lines alwaysOn = StickPart(generate());
+    ASSERT_GT(alwaysOn.size(), 29u);
+    EXPECT_TRUE(SameLines(flicks(false), Lines(alwaysOn.begin() + 2, alwaysOn.begin() + 29)));
+}
+
+// With no mode switch on there is no right-stick block, yet the extra buttons are written.
+TEST_F(RightStickTest, NoModeSwitchStillWritesTheExtraButtons) {
+    off("ledModifier");
+    pick("RS_Skill5", 1);
+    pick("RS_Skill6", 2);
+    on("led_DisableRSBtn");
+    const std::string& first = button("Z17_CtrInput24");
+    const std::string& second = button("Z17_CtrInput36");
+    const Lines expected = {
+        "      if(event_press(" + first + ")){" + Blanks(4), W("\t      \t\tright_on = TRUE;", 31),
+        "\t      \t\t" + stick(1), W("      }", 28), "      set_val(" + first + ",0); ",
+        "      if(event_press(" + second + ")){" + Blanks(4), W("\t      \t\tright_on = TRUE;", 31),
+        "\t      \t\t" + stick(2), W("      }", 28),
+    };
+    EXPECT_TRUE(SameLines(expected, StickPart(generate())));
+}
+
+// The double-tap form of the first extra button writes the skill on the line of right_on; the
+// second button's double tap has its own form.
+TEST_F(RightStickTest, DoubleTapExtraButtons) {
+    off("ledModifier");
+    pick("RS_Skill5", 4);
+    pick("RS_Skill6", 12);
+    on("led_DoubleTapRS");
+    on("led_DoubleTapLS");
+    on("ledDisableSkillBtn");
+    const std::string& first = button("Z17_CtrInput24");
+    const std::string& second = button("Z17_CtrInput36");
+    const Lines expected = {
+        "     if(event_press(" + first + ") && !tap){  ",
+        W("\t          combo_run(ONE_TAP);", 44),
+        "      }else if( event_press(" + first + ") && tap){ ",
+        " \t          right_on = TRUE;" + stick(4),
+        W(" \t    }", 37),
+        W(" \t", 35),
+        Blanks(34),
+        "    if(event_press(" + second + ") && !tap){  ",
+        W("        combo_run(ONE_TAP);", 41),
+        W("\t", 21),
+        "    }else if( event_press(" + second + ") &&  tap){ ",
+        W("    \t", 38),
+        "        right_on = TRUE;" + stick(12),
+        W("    }", 32),
+        "      set_val(" + second + ",0); ",
+    };
+    EXPECT_TRUE(SameLines(expected, StickPart(generate())));
+}
+
+// In the on/off mode the instant skills are marked and declared but no slot is written.
+TEST_F(RightStickTest, InstantSkillsInTheOnOffMode) {
+    on("ledOnOff");
+    model.setChecked("ChckBoxAddInstantSkills", true);
+    pick("Skill_1_L", 3);   // its extra-button line shows it is marked
+    pick("Skill_4", 22);
+    const Lines script = generate();
+    EXPECT_TRUE(Has(script, W("int SKILL_1KS = TRUE;", 22)));
+    EXPECT_TRUE(Has(script, W("int SKILL_4KS = TRUE;", 22)));
+    EXPECT_FALSE(Has(script, W("int SKILL_2KS = TRUE;", 22)));
+    EXPECT_FALSE(Has(script, W("         if(SKILL_1KS){", 73)));
+    EXPECT_FALSE(Has(script, W("         if(SKILL_4KS){", 73)));
+    EXPECT_TRUE(Has(script,
+                    "      if(ACTIVE == HEEL_FLICK_TURN_SKILL && combo_running(HEELtoHEEL)) set_val(FinesseShot,100);// + R1"));
+    EXPECT_TRUE(Has(script,
+                    "      if(ACTIVE == TORNADO_SKILL && combo_running(TORNADO_SPIN)) set_val(PlayerRun,100);// + L1"));
+    // The instant banner: thirteen lines after the tab's banner.
+    const auto banner = std::find(script.begin(), script.end(), "/* ");
+    ASSERT_NE(script.end(), banner);
+    EXPECT_EQ("//" + Rule('=', 72), *(banner - 1));
+    EXPECT_EQ(" */", *(banner + 10));
+    EXPECT_EQ("//" + Rule('=', 72), *(banner + 11));
+    for (auto it = banner + 1; it != banner + 10; ++it) EXPECT_EQ(73u, it->size());
+    EXPECT_EQ(model.tables().usedSkills, Tables{}.usedSkills);  // emptied after the message
+}
+
+// In the modifier mode the slots stand inside the modifier block; in the always-on mode they
+// have their own block opened by the instant modifier.
+TEST_F(RightStickTest, InstantSlotsInTheModifierAndAlwaysOnModes) {
+    model.setChecked("ChckBoxAddInstantSkills", true);
+    pick("Skill_4", 5);
+    on("ledDisableModifier");
+    const std::string& oneWay = button("Z17_CtrInput22");
+    const Lines slot = {W("         if(SKILL_4KS){", 73), "                if(event_press(" + oneWay + ")){",
+                        W("                        right_on = FALSE;", 53),
+                        Blanks(24) + model.item("LBoxZ18combos", 5), W("                }", 25),
+                        "                set_val(" + oneWay + ",0); ", W("         }", 25), Blanks(25)};
+    const std::string& modifier = button("Z17_CtrInput31");
+    const Lines inModifier = Join({{"   if(get_val(" + modifier + ")) { // all Skills mode" + Blanks(16), Blanks(53)},
+                                   Clearing(),
+                                   {Blanks(27)},
+                                   slot,
+                                   {"        set_val(" + modifier + ",0);" + Blanks(19),
+                                    W("    }// end of modifier button", 32)}});
+    EXPECT_TRUE(SameLines(inModifier, StickPart(generate())));
+
+    on("ledAlwaysON");
+    const Lines alwaysOn = Join(
+        {{W("   if(!get_val(PS4_R3) &&  !get_val(PaceCtrol) && !get_val(SprintBtn)){ // all Skills mode", 106),
+          Blanks(53)},
+         Clearing(),
+         {W("    }// end of ALWAYS ON", 26),
+          "    if(get_val(" + button("Z17_CtrInput15") +
+              ") && !get_val(SprintBtn) && !get_val(PaceCtrol) && !get_val(PS4_R3)) {// INSTANT SKILLS "},
+         slot,
+         {W("    } // END OF INSTANT SKILLS", 31)}});
+    EXPECT_TRUE(SameLines(alwaysOn, StickPart(generate())));
+}
+
+// With ledDisableRStick on in the modifier mode, Temp is declared but the suspend button is
+// not written; the other modes test it.
+TEST_F(RightStickTest, DisableRStickInTheModifierMode) {
+    on("ledDisableRStick");
+    const Lines script = generate();
+    EXPECT_TRUE(Has(script, W("int Temp;", 10)));
+    const std::string& modifier = button("Z17_CtrInput31");
+    EXPECT_TRUE(SameLines(Join({{"   if(get_val(" + modifier + ")) { // all Skills mode" + Blanks(16), Blanks(53)},
+                                Clearing(),
+                                {Blanks(27), W("    }// end of modifier button", 32)}}),
+                          StickPart(script)));
+
+    on("ledAlwaysON");
+    const Lines always = StickPart(generate());
+    ASSERT_FALSE(always.empty());
+    EXPECT_EQ("   if( !get_val(" + button("Z17_CtrInput30") +
+                  ")&& !get_val(PS4_R3) &&  !get_val(PaceCtrol) && !get_val(SprintBtn)) { // all Skills mode ",
+              always.front());
+}
+
+// Row D: the free-kick colours with the right-stick colour between them; RS_ON has no
+// selection and reads as blue.
+TEST_F(RightStickTest, LedColourRowD) {
+    on("led_AddFK");
+    on("led_FKColor");
+    on("led_RSSkillsColor");
+    pick("FK_ON", 2);
+    pick("FK_OFF", 1);
+    const Lines script = generate();
+    const auto heading = std::find(script.begin(), script.end(), W("   // LED color indication", 37));
+    ASSERT_NE(script.end(), heading);
+    EXPECT_TRUE(SameLines({W("   " + Rule('/', 32), 37), W("   // LED color indication", 37),
+                           "   if(onoff_FK)      colorled(0,0,2,0); ",
+                           "   else if(get_val(" + button("Z17_CtrInput31") + ")) colorled(2,0,0,0);",
+                           "   else              colorled(0,2,0,0); "},
+                          Lines(heading - 1, heading + 4)));
+}
+
+// The other right-stick colour rows and the right-stick-only lines.
+TEST_F(RightStickTest, LedColourRightStickOnly) {
+    on("led_RSSkillsColor");
+    on("ledOnOff");
+    pick("RS_ON", 6);
+    const Lines script = generate();
+    const auto heading = std::find(script.begin(), script.end(), W("   // LED color indication", 37));
+    ASSERT_NE(script.end(), heading);
+    EXPECT_EQ("   if(OnOffMods)        colorled(2,2,2,2);", *(heading + 1));
+
+    on("led_Penalty");
+    on("led_PenaltyColor");
+    pick("Penalty_ON", 3);
+    const Lines rowE = generate();
+    const auto e = std::find(rowE.begin(), rowE.end(), W("   // LED color indication", 37));
+    ASSERT_NE(rowE.end(), e);
+    EXPECT_TRUE(SameLines({"   if(onoff_penalty)   colorled(0,0,0,2); ", "   else if(OnOffMods)colorled(2,2,2,2);",
+                           "   else              " + model.item("ListBox2", std::max(0, model.itemIndex("FK_OFF")))},
+                          Lines(e + 1, e + 4)));
+}
+
+// The copy sequence: the clipboard gets the script, the buffer is emptied before the message,
+// UsedSkills after it, then the application minimises.
+TEST_F(RightStickTest, CopySequence) {
+    pick("RS_Skill1", 46);
+    transcript.str("");
+    const Lines script = generate();
+    ASSERT_GT(script.size(), 200u);
+    EXPECT_EQ(0u, script.front().rfind("// Script was generated with < Kickwright > ver. ", 0));
+    EXPECT_EQ("//" + Rule('=', 100), script[1]);  // no rule line after the header
+    EXPECT_TRUE(Has(script, W("      if(start){", 41)));  // M19 for skill 46
+    EXPECT_TRUE(model.at("SyntaxMemo1").items.empty());
+    EXPECT_EQ(model.tables().usedSkills, Tables{}.usedSkills);
+    const std::string out = transcript.str();
+    const auto clip = out.find("@@ clipboard\n");
+    const auto message = out.find(
+        "@@ message confirmation Confirm\nScript was copied to the Clipboard memory.\n"
+        "Open Tellario and press Ctr+N, then click ones with mouse and Ctr+V to Paste Script.\n@@ end\n");
+    const auto minimise = out.find("@@ minimise\n");
+    ASSERT_NE(std::string::npos, clip);
+    ASSERT_NE(std::string::npos, message);
+    ASSERT_NE(std::string::npos, minimise);
+    EXPECT_LT(clip, message);
+    EXPECT_LT(message, minimise);
+
+    // The tab's banner: eight lines of 101 characters between the comment marks.
+    const auto open = std::find(script.begin() + 30, script.end(), "/*");
+    ASSERT_NE(script.end(), open);
+    ASSERT_EQ("*/", *(open + 9));
+    for (auto it = open + 1; it != open + 9; ++it) EXPECT_EQ(101u, it->size()) << *it;
+}
+
+// A second generation carries only the combos of its own skills.
+TEST_F(RightStickTest, SecondGenerationHasOnlyItsOwnSkills) {
+    pick("RS_Skill1", 4);  // RAINBOW
+    const Lines first = generate();
+    pick("RS_Skill1", 17);  // ROULETTE
+    const Lines second = generate();
+    auto hasCombo = [](const Lines& script, std::string_view combo) {
+        return std::any_of(script.begin(), script.end(),
+                           [&](const std::string& l) { return l.rfind("combo " + std::string(combo), 0) == 0; });
+    };
+    EXPECT_TRUE(hasCombo(first, "RAINBOW"));
+    EXPECT_FALSE(hasCombo(first, "ROULETTE"));
+    EXPECT_TRUE(hasCombo(second, "ROULETTE"));
+    EXPECT_FALSE(hasCombo(second, "RAINBOW"));
+}
+
+// After a generation on the instant-skills tab the right-stick script carries only its own
+// skills' combos, and the other way round.
+TEST_F(RightStickTest, GenerationsOnTwoTabsKeepTheirOwnSkills) {
+    if (!HandlerRegistry::find("cySkinButton2Click")) GTEST_SKIP() << "no instant-skills command yet";
+    auto hasCombo = [](const Lines& script, std::string_view combo) {
+        return std::any_of(script.begin(), script.end(),
+                           [&](const std::string& l) { return l.rfind("combo " + std::string(combo), 0) == 0; });
+    };
+    pick("Skill_2", 17);   // ROULETTE on the instant tab
+    pick("RS_Skill1", 4);  // RAINBOW on the stick
+    session.click(model.at("cySkinButton2"));
+    const Lines instant = SplitCrLf(platform.clipboard());
+    const Lines stick = generate();
+    session.click(model.at("cySkinButton2"));
+    const Lines instantAgain = SplitCrLf(platform.clipboard());
+    EXPECT_TRUE(hasCombo(instant, "ROULETTE"));
+    EXPECT_FALSE(hasCombo(instant, "RAINBOW"));
+    EXPECT_TRUE(hasCombo(stick, "RAINBOW"));
+    EXPECT_FALSE(hasCombo(stick, "ROULETTE"));
+    EXPECT_FALSE(hasCombo(instantAgain, "RAINBOW"));
+}
+
+// A button combo without a selection stops the command with the list-index error: nothing is
+// copied, no confirmation, no minimising.
+TEST_F(RightStickTest, ButtonWithoutSelectionStopsTheCommand) {
+    pick("Z17_CtrInput31", -1);
+    transcript.str("");
+    session.click(model.at("btn_RightStick"));
+    EXPECT_EQ("@@ message error Kickwright\nList index out of bounds (-1)\n@@ end\n", transcript.str());
+    EXPECT_EQ("", platform.clipboard());
+    EXPECT_EQ(0, platform.minimiseCount());
+    EXPECT_FALSE(model.at("SyntaxMemo1").items.empty());  // the lines written so far stay
+}
+
+}  // namespace
+}  // namespace kw
