@@ -32,6 +32,19 @@ using kw::gui::MessageRequest;
 
 namespace {
 
+// What the mouse handlers of the test saw, in order.
+std::vector<std::string> g_mouse;
+
+}  // namespace
+
+KW_HANDLER(TestMouseDown) { g_mouse.push_back("down " + sender->name); }
+KW_HANDLER(TestMouseUp) { g_mouse.push_back("up " + sender->name); }
+KW_HANDLER(TestClick) { g_mouse.push_back("click " + sender->name); }
+KW_HANDLER(TestMouseEnter) { g_mouse.push_back("enter " + sender->name); }
+KW_HANDLER(TestMouseLeave) { g_mouse.push_back("leave " + sender->name); }
+
+namespace {
+
 // The program with its window, started and shown; every message box is recorded and answered
 // with its first button.
 struct Program {
@@ -307,6 +320,29 @@ private slots:
         QCOMPARE(p.control("StatusBar1").text, p.control("cyAdvSpeedButton1").hint);
         QCOMPARE(p.widget<QLabel>("StatusBar1")->text().toStdString(), p.control("cyAdvSpeedButton1").hint);
         QCOMPARE(bank->toolTip().toStdString(), p.control("cyAdvSpeedButton1").hint);
+    }
+
+    void aPictureReportsTheMouseInTheOrderOfAClick() {
+        Program p;
+        Control& update = p.control("imgUpdate");
+        update.on(kw::Event::MouseDown, "TestMouseDown").on(kw::Event::MouseUp, "TestMouseUp");
+        update.on(kw::Event::Click, "TestClick").on(kw::Event::MouseEnter, "TestMouseEnter");
+        update.on(kw::Event::MouseLeave, "TestMouseLeave");
+        g_mouse.clear();
+        QWidget* picture = p.widget("imgUpdate");
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(picture, &enter);
+        QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(picture, &leave);
+        const std::vector<std::string> expected = {"enter imgUpdate", "down imgUpdate", "up imgUpdate",
+                                                   "click imgUpdate", "leave imgUpdate"};
+        QCOMPARE(g_mouse, expected);
+        // A press released outside the picture is no click.
+        g_mouse.clear();
+        QTest::mousePress(picture, Qt::LeftButton, {}, picture->rect().center());
+        QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(-5, -5));
+        QCOMPARE(g_mouse, (std::vector<std::string>{"down imgUpdate", "up imgUpdate"}));
     }
 
     void celebrationsGenerateCopiesAnnouncesAndMinimises() {
