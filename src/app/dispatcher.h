@@ -20,8 +20,9 @@ public:
     Session& session() { return session_; }
     Model& model() { return session_.model(); }
 
-    // True while an action runs or the view refreshes.
-    bool busy() const { return running_ || refreshing_; }
+    // True while an action runs or the view refreshes, and for good once the window closes.
+    bool busy() const { return running_ || refreshing_ || closed_; }
+    void close() { closed_ = true; }
 
     // Runs one user action; returns false when it was dropped.
     bool act(const std::function<void(Session&)>& action);
@@ -48,6 +49,7 @@ private:
     Session& session_;
     bool running_ = false;
     bool refreshing_ = false;
+    bool closed_ = false;
 };
 
 }  // namespace kw::gui

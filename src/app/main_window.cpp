@@ -54,6 +54,11 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
 MainWindow::~MainWindow() {
     session_.afterAction = nullptr;
     dispatcher_.onHint = nullptr;
+    // The widgets go while the dispatcher they report to still exists; what they report while
+    // they go (focus moving on) is no user action.
+    dispatcher_.close();
+    delete centralWidget();
+    delete statusBar();
 }
 
 void MainWindow::startUp() {
