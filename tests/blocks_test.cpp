@@ -6,6 +6,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "blocks/finishing.h"
@@ -412,6 +413,30 @@ TEST(ModsAndSkillCombos, EverySkillInItsPlace) {
     EXPECT_EQ(tail[static_cast<std::size_t>(dribbling - 1)], "int start;");
 }
 
+// Every run statement of a skill, in each run list and in the combine menu, starts a combo that
+// the tail writes when that skill alone is used.
+TEST(ModsAndSkillCombos, RunStatementsStartCombosTheTailWrites) {
+    for (int id = 1; id <= 49; ++id) {
+        auto model = BlocksModel();
+        Use(*model, {id});
+        const Lines names = ComboNames(Tail(*model));
+        for (const char* list : {"ListBox_SkillsRun", "LBZOTA20", "LBoxZ18combos", "lbRStickSkills", "LBOneWay",
+                                 "LBoxCombine"}) {
+            if (std::string_view(list) == "LBoxCombine" && id > 45) continue;
+            const std::string& statement = model->item(list, id);
+            std::size_t runs = 0;
+            for (auto at = statement.find("combo_run("); at != std::string::npos;
+                 at = statement.find("combo_run(", at + 1)) {
+                const auto open = at + std::string("combo_run(").size();
+                const std::string combo = Trim(statement.substr(open, statement.find(')', open) - open));
+                EXPECT_GE(IndexOf(names, combo), 0) << list << " " << id << ": " << combo;
+                ++runs;
+            }
+            EXPECT_GE(runs, 1u) << list << " " << id;
+        }
+    }
+}
+
 TEST(ModsAndSkillCombos, OnlyASlotHoldingItsOwnIdCounts) {
     auto model = BlocksModel();
     model->tables().usedSkills[4] = 5;
@@ -625,6 +650,45 @@ TEST(ModsAndSkillCombos, ModCombosInTheirOrder) {
         last = at;
     }
     EXPECT_EQ(Describe(CheckScript(MinimalScript(*model))), "");
+}
+
+// The functions every tail ends with, line by line: the analog functions and colorled.
+TEST(ModsAndSkillCombos, AnalogAndColourFunctions) {
+    auto model = BlocksModel();
+    const Lines tail = Tail(*model);
+    const std::string hyphens = "//" + Rule('-', 62);
+    const Lines expected{
+        hyphens,
+        Pad("//      Analog Functions", 64),
+        hyphens,
+        Pad("function RA (xx,yy){", 21), "\tset_val(SKILL_STICK_X,xx);", "\tset_val(SKILL_STICK_Y,yy);", Pad("}", 19),
+        Pad("function LA (x,y){", 19), "\tset_val(MOVE_X,x);", "\tset_val(MOVE_Y,y);", Pad("}", 19),
+        Pad("function LA_L_R() {", 29), Pad("\tif(right_on) {// right", 29), Pad("\t\tset_val(MOVE_X,inv(LY));", 28),
+        Pad("\t\tset_val(MOVE_Y,LX);", 28), Pad("\t}", 29), Pad("\telse {       //  left", 29),
+        Pad("\t    set_val(MOVE_X,LY );", 29), Pad("\t    set_val(MOVE_Y,inv(LX));", 30), Pad("    }", 30),
+        Pad("}", 31),
+        Pad("function RA_L_R() {", 32), Pad("\tif(right_on) {// right", 33), "\t\tset_val(SKILL_STICK_X,inv(LY));",
+        Pad("\t\tset_val(SKILL_STICK_Y,LX);", 34), Pad("\t}", 36), Pad("\telse {       //  left", 37),
+        Pad("\t    set_val(SKILL_STICK_X,LY );", 37), Pad("\t    set_val(SKILL_STICK_Y,inv(LX));", 37),
+        Pad("    }", 37), Pad("}", 37),
+        Pad("function RA_OPP() {", 37), Pad("\tif(!right_on) {// right", 37),
+        Pad("\t\tset_val(SKILL_STICK_X,inv(LY));", 36), Pad("\t\tset_val(SKILL_STICK_Y,LX);", 36), Pad("\t}", 37),
+        Pad("\telse {       //  left", 37), Pad("\t    set_val(SKILL_STICK_X,LY );", 37),
+        Pad("\t    set_val(SKILL_STICK_Y,inv(LX));", 37), Pad("    }", 37), Pad("}", 37),
+        Pad("function RA_UP () {", 37), Pad("\tset_val(SKILL_STICK_X,LX );", 36),
+        Pad("\tset_val(SKILL_STICK_Y,LY );", 36), Pad("}", 36),
+        Pad("function RA_DOWN () {", 36), Pad("\tset_val(SKILL_STICK_X,inv(LX) );", 36),
+        Pad("\tset_val(SKILL_STICK_Y,inv(LY) );", 36), Pad("}", 35),
+        Pad("function RA_ZERO () {", 34), Pad("\tset_val(SKILL_STICK_X,0 );", 33), Pad("\tset_val(SKILL_STICK_Y,0 );", 32),
+        Pad("}", 30),
+        hyphens,
+        Pad("//SKILLS LED INDICATION", 64),
+        hyphens,
+        Pad("function colorled(a,b,c,d) {", 29), Pad("set_led(LED_1,a);", 29), Pad("set_led(LED_2,b);", 29),
+        Pad("set_led(LED_3,c);", 29), Pad("set_led(LED_4,d);", 29), Pad("}// func end", 41),
+    };
+    ASSERT_GE(tail.size(), expected.size());
+    EXPECT_EQ(Lines(tail.end() - static_cast<std::ptrdiff_t>(expected.size()), tail.end()), expected);
 }
 
 TEST(ModsAndSkillCombos, ResetUsedSkillsEmptiesEverySlot) {

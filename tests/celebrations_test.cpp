@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "blocks/writer.h"
 #include "model/session.h"
 #include "platform/recording_platform.h"
 #include "support/script_compare.h"
@@ -112,6 +113,31 @@ TEST(CelebrationsTest, CopiedAnnouncedThenEmptiedAndMinimised) {
     EXPECT_EQ(transcript.substr(transcript.size() - message.size()), message);
     EXPECT_EQ(p.platform.clipboard().find("LEFT_OVER"), std::string::npos);
     EXPECT_TRUE(p.model.lines("SyntaxMemo1").empty());
+}
+
+// The celebrations command empties the buffer only once the confirmation box is closed: while
+// the box is shown the buffer still holds the whole copied script.
+TEST(CelebrationsTest, BufferHoldsTheScriptWhileTheBoxIsShown) {
+    struct BoxProbe : RecordingPlatform {
+        using RecordingPlatform::RecordingPlatform;
+        const Control* buffer = nullptr;
+        std::string atMessage = "(no message)";
+        MessageButton showMessage(MessageKind kind, const std::string& caption,
+                                  const std::string& text,
+                                  const std::vector<MessageButton>& buttons) override {
+            atMessage = script::JoinCrLf(buffer->items);
+            return RecordingPlatform::showMessage(kind, caption, text, buttons);
+        }
+    };
+    std::ostringstream transcript;
+    BoxProbe platform{transcript};
+    Session session{platform};
+    platform.buffer = &session.model().at("SyntaxMemo1");
+    session.click(session.model().at("led_Celebrations"));
+    EXPECT_FALSE(platform.clipboard().empty());
+    EXPECT_EQ(platform.atMessage, platform.clipboard());
+    EXPECT_TRUE(platform.buffer->items.empty());
+    EXPECT_EQ(platform.minimiseCount(), 1);
 }
 
 TEST(CelebrationsTest, TwoRunsDifferOnlyInTheHeader) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -305,6 +306,24 @@ TEST(Templates, ZoneFunctionGivenLines) {
   EXPECT_EQ(zone[7], "int move_lx, move_ly, zone_p;");
   EXPECT_EQ(zone[8], "");
   EXPECT_TRUE(Contains(zone, "        //zone_p += d;"));
+}
+
+// The main block finds the stick's zone on every cycle the stick is pushed, while the step over
+// boost still reads the side zone that calc_relative_xy left in move_lx and move_ly between its
+// waits: finding the zone must not overwrite them.
+TEST(Templates, FindingTheZoneLeavesTheRelativeMoveAlone) {
+  const Lines& zone = Control("ZoneFunction");
+  const auto head = std::find_if(zone.begin(), zone.end(),
+                                 [](const std::string& l) { return StartsWith(l, "function calc_zone"); });
+  ASSERT_NE(head, zone.end());
+  const auto close = std::find(head, zone.end(), "}");
+  ASSERT_NE(close, zone.end());
+  const std::regex assignment(R"(\bmove_l[xy]\s*=[^=])");
+  for (auto line = head; line != close; ++line) EXPECT_FALSE(std::regex_search(*line, assignment)) << *line;
+  // and calc_relative_xy still sets them
+  bool setsX = false;
+  for (const std::string& l : zone) setsX |= std::regex_search(l, std::regex(R"(move_lx\s*=\s*dchar\(d\))"));
+  EXPECT_TRUE(setsX);
 }
 
 TEST(Templates, GivenDeclarations) {

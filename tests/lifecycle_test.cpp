@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -98,6 +99,20 @@ TEST(FormCreateTest, EnablesTheOptionalSkillsWhoseSwitchIsOn) {
     Started off("[Bollean_val]\nval_3=0\nval_4=1\n");
     EXPECT_FALSE(off.model().at("cbbSkills5").enabled);
     EXPECT_TRUE(off.model().at("cbbSkills6").enabled);
+}
+
+TEST(FormCreateTest, SavedEditionSeventeenSkillsKeepTheMarksOfTheForcedFirstItems) {
+    // The seven edition-17 skill combos take their saved items without running their change
+    // handler, so the list and the additional-skill labels stay as the forced item 0 left them.
+    Started p("[Z17Skills]\ncb1=5\ncb2=9\ncb7=28\n");
+    Model& m = p.model();
+    EXPECT_EQ(m.itemIndex("Z17_skill1"), 5);
+    EXPECT_EQ(m.itemIndex("CBAddSkill"), 28);
+    const std::vector<bool>& rows = m.at("LMDTextListBox4").selected;
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), true), 1);
+    EXPECT_TRUE(rows[0]);
+    EXPECT_EQ(m.at("LMDLabel11").caption, "Hold button :");
+    EXPECT_TRUE(m.visible("Z17_CtrInput6"));
 }
 
 TEST(FormShowTest, ModifiersModeReentersTheBanksInUse) {

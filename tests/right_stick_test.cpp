@@ -324,6 +324,38 @@ TEST_F(RightStickTest, LedColourRightStickOnly) {
                           Lines(e + 1, e + 4)));
 }
 
+// Row F (both the free-kick and the penalty colours) and the right-stick-only line of the
+// modifier mode; the always-on mode adds no right-stick colour line to row F.
+TEST_F(RightStickTest, LedColourRowFAndModifierOnly) {
+    const std::string heading = W("   // LED color indication", 37);
+    auto after = [&](const Lines& script, std::size_t n) {
+        const auto at = std::find(script.begin(), script.end(), heading);
+        if (at == script.end() || script.end() - at <= static_cast<std::ptrdiff_t>(n)) return Lines{"<not found>"};
+        return Lines(at + 1, at + 1 + n);
+    };
+    auto colour = [&](std::string_view combo) { return model.item("ListBox2", std::max(0, model.itemIndex(combo))); };
+    on("led_RSSkillsColor");
+    pick("RS_ON", 4);
+    const std::string& modifier = button("Z17_CtrInput31");
+    EXPECT_TRUE(SameLines({"   if(get_val(" + modifier + ")) " + colour("RS_ON")}, after(generate(), 1)));
+
+    on("led_AddFK");
+    on("led_FKColor");
+    on("led_Penalty");
+    on("led_PenaltyColor");
+    pick("FK_ON", 1);
+    pick("FK_OFF", 2);
+    pick("Penalty_ON", 3);
+    const Lines rowF = {"   if(onoff_FK)        " + colour("FK_ON"), "   else if(onoff_penalty)   " + colour("Penalty_ON"),
+                        "   else if(get_val(" + modifier + ")) " + colour("RS_ON"),
+                        "   else              " + colour("FK_OFF")};
+    EXPECT_TRUE(SameLines(rowF, after(generate(), 4)));
+
+    on("ledAlwaysON");
+    // the penalty toggle's first blank line follows at once
+    EXPECT_TRUE(SameLines({rowF[0], rowF[1], rowF[3], Blanks(50)}, after(generate(), 4)));
+}
+
 // The copy sequence: the clipboard gets the script, the buffer is emptied before the message,
 // UsedSkills after it, then the application minimises.
 TEST_F(RightStickTest, CopySequence) {

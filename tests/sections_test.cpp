@@ -2,6 +2,7 @@
 // from the window's layout values.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -374,6 +375,131 @@ TEST_F(SectionsTest, ButtonWithoutSelectionIsAListIndexError) {
         FAIL() << "no error";
     } catch (const ListIndexError& e) {
         EXPECT_STREQ("List index out of bounds (-1)", e.what());
+    }
+}
+
+// Each switch-driven section around a chosen button or a typed value: its lines with its switch
+// on (radio-grouped switches each on its own), nothing with it off.
+TEST_F(SectionsTest, EachSectionWritesItsLinesOnlyWithItsSwitchOn) {
+    // A different button in each combo, so that a section reading the wrong combo shows.
+    pick("Z17_CtrInput32", 1);
+    pick("Z17_CtrInput33", 2);
+    pick("Z17_CtrInput23", 3);
+    pick("Z17_CtrInput34", 4);
+    pick("cb_ControllerInput12", 6);
+    model.at("LMDFinesseShotPower").text = "315";
+
+    const std::string full = button("Z17_CtrInput32");
+    const std::string chip = button("Z17_CtrInput33");
+    const std::string bridge = button("Z17_CtrInput23");
+    const std::string finesse = button("Z17_CtrInput34");
+    const std::string driven = button("cb_ControllerInput12");
+    ASSERT_NE(full, chip);
+
+    const Lines timedFinesseHeading = {Blanks(64), W("    //" + Rule('=', 57), 64),
+                                       W("    //  Timed Finesse Finish", 64), W("    //" + Rule('=', 57), 64)};
+
+    struct Case {
+        const char* name;
+        std::vector<std::string_view> switches;
+        std::function<void()> write;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"D4 Finesse TRUE", {"led_DrivenShot", "cyAdvLed9"}, [&] { WriteFinesseVariable(model, out); },
+         {"int Finesse  = TRUE;"}},
+        {"D4 Finesse FALSE", {"led_DrivenShot"}, [&] { WriteFinesseVariable(model, out); },
+         {"int Finesse  = FALSE;"}},
+        {"M2",
+         {"ledFullPower"},
+         [&] { WriteFullPower(model, out); },
+         {W("    //" + Rule('-', 41), 56), W("    // SHOT WITH FULL POWER", 56),
+          "    if(event_press(" + full + ")) combo_run(FULL_POWER_cmb);", Blanks(54),
+          "    set_val(" + full + ",0);" + Blanks(28), W("\t//" + Rule('-', 41), 51)}},
+        {"M3",
+         {"ledChipShoot"},
+         [&] { WriteChipShot(model, out); },
+         {W("\t" + Rule('/', 37), 39), W("\t// CHIP SHOT", 30), "\tif(event_press(" + chip + ")){ ",
+          W("\t\tcombo_run(CHIP_SHOT);", 26), W("\t}", 25), "\tset_val(" + chip + ",0); ", Blanks(23)}},
+        {"M5 both",
+         {"ledBridge", "ledBridgeSkillSprintBtn", "ledBridgeSkillBtn"},
+         [&] { WriteBridge(model, out); },
+         {Blanks(6) + Rule('/', 57), W("      //   double click : Sprint Button", 40),
+          W("       if (event_press(SprintBtn) && !tap) {", 50), W("                   combo_run(ONE_TAP);", 56),
+          W("       // Second tap", 56), W("       }else if (event_press(SprintBtn) && tap ){", 50), Blanks(58),
+          "                  right_on = 0; combo_run(BRIDGE_DRIBBLE);", W("       }", 55),
+          W("      //" + Rule('-', 62), 71), "       if (event_press(" + bridge + "))combo_run(BRIDGE_DRIBBLE);",
+          "       set_val(" + bridge + ",0); "}},
+        {"M5 neither variant", {"ledBridge"}, [&] { WriteBridge(model, out); }, {}},
+        {"M6",
+         {"ledDefense"},
+         [&] { WriteDefense(model, out); },
+         {W("   //--- DEFENSE", 47), W("   if(defence_on) f_defence();", 47), Blanks(48)}},
+        {"M7",
+         {"ledSprintFaster"},
+         [&] { WriteSprintFaster(model, out); },
+         {W("    //" + Rule('=', 42), 49), W("    // SPRINT FASTER", 49),
+          W("    if(event_press(SprintBtn) && !tap ) combo_run(ONE_TAP);", 60), Blanks(49),
+          W("    if(event_press(SprintBtn) &&  tap ){", 45), W("    \tcombo_run(SPRINT_cmb);", 34), W("    }", 23),
+          Blanks(9)}},
+        {"M8",
+         {"ledOpenUpMOD"},
+         [&] { WriteOpenUp(model, out); },
+         {W("    //--- Use Open Up MOD", 82),
+          W("    if(event_press(ShotBtn) || event_press(PassBtn) || event_press(FinesseShot)){", 83),
+          W("        combo_run(OPEN_UP_cmb);", 82), W("    }", 81), Blanks(81)}},
+        {"M11 both",
+         {"led_TimedFinesse", "ledUseCustomBtn", "led_UseDefault"},
+         [&] { WriteTimedFinesse(model, out); },
+         Join({timedFinesseHeading,
+               {"\t  if(event_press(" + finesse + ") ){ ", W("\t\t  combo_run(Timed_Finesse_Finish );", 63),
+                W("\t  }", 64), "      set_val(" + finesse + ",0); "},
+               timedFinesseHeading,
+               {W("    if(get_val(FinesseShot)){", 30), W("\t      if(event_press(ShotBtn) ){", 34),
+                W("\t\t        combo_run(Timed_Finesse_Finish );", 44), W("\t      }", 9),
+                "         set_val(ShotBtn,0);", W("    }", 6)}})},
+        {"M11 custom without the mod", {"ledUseCustomBtn"}, [&] { WriteTimedFinesse(model, out); }, {}},
+        {"M12",
+         {"led_FinessePowRestr"},
+         [&] { WriteFinessePowerRestriction(model, out); },
+         {Blanks(53), W("   //" + Rule('-', 77), 83), W("   //  Finesse Power Restriction", 86),
+          "\t  if (get_val(FinesseShot) ) {", "    \t  if(get_val(ShotBtn) && get_ptime(ShotBtn) > 315 )",
+          W("    \t\tset_val(ShotBtn,0);", 52), W("   }", 86)}},
+        {"M14",
+         {"led_Penalty"},
+         [&] { WritePenaltyToggle(model, out); },
+         {Blanks(50), Blanks(50), "    //" + Rule('-', 62), W("    //  turn ON Penalty  hold  L1 and press OPTIONS", 52),
+          W("    if(get_val(PS4_L1)){", 46), W("        if(event_press(PS4_OPTIONS)){", 50),
+          W("            onoff_penalty = !onoff_penalty;", 46), W("        }", 50),
+          W("       set_val(PS4_OPTIONS,0);", 50), W("    }", 51), W("    if(onoff_penalty){ fPenalties ();  }", 42),
+          Blanks(51)}},
+        {"M15",
+         {"led_AddFK"},
+         [&] { WriteFreeKickToggle(model, out); },
+         {W("\t//" + Rule('-', 41), 46), W("\t// ON / OFF FREE KICK MODE", 46),
+          W("\t// hold L1/LB and press SHARE/VIEW", 46), W("\tif(get_val(PS4_L1)){", 47),
+          W("        if(event_press(PS4_SHARE)){", 48), W("            onoff_FK = !onoff_FK;", 48), W("        }", 48),
+          W("       set_val(PS4_SHARE,0);", 48), W("    }", 48), W("    if(onoff_FK){ f_FREE_KICK ();  }", 49),
+          W("    //" + Rule('-', 41), 48)}},
+        {"M16",
+         {"led_DrivenShot"},
+         [&] { WriteLowDrivenShot(model, out); },
+         {"    " + Rule('/', 69), W("    //   Low Driven Shot", 72),
+          "    if(event_press(" + driven + ")) combo_run(DRIVEN_SHOT); ", "    set_val(" + driven + ",0);  ",
+          Blanks(71), Blanks(71)}},
+    };
+
+    const std::vector<std::string_view> allSwitches = {
+        "led_DrivenShot", "cyAdvLed9", "ledFullPower", "ledChipShoot", "ledBridge", "ledBridgeSkillSprintBtn",
+        "ledBridgeSkillBtn", "ledDefense", "ledSprintFaster", "ledOpenUpMOD", "led_TimedFinesse", "ledUseCustomBtn",
+        "led_UseDefault", "led_FinessePowRestr", "led_Penalty", "led_AddFK"};
+    for (const Case& c : cases) {
+        for (std::string_view led : allSwitches) model.at(led).ledValue = false;
+        c.write();
+        EXPECT_TRUE(written().empty()) << c.name << " with every switch off";
+        for (std::string_view led : c.switches) model.at(led).ledValue = true;
+        c.write();
+        EXPECT_TRUE(SameLines(c.lines, written())) << c.name;
     }
 }
 

@@ -57,6 +57,9 @@ Lines StepOverBoostTemplate() {
 }
 
 // Eight zones clockwise from up: their stick X values, then their Y values (156 = -100).
+// The main block calls calc_zone on every cycle the left stick is pushed, while a combo such as
+// the step over boost may still be reading move_lx and move_ly between its waits; so calc_zone
+// rounds the stick through zone_axis and writes zone_p only.
 Lines ZoneFunctionTemplate() {
   return {
       text::Repeat('/', kZoneRuleSlashes),
@@ -68,20 +71,20 @@ Lines ZoneFunctionTemplate() {
       "",
       "int move_lx, move_ly, zone_p;",
       "",
-      "// zone_p: the zone of the left stick, 0 = up, then clockwise to 7 = up left",
+      "// zone_p: the zone of the left stick (0 = up, then clockwise to 7 = up left), the first zone",
+      "// whose values equal the stick rounded per axis (8 when none does); move_lx, move_ly untouched",
       "function calc_zone () {",
-      "    // each axis of the stick rounded to -100, 0 or 100",
-      "    move_lx = 0;",
-      "    if(LX >=  50) move_lx =  100;",
-      "    if(LX <= -50) move_lx = -100;",
-      "    move_ly = 0;",
-      "    if(LY >=  50) move_ly =  100;",
-      "    if(LY <= -50) move_ly = -100;",
-      "    // the first zone with these values, 8 when none has them",
-      "    if(move_lx != 0 || move_ly != 0) {",
+      "    if(zone_axis(LX) != 0 || zone_axis(LY) != 0) {",
       "        zone_p = 0;",
-      "        while(zone_p < 8 && (dchar(zone_p) != move_lx || dchar(zone_p + 8) != move_ly)) zone_p += 1;",
+      "        while(zone_p < 8 && (dchar(zone_p) != zone_axis(LX) || dchar(zone_p + 8) != zone_axis(LY))) zone_p += 1;",
       "    }",
+      "}",
+      "",
+      "// one axis of the stick rounded to -100, 0 or 100 at the thresholds 50 and -50",
+      "function zone_axis(v) {",
+      "    if(v >=  50) return  100;",
+      "    if(v <= -50) return -100;",
+      "    return 0;",
       "}",
       "",
       "// move_lx, move_ly: the stick values of zone d; one zone past either end wraps round",
