@@ -340,7 +340,9 @@ QWidget* ViewBuilder::group(const GroupSpec& spec, QWidget* parent,
                     missing.emplace_back(r.label);
                 }
             } else {
-                label = new QLabel(CaptionOrRole(*c) + QLatin1Char(':'), box);
+                QString text = CaptionOrRole(*c);
+                if (!text.endsWith(QLatin1Char(':'))) text += QLatin1Char(':');
+                label = new QLabel(text, box);
                 b->addFollower(label);
             }
             if (label) grid->addWidget(label, row, 0);
