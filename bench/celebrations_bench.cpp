@@ -5,21 +5,16 @@
 #include <benchmark/benchmark.h>
 
 #include <ostream>
-#include <streambuf>
 #include <string>
 
+#include "bench_platforms.h"
 #include "model/session.h"
 #include "platform/recording_platform.h"
 
 namespace {
 
-// A stream buffer that takes every character and keeps none: the transcript is still written,
-// only not stored.
-class DiscardBuffer : public std::streambuf {
-protected:
-    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
-    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
-};
+using kw::bench::DiscardBuffer;
+using kw::bench::QuietPlatform;
 
 struct Program {
     DiscardBuffer sink;
@@ -72,20 +67,6 @@ namespace {
 
 // The same command over a platform that only keeps the clipboard text: the share of the
 // recording platform's transcript in the figure above.
-class QuietPlatform : public kw::Platform {
-public:
-    void setClipboardText(const std::string& text) override { clipboard = text; }
-    kw::MessageButton showMessage(kw::MessageKind, const std::string&, const std::string&,
-                                  const std::vector<kw::MessageButton>&) override {
-        return kw::MessageButton::Ok;
-    }
-    void minimise() override {}
-    void openUrl(const std::string&) override {}
-    void runUpdateWizard() override {}
-    kw::ClockReading now() override { return kw::MakeClock(2026, 1, 2, 3, 4, 5); }
-    std::string clipboard;
-};
-
 void BM_CelebrationsCommandQuietPlatform(benchmark::State& state) {
     QuietPlatform platform;
     kw::Session session(platform);

@@ -24,13 +24,6 @@ using script::Blanks;
 using script::Pad;
 using script::Rule;
 
-Lines Emit(const std::function<void(script::Writer&)>& emit) {
-    Control buffer;
-    script::Writer out(buffer);
-    emit(out);
-    return buffer.items;
-}
-
 std::ptrdiff_t IndexOf(const Lines& lines, const std::string& line) {
     const auto it = std::find(lines.begin(), lines.end(), line);
     return it == lines.end() ? -1 : it - lines.begin();

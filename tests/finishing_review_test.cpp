@@ -23,13 +23,6 @@ using script::Blanks;
 using script::Pad;
 using script::Rule;
 
-Lines Emit(const std::function<void(script::Writer&)>& emit) {
-    Control buffer;
-    script::Writer out(buffer);
-    emit(out);
-    return buffer.items;
-}
-
 // Compares line by line so that a failure names the first line that differs.
 void ExpectLines(const Lines& actual, const Lines& expected) {
     for (std::size_t i = 0; i < actual.size() && i < expected.size(); ++i)

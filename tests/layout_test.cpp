@@ -16,9 +16,9 @@ namespace kw {
 namespace {
 
 // Splits "a b c..3" into names; "prefixN..M" stands for prefixN to prefixM.
-std::vector<std::string> Names(const std::string& spec) {
+std::vector<std::string> Names(const std::string& plan) {
     std::vector<std::string> out;
-    std::istringstream in(spec);
+    std::istringstream in(plan);
     for (std::string word; in >> word;) {
         std::size_t dots = word.find("..");
         if (dots == std::string::npos) {

@@ -210,8 +210,8 @@ const std::vector<SheetSpec>& SheetSpecs() {
 }
 
 const SheetSpec* FindSheetSpec(std::string_view sheet) {
-    for (const SheetSpec& spec : SheetSpecs())
-        if (EqualsNoCase(spec.sheet, sheet)) return &spec;
+    for (const SheetSpec& plan : SheetSpecs())
+        if (EqualsNoCase(plan.sheet, sheet)) return &plan;
     return nullptr;
 }
 

@@ -209,21 +209,21 @@ void ViewBuilder::fillSheet(std::string_view sheet, QWidget* host) {
         }
         return stacks[static_cast<std::size_t>(index)];
     };
-    auto add = [&](const GroupSpec& spec, std::vector<const Control*>& placed) {
+    auto add = [&](const GroupSpec& plan, std::vector<const Control*>& placed) {
         const std::size_t first = placed.size();
-        QWidget* box = group(spec, host, placed);
+        QWidget* box = group(plan, host, placed);
         const auto begin = placed.begin() + static_cast<std::ptrdiff_t>(first);
         const bool grows = std::any_of(begin, placed.end(), [](const Control* c) { return Grows(*c); });
         const bool widens = std::any_of(begin, placed.end(), [](const Control* c) { return Widens(*c); });
-        Column& col = column(spec.column);
+        Column& col = column(plan.column);
         col.stack->addWidget(box, grows ? 1 : 0);
         col.grows |= grows;
         col.widens |= widens;
     };
 
     std::vector<const Control*> placed;
-    if (const SheetSpec* spec = FindSheetSpec(sheet))
-        for (const GroupSpec& g : spec->groups) add(g, placed);
+    if (const SheetSpec* plan = FindSheetSpec(sheet))
+        for (const GroupSpec& g : plan->groups) add(g, placed);
 
     // Whatever the arrangement does not name still gets a widget, in a last group.
     std::vector<std::string> more;
@@ -247,16 +247,16 @@ void ViewBuilder::fillSheet(std::string_view sheet, QWidget* host) {
     if (!anyWidens) columns->addStretch();
 }
 
-QWidget* ViewBuilder::group(const GroupSpec& spec, QWidget* parent,
+QWidget* ViewBuilder::group(const GroupSpec& plan, QWidget* parent,
                             std::vector<const Control*>& placed) {
     // A titled group is its caption over a white card; an untitled one has no frame.
     QWidget* outer = new QWidget(parent);
     QWidget* box = outer;
-    if (spec.title[0]) {
+    if (plan.title[0]) {
         auto* column = new QVBoxLayout(outer);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(3);
-        auto* title = new QLabel(QString::fromUtf8(spec.title), outer);
+        auto* title = new QLabel(QString::fromUtf8(plan.title), outer);
         QFont bold = title->font();
         bold.setBold(true);
         title->setFont(bold);
@@ -272,12 +272,12 @@ QWidget* ViewBuilder::group(const GroupSpec& spec, QWidget* parent,
         box = card;
     }
     auto* grid = new QGridLayout(box);
-    if (!spec.title[0]) grid->setContentsMargins(0, 0, 0, 0);
+    if (!plan.title[0]) grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(5);
     Group entry{outer, {}};
     int row = 0;
-    for (const char* text : spec.rows) {
+    for (const char* text : plan.rows) {
         const RowSpec r = ParseRow(text);
         Control* c = find(r.control);
         if (!c) {

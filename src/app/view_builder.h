@@ -41,7 +41,7 @@ private:
     BoundControl* bind(Control& control, QWidget* parent);
     // The groups of a tab sheet (or page, or panel) in their columns, inside `host`.
     void fillSheet(std::string_view sheet, QWidget* host);
-    QWidget* group(const GroupSpec& spec, QWidget* parent, std::vector<const Control*>& placed);
+    QWidget* group(const GroupSpec& plan, QWidget* parent, std::vector<const Control*>& placed);
     void addOverlays(const Control& base, QWidget* baseWidget);
     Control* find(std::string_view name);
     const std::vector<Control*>& childrenOf(std::string_view parent);

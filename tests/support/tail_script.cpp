@@ -8,6 +8,13 @@
 
 namespace kw::test {
 
+std::vector<std::string> Emit(const std::function<void(script::Writer&)>& emit) {
+    Control buffer;
+    script::Writer out(buffer);
+    emit(out);
+    return buffer.items;
+}
+
 namespace {
 
 // The 49 skill-id defines of the skill list, in id order.

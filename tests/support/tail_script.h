@@ -3,16 +3,21 @@
 // pass-limit sections, and the tail. The blocks tests and the property test build on both.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "blocks/writer.h"
 #include "model/model.h"
 
 namespace kw::test {
 
 // A model over the window layout, every control at its starting value.
 std::unique_ptr<Model> BlocksModel();
+
+// What an emitter writes into an empty buffer, as lines.
+std::vector<std::string> Emit(const std::function<void(script::Writer&)>& emit);
 
 // The tail alone (EmitModsAndSkillCombos) as its lines.
 std::vector<std::string> Tail(const Model& model);
