@@ -2,6 +2,9 @@
 // a platform that keeps only the clipboard text, for the program's own share of a command.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -32,5 +35,25 @@ public:
     ClockReading now() override { return MakeClock(2026, 1, 2, 3, 4, 5); }
     std::string clipboard;
 };
+
+// One plain copy of a script's text per iteration: the floor a command is measured against.
+inline void CopyTextLoop(benchmark::State& state, const std::string& text) {
+    for (auto _ : state) {
+        std::string copy = text;
+        benchmark::DoNotOptimize(copy.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(text.size()));
+}
+
+// The text handed to the recording platform's clipboard once per iteration, as a command's copy
+// step does.
+inline void ClipboardLoop(benchmark::State& state, RecordingPlatform& platform,
+                          const std::string& text) {
+    for (auto _ : state) {
+        platform.setClipboardText(text);
+        benchmark::DoNotOptimize(platform.clipboard().data());
+    }
+}
 
 }  // namespace kw::bench

@@ -39,13 +39,7 @@ BENCHMARK(BM_CelebrationsCommand);
 void BM_CopyCelebrationsTextOnce(benchmark::State& state) {
     Program p;
     p.session.click(p.button);
-    const std::string text = p.platform.clipboard();
-    for (auto _ : state) {
-        std::string copy = text;
-        benchmark::DoNotOptimize(copy.data());
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                            static_cast<std::int64_t>(text.size()));
+    kw::bench::CopyTextLoop(state, p.platform.clipboard());
 }
 BENCHMARK(BM_CopyCelebrationsTextOnce);
 
@@ -54,10 +48,7 @@ void BM_ClipboardCelebrationsTextOnce(benchmark::State& state) {
     Program p;
     p.session.click(p.button);
     const std::string text = p.platform.clipboard();
-    for (auto _ : state) {
-        p.platform.setClipboardText(text);
-        benchmark::DoNotOptimize(p.platform.clipboard().data());
-    }
+    kw::bench::ClipboardLoop(state, p.platform, text);
 }
 BENCHMARK(BM_ClipboardCelebrationsTextOnce);
 

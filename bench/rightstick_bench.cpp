@@ -63,13 +63,7 @@ void RightStickCommand(benchmark::State& state, bool everything) {
 void CopyRightStickTextOnce(benchmark::State& state, bool everything) {
     Program p(everything);
     p.session.click(p.button);
-    const std::string text = p.platform.clipboard();
-    for (auto _ : state) {
-        std::string copy = text;
-        benchmark::DoNotOptimize(copy.data());
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                            static_cast<std::int64_t>(text.size()));
+    kw::bench::CopyTextLoop(state, p.platform.clipboard());
 }
 
 void BM_RightStickCommand(benchmark::State& state) { RightStickCommand(state, false); }
@@ -87,10 +81,7 @@ void BM_ClipboardRightStickTextOnce(benchmark::State& state) {
     Program p(false);
     p.session.click(p.button);
     const std::string text = p.platform.clipboard();
-    for (auto _ : state) {
-        p.platform.setClipboardText(text);
-        benchmark::DoNotOptimize(p.platform.clipboard().data());
-    }
+    kw::bench::ClipboardLoop(state, p.platform, text);
 }
 BENCHMARK(BM_ClipboardRightStickTextOnce);
 
