@@ -9,7 +9,7 @@
 #include <string>
 
 #include "bench_platforms.h"
-#include "model/session.h"
+#include "program/session.h"
 #include "platform/recording_platform.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "app/main_window.h"
 #include "app/qt_platform.h"
 #include "app/splash.h"
-#include "model/session.h"
+#include "program/session.h"
 
 namespace {
 

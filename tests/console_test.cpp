@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "model/session.h"
+#include "program/session.h"
 #include "platform/recording_platform.h"
-#include "shell/console.h"
+#include "handlers/console.h"
 
 namespace kw {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "blocks/frame.h"
 #include "blocks/writer.h"
-#include "model/session.h"
+#include "program/session.h"
 #include "platform/recording_platform.h"
 #include "support/script_compare.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/session.h"
+#include "program/session.h"
 #include "platform/recording_platform.h"
 
 namespace kw {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "data/layout.h"
-#include "model/session.h"
+#include "program/session.h"
 #include "platform/recording_platform.h"
 
 namespace kw {
@@ -37,7 +37,7 @@ std::vector<std::string> Names(const std::string& plan) {
 
 class LayoutTest : public ::testing::Test {
 protected:
-    Model model_;
+    Model model_{data::LayoutControls()};
 };
 
 // The window's controls by page and kind, written from the window description.
@@ -400,7 +400,7 @@ TEST(LayoutBindingsTest, EveryBindingNamesAControlAndAHandlerForItsEvent) {
         {Event::Enter, "Enter"},         {Event::Exit, "Exit"},
         {Event::MouseDown, "MouseDown"}, {Event::MouseUp, "MouseUp"},
         {Event::MouseEnter, "MouseEnter"}, {Event::MouseLeave, "MouseExit"}};
-    Model model;
+    Model model(data::LayoutControls());
     std::set<std::pair<std::string, Event>> seen;
     for (const data::Binding& b : data::HandlerBindings()) {
         SCOPED_TRACE(b.control + " -> " + b.handler);

@@ -9,9 +9,9 @@
 
 #include "data/layout.h"
 #include "data/lists.h"
-#include "model/session.h"
+#include "program/session.h"
 #include "platform/recording_platform.h"
-#include "shell/lifecycle.h"
+#include "program/lifecycle.h"
 
 namespace kw {
 namespace {

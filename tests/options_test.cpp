@@ -6,9 +6,9 @@
 #include <sstream>
 #include <string>
 
-#include "model/session.h"
+#include "program/session.h"
 #include "platform/recording_platform.h"
-#include "shell/options.h"
+#include "handlers/options.h"
 
 namespace kw {
 namespace {

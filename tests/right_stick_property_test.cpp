@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/session.h"
+#include "program/session.h"
 #include "platform/recording_platform.h"
 #include "support/script_checker.h"
 #include "support/script_compare.h"

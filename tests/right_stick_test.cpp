@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "blocks/writer.h"
-#include "model/session.h"
+#include "program/session.h"
 #include "platform/recording_platform.h"
 #include "support/script_compare.h"
 

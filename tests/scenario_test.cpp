@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "shell/scenario.h"
+#include "scenario.h"
 
 namespace kw {
 namespace {

@@ -10,7 +10,7 @@
 #include "blocks/writer.h"
 #include "data/lists.h"
 #include "generators/current/sections.h"
-#include "model/session.h"
+#include "program/session.h"
 #include "platform/recording_platform.h"
 #include "support/script_compare.h"
 

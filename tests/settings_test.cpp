@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "model/session.h"
+#include "program/session.h"
 #include "platform/recording_platform.h"
-#include "shell/settings.h"
+#include "program/settings.h"
 
 namespace kw {
 namespace {

@@ -2,7 +2,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "shell/scenario.h"
+#include "scenario.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

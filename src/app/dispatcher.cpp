@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "shell/lifecycle.h"
+#include "program/lifecycle.h"
 
 namespace kw::gui {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "model/session.h"
+#include "program/session.h"
 
 namespace kw::gui {
 

@@ -5,8 +5,8 @@
 #include "app/main_window.h"
 #include "app/qt_platform.h"
 #include "app/splash.h"
-#include "model/session.h"
-#include "shell/settings.h"
+#include "program/session.h"
+#include "program/settings.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/dispatcher.h"
-#include "model/session.h"
+#include "program/session.h"
 
 namespace kw::gui {
 

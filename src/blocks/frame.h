@@ -25,7 +25,7 @@
 #include <string_view>
 
 #include "blocks/writer.h"
-#include "model/session.h"
+#include "program/session.h"
 
 namespace kw::blocks {
 

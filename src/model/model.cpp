@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "data/layout.h"
-
 namespace kw {
 
 namespace {
@@ -47,8 +45,6 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
                       std::tolower(static_cast<unsigned char>(y));
            });
 }
-
-Model::Model() : Model(data::LayoutControls()) {}
 
 Model::Model(std::vector<Control> controls) {
     controls_.reserve(controls.size());

@@ -19,7 +19,6 @@ public:
     // from a value set by code run inside the setting call.
     using EventSink = std::function<void(Control&, Event)>;
 
-    Model();  // creates every control from the window layout
     explicit Model(std::vector<Control> controls);
     Model(const Model&) = delete;
     Model& operator=(const Model&) = delete;

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "shell/scenario.h"
+#include "scenario.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);

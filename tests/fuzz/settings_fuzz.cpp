@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "model/session.h"
+#include "program/session.h"
 #include "platform/recording_platform.h"
-#include "shell/settings.h"
+#include "program/settings.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "app/bound_controls.h"
 #include "app/main_window.h"
 #include "app/qt_platform.h"
-#include "model/session.h"
+#include "program/session.h"
 
 using kw::Control;
 using kw::Kind;

@@ -5,6 +5,7 @@
 #include "blocks/finishing.h"
 #include "blocks/mods_combos.h"
 #include "blocks/writer.h"
+#include "data/layout.h"
 
 namespace kw::test {
 
@@ -36,7 +37,7 @@ constexpr std::string_view kSkillDefines[] = {
 
 }  // namespace
 
-std::unique_ptr<Model> BlocksModel() { return std::make_unique<Model>(); }
+std::unique_ptr<Model> BlocksModel() { return std::make_unique<Model>(data::LayoutControls()); }
 
 std::vector<std::string> Tail(const Model& model) {
     Control buffer;

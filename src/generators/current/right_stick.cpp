@@ -9,7 +9,7 @@
 #include "blocks/frame.h"
 #include "blocks/mods_combos.h"
 #include "generators/current/sections.h"
-#include "model/session.h"
+#include "program/session.h"
 
 namespace kw::current {
 

@@ -1,4 +1,4 @@
-#include "shell/settings.h"
+#include "program/settings.h"
 
 // Only the narrow-character interface is used: the file is read and written as plain bytes.
 #define SI_NO_CONVERSION
@@ -13,7 +13,7 @@
 #include <random>
 #include <sstream>
 
-#include "model/session.h"
+#include "program/session.h"
 
 namespace kw {
 

@@ -1,4 +1,4 @@
-#include "model/session.h"
+#include "program/session.h"
 
 #include <map>
 
@@ -23,7 +23,9 @@ Handler HandlerRegistry::find(std::string_view name) {
 }
 
 Session::Session(Platform& platform)
-    : platform_(platform), version_(VersionFromFileVersion(kFileVersion)) {
+    : platform_(platform),
+      model_(data::LayoutControls()),
+      version_(VersionFromFileVersion(kFileVersion)) {
     model_.setEventSink([this](Control& c, Event e) { fire(c, e); });
 }
 

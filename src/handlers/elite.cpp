@@ -1,10 +1,10 @@
 // Elite controller tab: the three modes, the modifier or bank buttons, the paddle skill combos
 // and the paddle table that the Elite scripts read.
-#include "shell/elite.h"
+#include "handlers/elite.h"
 
 #include <string>
 
-#include "model/session.h"
+#include "program/session.h"
 
 namespace kw {
 

@@ -2,7 +2,7 @@
 // swatches and the penalty/free-kick colour coupling, the main skill tab's colour menu, the
 // colour pickers of the older-edition tabs, explanatory labels, celebration picks and the two
 // strength templates.
-#include "shell/options.h"
+#include "handlers/options.h"
 
 #include <array>
 #include <charconv>
@@ -11,7 +11,7 @@
 #include <string>
 
 #include "data/layout.h"
-#include "model/session.h"
+#include "program/session.h"
 
 namespace kw {
 

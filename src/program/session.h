@@ -11,7 +11,7 @@
 
 #include "model/model.h"
 #include "platform/platform.h"
-#include "shell/version.h"
+#include "program/version.h"
 
 namespace kw {
 

@@ -1,12 +1,12 @@
 // Highlight lists of the skill tabs, enable rules of the optional skill combos, and the button
 // choices and labels of the additional skill on the edition-16, edition-17 and main skill tabs.
-#include "shell/highlights.h"
+#include "handlers/highlights.h"
 
 #include <cstddef>
 #include <string>
 #include <vector>
 
-#include "model/session.h"
+#include "program/session.h"
 
 namespace kw {
 

@@ -1,9 +1,9 @@
 // The four console picks and the refill of the button choices.
-#include "shell/console.h"
+#include "handlers/console.h"
 
 #include <string>
 
-#include "model/session.h"
+#include "program/session.h"
 
 namespace kw::console {
 

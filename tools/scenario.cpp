@@ -1,4 +1,4 @@
-#include "shell/scenario.h"
+#include "scenario.h"
 
 #include <charconv>
 #include <cstdio>
@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "data/layout.h"
-#include "model/session.h"
+#include "program/session.h"
 #include "platform/recording_platform.h"
 
 namespace kw {

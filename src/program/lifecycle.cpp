@@ -1,11 +1,11 @@
-#include "shell/lifecycle.h"
+#include "program/lifecycle.h"
 
 #include "data/layout.h"
 #include "data/lists.h"
-#include "model/session.h"
-#include "shell/console.h"
-#include "shell/elite.h"
-#include "shell/settings.h"
+#include "program/session.h"
+#include "handlers/console.h"
+#include "handlers/elite.h"
+#include "program/settings.h"
 
 namespace kw {
 
