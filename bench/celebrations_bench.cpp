@@ -8,8 +8,8 @@
 #include <string>
 
 #include "bench_platforms.h"
-#include "program/session.h"
 #include "platform/recording_platform.h"
+#include "program/session.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "bench_platforms.h"
-#include "program/session.h"
 #include "platform/recording_platform.h"
+#include "program/session.h"
 
 namespace {
 
@@ -25,20 +25,44 @@ struct Program {
 
     void SwitchEverythingOn() {
         kw::Model& m = session.model();
-        for (const char* led :
-             {"led_AddCelebrations", "led_AddCel1", "led_AddCel2", "led_AddCel3", "led_AddCel4", "led_DrivenShot",
-              "led_TwoScripts", "led_VMSpeed", "ledFullPower", "ledChipShoot", "ledBridge", "ledDefense",
-              "ledSprintFaster", "ledOpenUpMOD", "led_TimedFinish", "led_TimedFinesse", "led_FinessePowRestr",
-              "led_AddFK", "led_FKColor", "led_Penalty", "led_PenaltyColor", "led_UltimateFinishing",
-              "led_DynamicFinishing", "ledGroundPass", "ledTroughPass", "ledLobPass", "led_LeftStickSens",
-              "ledDisableModifier", "led_RSSkillsColor", "led_DisableRSBtn", "ledDisableSkillBtn"})
+        for (const char* led : {"led_AddCelebrations",
+                                "led_AddCel1",
+                                "led_AddCel2",
+                                "led_AddCel3",
+                                "led_AddCel4",
+                                "led_DrivenShot",
+                                "led_TwoScripts",
+                                "led_VMSpeed",
+                                "ledFullPower",
+                                "ledChipShoot",
+                                "ledBridge",
+                                "ledDefense",
+                                "ledSprintFaster",
+                                "ledOpenUpMOD",
+                                "led_TimedFinish",
+                                "led_TimedFinesse",
+                                "led_FinessePowRestr",
+                                "led_AddFK",
+                                "led_FKColor",
+                                "led_Penalty",
+                                "led_PenaltyColor",
+                                "led_UltimateFinishing",
+                                "led_DynamicFinishing",
+                                "ledGroundPass",
+                                "ledTroughPass",
+                                "ledLobPass",
+                                "led_LeftStickSens",
+                                "ledDisableModifier",
+                                "led_RSSkillsColor",
+                                "led_DisableRSBtn",
+                                "ledDisableSkillBtn"})
             m.setLedValue(led, true);
         m.at("ChBox_AddPowerShot").checked = true;
         m.at("ChckBoxAddInstantSkills").checked = true;
         const std::pair<const char*, int> skills[] = {
-            {"RS_Skill1", 3},  {"RS_Skill2", 23}, {"RS_Skill3", 36}, {"RS_Skill4", 46}, {"RS_Skill5", 32},
-            {"RS_Skill6", 38}, {"Skill_1_L", 16}, {"Skill_1_R", 21}, {"Skill_2", 24},   {"Skill_3", 31},
-            {"Skill_4", 6}};
+            {"RS_Skill1", 3},  {"RS_Skill2", 23}, {"RS_Skill3", 36}, {"RS_Skill4", 46},
+            {"RS_Skill5", 32}, {"RS_Skill6", 38}, {"Skill_1_L", 16}, {"Skill_1_R", 21},
+            {"Skill_2", 24},   {"Skill_3", 31},   {"Skill_4", 6}};
         for (const auto& [combo, id] : skills) m.at(combo).itemIndex = id;
     }
 
@@ -69,7 +93,9 @@ void CopyRightStickTextOnce(benchmark::State& state, bool everything) {
 void BM_RightStickCommand(benchmark::State& state) { RightStickCommand(state, false); }
 void BM_CopyRightStickTextOnce(benchmark::State& state) { CopyRightStickTextOnce(state, false); }
 void BM_RightStickCommandEverythingOn(benchmark::State& state) { RightStickCommand(state, true); }
-void BM_CopyRightStickTextOnceEverythingOn(benchmark::State& state) { CopyRightStickTextOnce(state, true); }
+void BM_CopyRightStickTextOnceEverythingOn(benchmark::State& state) {
+    CopyRightStickTextOnce(state, true);
+}
 BENCHMARK(BM_RightStickCommand);
 BENCHMARK(BM_CopyRightStickTextOnce);
 BENCHMARK(BM_RightStickCommandEverythingOn);

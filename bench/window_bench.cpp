@@ -43,7 +43,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest) painted = true;
+        if (event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest)
+            painted = true;
         return QObject::eventFilter(watched, event);
     }
 };

@@ -15,17 +15,19 @@ namespace kw::test {
 namespace {
 
 constexpr const char* kSwitches[] = {
-    "led_UltimateFinishing", "led_UF_Default", "led_DynamicFinishing", "ledGroundPass", "ledTroughPass",
-    "ledLobPass", "led_DoubleTapTrough", "led_TimedFinish", "led_TFInstant", "led_PingTF", "led_TimedFinesse",
-    "led_TFF", "ledFullPower", "ledChipShoot", "ledSprintFaster", "led_AddCelebrations", "ledOpenUpMOD",
-    "led_AddFK", "ledDefense", "ledTeammateCont", "led_DrivenShot", "cyAdvLed9", "cyAdvLed10", "ledCombine3",
-    "ledCombine4", "ledBridge", "led_Penalty",
+    "led_UltimateFinishing", "led_UF_Default", "led_DynamicFinishing", "ledGroundPass",
+    "ledTroughPass",         "ledLobPass",     "led_DoubleTapTrough",  "led_TimedFinish",
+    "led_TFInstant",         "led_PingTF",     "led_TimedFinesse",     "led_TFF",
+    "ledFullPower",          "ledChipShoot",   "ledSprintFaster",      "led_AddCelebrations",
+    "ledOpenUpMOD",          "led_AddFK",      "ledDefense",           "ledTeammateCont",
+    "led_DrivenShot",        "cyAdvLed9",      "cyAdvLed10",           "ledCombine3",
+    "ledCombine4",           "ledBridge",      "led_Penalty",
 };
 
 constexpr const char* kEdits[] = {
-    "edtShotPowerIB", "edtFShotOB", "CurvyEdit6", "CurvyEdit8", "CurvyEdit9", "CurvyEdit10", "CurvyEdit11",
-    "CurvyEdit12", "TF_Ping", "TimedFinishEdt", "edtSecShot", "PingEdt", "CurvyEdit5", "CurvyEdit7",
-    "CurvyEditLowDriven",
+    "edtShotPowerIB", "edtFShotOB",  "CurvyEdit6",  "CurvyEdit8", "CurvyEdit9",
+    "CurvyEdit10",    "CurvyEdit11", "CurvyEdit12", "TF_Ping",    "TimedFinishEdt",
+    "edtSecShot",     "PingEdt",     "CurvyEdit5",  "CurvyEdit7", "CurvyEditLowDriven",
 };
 
 TEST(BlocksProperty, EveryCombinationGivesACompleteScript) {

@@ -38,7 +38,9 @@ Lines BodyAfter(const Lines& lines, const std::string& line) {
     Lines body;
     std::ptrdiff_t i = IndexOf(lines, line);
     if (i < 0) return body;
-    for (++i; i < static_cast<std::ptrdiff_t>(lines.size()) && lines[static_cast<std::size_t>(i)].rfind('}', 0) != 0; ++i)
+    for (++i; i < static_cast<std::ptrdiff_t>(lines.size()) &&
+              lines[static_cast<std::size_t>(i)].rfind('}', 0) != 0;
+         ++i)
         body.push_back(lines[static_cast<std::size_t>(i)]);
     return body;
 }
@@ -75,7 +77,8 @@ void Use(Model& model, std::initializer_list<int> ids) {
 
 TEST(FinishingBlocks, UltimateFinishingModeSetsTheStartValue) {
     auto model = BlocksModel();
-    Lines tail = Emit([&](script::Writer& out) { blocks::EmitUltimateFinishingBlock(*model, out); });
+    Lines tail =
+        Emit([&](script::Writer& out) { blocks::EmitUltimateFinishingBlock(*model, out); });
     EXPECT_EQ(tail[0], Pad("int after_cross_timer;", 24));
     EXPECT_EQ(tail[1], "int Ultimate_Finishing = 0;");
 
@@ -89,7 +92,8 @@ TEST(FinishingBlocks, FullPowerCombosHoldForTheOtherLimit) {
     auto model = BlocksModel();
     model->at("edtShotPowerIB").text = "170";
     model->at("edtFShotOB").text = "210";
-    const Lines main = Emit([&](script::Writer& out) { blocks::EmitUltimateFinishingMain(*model, out); });
+    const Lines main =
+        Emit([&](script::Writer& out) { blocks::EmitUltimateFinishingMain(*model, out); });
     ASSERT_EQ(main.size(), 38u);
     EXPECT_EQ(main[0], Blanks(4));
     EXPECT_EQ(main[1], "    //" + Rule('=', 40));
@@ -98,7 +102,8 @@ TEST(FinishingBlocks, FullPowerCombosHoldForTheOtherLimit) {
     EXPECT_EQ(main[19], "          if(get_val(ShotBtn) && get_ptime(ShotBtn) > 170){");
     EXPECT_EQ(main[33], "            if(get_val(ShotBtn) && get_ptime(ShotBtn) > 210 ){");
 
-    const Lines tail = Emit([&](script::Writer& out) { blocks::EmitUltimateFinishingBlock(*model, out); });
+    const Lines tail =
+        Emit([&](script::Writer& out) { blocks::EmitUltimateFinishingBlock(*model, out); });
     // The full-power combos take the reverse: the normal shot waits 210, the finesse shot 170.
     const Lines inside = BodyAfter(tail, " combo Inside_Box_Finishing {");
     ASSERT_GE(inside.size(), 3u);
@@ -115,7 +120,8 @@ TEST(FinishingBlocks, FullPowerCombosHoldForTheOtherLimit) {
 
 TEST(FinishingBlocks, DynamicFinishingMain) {
     auto model = BlocksModel();
-    const Lines main = Emit([&](script::Writer& out) { blocks::EmitDynamicFinishingMain(*model, out); });
+    const Lines main =
+        Emit([&](script::Writer& out) { blocks::EmitDynamicFinishingMain(*model, out); });
     ASSERT_EQ(main.size(), 46u);
     EXPECT_EQ(main[7], "     if(event_release(SprintBtn)){");
     EXPECT_EQ(main[10], Blanks(4));
@@ -131,7 +137,8 @@ TEST(FinishingBlocks, DynamicFinishingMain) {
 
 TEST(FinishingBlocks, TheCrossTimerIsDeclaredOnceWhicheverFinishingIsOn) {
     const std::string declaration = Pad("int after_cross_timer;", 24);
-    for (const auto& [ultimate, dynamic] : {std::pair{true, false}, std::pair{false, true}, std::pair{true, true}}) {
+    for (const auto& [ultimate, dynamic] :
+         {std::pair{true, false}, std::pair{false, true}, std::pair{true, true}}) {
         auto model = BlocksModel();
         model->at("led_UltimateFinishing").ledValue = ultimate;
         model->at("led_DynamicFinishing").ledValue = dynamic;
@@ -146,7 +153,8 @@ TEST(FinishingBlocks, AimFunctionSetsNothingNearTheCentre) {
     const Lines aim = Emit([](script::Writer& out) { blocks::EmitInsideBoxAim(out); });
     ASSERT_EQ(aim.size(), 18u);
     EXPECT_EQ(aim[0], Pad("function INSIDE_BOX_AIM() {", 28));
-    EXPECT_EQ(aim[1], Pad("     if(get_val(PS4_LX) > 15 && get_val(PS4_LY) < -15 ) // TOP Right", 69));
+    EXPECT_EQ(aim[1],
+              Pad("     if(get_val(PS4_LX) > 15 && get_val(PS4_LY) < -15 ) // TOP Right", 69));
     EXPECT_EQ(aim[2], Pad("     {", 8));
     EXPECT_EQ(aim[14], "     {");
     EXPECT_EQ(aim[15], "         LA (-100 ,  100);");
@@ -157,8 +165,11 @@ TEST(FinishingBlocks, AimFunctionSetsNothingNearTheCentre) {
 
 TEST(PassLimits, AllSwitchesOffWriteNothing) {
     auto model = BlocksModel();
-    EXPECT_TRUE(Emit([&](script::Writer& out) { blocks::EmitPassLimitsMain(*model, out); }).empty());
-    EXPECT_TRUE(Emit([&](script::Writer& out) { blocks::EmitPassLimitsDeclarations(*model, out); }).empty());
+    EXPECT_TRUE(
+        Emit([&](script::Writer& out) { blocks::EmitPassLimitsMain(*model, out); }).empty());
+    EXPECT_TRUE(Emit([&](script::Writer& out) {
+                    blocks::EmitPassLimitsDeclarations(*model, out);
+                }).empty());
 }
 
 TEST(PassLimits, OnlyTheThroughPass) {
@@ -173,7 +184,8 @@ TEST(PassLimits, OnlyTheThroughPass) {
     EXPECT_EQ(main[15], "\t\t    \t\t");
     EXPECT_EQ(main.back(), "");
 
-    const Lines tail = Emit([&](script::Writer& out) { blocks::EmitPassLimitsDeclarations(*model, out); });
+    const Lines tail =
+        Emit([&](script::Writer& out) { blocks::EmitPassLimitsDeclarations(*model, out); });
     ASSERT_EQ(tail.size(), 23u);
     EXPECT_EQ(tail[0], "//" + Rule('=', 33));
     EXPECT_EQ(tail[1], Pad("int trough_pass_timer;", 23));
@@ -187,11 +199,14 @@ TEST(PassLimits, OnlyTheThroughPass) {
 TEST(PassLimits, DoubleTapTroughSetsTheStartValueOnly) {
     auto model = BlocksModel();
     model->setLedValue("ledTroughPass", true);
-    const Lines mainBefore = Emit([&](script::Writer& out) { blocks::EmitPassLimitsMain(*model, out); });
+    const Lines mainBefore =
+        Emit([&](script::Writer& out) { blocks::EmitPassLimitsMain(*model, out); });
     model->setLedValue("led_DoubleTapTrough", true);
-    const Lines tail = Emit([&](script::Writer& out) { blocks::EmitPassLimitsDeclarations(*model, out); });
+    const Lines tail =
+        Emit([&](script::Writer& out) { blocks::EmitPassLimitsDeclarations(*model, out); });
     EXPECT_EQ(tail[5], "int DoubleTapTroughPass = TRUE;");
-    EXPECT_EQ(Emit([&](script::Writer& out) { blocks::EmitPassLimitsMain(*model, out); }), mainBefore);
+    EXPECT_EQ(Emit([&](script::Writer& out) { blocks::EmitPassLimitsMain(*model, out); }),
+              mainBefore);
 }
 
 TEST(PassLimits, GroundAndLobSections) {
@@ -205,7 +220,8 @@ TEST(PassLimits, GroundAndLobSections) {
     EXPECT_EQ(main[19], "\t//" + Rule('=', 47));  // the lob banner opens with a tab
     EXPECT_EQ(main[20], "    //    LOB PASSES/CROSES  MIN / MAX");
 
-    const Lines tail = Emit([&](script::Writer& out) { blocks::EmitPassLimitsDeclarations(*model, out); });
+    const Lines tail =
+        Emit([&](script::Writer& out) { blocks::EmitPassLimitsDeclarations(*model, out); });
     EXPECT_EQ(tail[0], Pad("int ground_pass_timer;", 23));
     EXPECT_EQ(tail[1], "int Ground_Pass_MIN = 80;");
     EXPECT_EQ(tail[2], "int Ground_Pass_MAX = 250;");
@@ -219,15 +235,18 @@ TEST(PassLimits, GroundAndLobSections) {
 // limits declare its flag and combo.
 TEST(PassLimits, LobDoubleTapLineOnlyBesideTheThroughLimits) {
     const std::string cut = "\t    \tset_val(CrossBtn,0);";
-    const std::string doubleTap = "\t    \tif(DoubleTapTroughPass)combo_run(DOUBLE_TAP_TROUGH_cmb);";
+    const std::string doubleTap =
+        "\t    \tif(DoubleTapTroughPass)combo_run(DOUBLE_TAP_TROUGH_cmb);";
     for (bool through : {false, true}) {
         auto model = BlocksModel();
         model->setLedValue("ledLobPass", true);
         model->at("ledTroughPass").ledValue = through;
-        const Lines main = Emit([&](script::Writer& out) { blocks::EmitPassLimitsMain(*model, out); });
+        const Lines main =
+            Emit([&](script::Writer& out) { blocks::EmitPassLimitsMain(*model, out); });
         const auto at = IndexOf(main, cut);
         ASSERT_GE(at, 0);
-        EXPECT_EQ(main[static_cast<std::size_t>(at + 1)], through ? doubleTap : "\t    }") << through;
+        EXPECT_EQ(main[static_cast<std::size_t>(at + 1)], through ? doubleTap : "\t    }")
+            << through;
         EXPECT_EQ(Describe(CheckScript(MinimalScript(*model))), "") << through;
     }
 }
@@ -238,16 +257,13 @@ TEST(TimedFinish, BothSwitchesOnWriteOnlyTimedFinish) {
     auto model = BlocksModel();
     model->at("led_TimedFinish").ledValue = true;
     model->at("led_TFInstant").ledValue = true;
-    const Lines block = Emit([&](script::Writer& out) { blocks::EmitTimedFinishCombo(*model, out); });
+    const Lines block =
+        Emit([&](script::Writer& out) { blocks::EmitTimedFinishCombo(*model, out); });
     const Lines expected{
-        Pad("//" + Rule('-', 37), 40),
-        Pad("combo TimedFinish {", 40),
-        Pad("    set_val(ShotBtn, 0);", 37),
-        "    wait(160 );" + Blanks(2),
-        Pad("    set_val(ShotBtn, 100);", 39),
-        "    wait(220);" + Blanks(2),
-        Pad("    set_val(ShotBtn, 0);", 36),
-        Pad("}", 40),
+        Pad("//" + Rule('-', 37), 40),         Pad("combo TimedFinish {", 40),
+        Pad("    set_val(ShotBtn, 0);", 37),   "    wait(160 );" + Blanks(2),
+        Pad("    set_val(ShotBtn, 100);", 39), "    wait(220);" + Blanks(2),
+        Pad("    set_val(ShotBtn, 0);", 36),   Pad("}", 40),
     };
     EXPECT_EQ(block, expected);
 }
@@ -256,7 +272,8 @@ TEST(TimedFinish, InstantVariantWithPing) {
     auto model = BlocksModel();
     model->at("led_TFInstant").ledValue = true;
     model->at("led_PingTF").ledValue = true;
-    const Lines block = Emit([&](script::Writer& out) { blocks::EmitTimedFinishCombo(*model, out); });
+    const Lines block =
+        Emit([&](script::Writer& out) { blocks::EmitTimedFinishCombo(*model, out); });
     const std::string hold = "    wait(220);" + Blanks(2);
     const Lines expected{
         "int tf_ping  = 70",  // no semicolon behind the number
@@ -277,7 +294,8 @@ TEST(TimedFinish, InstantVariantWithPing) {
 TEST(TimedFinish, NothingWhenBothSwitchesAreOffEvenWithPing) {
     auto model = BlocksModel();
     model->at("led_PingTF").ledValue = true;
-    EXPECT_TRUE(Emit([&](script::Writer& out) { blocks::EmitTimedFinishCombo(*model, out); }).empty());
+    EXPECT_TRUE(
+        Emit([&](script::Writer& out) { blocks::EmitTimedFinishCombo(*model, out); }).empty());
 }
 
 TEST(TimedFinesse, PingsComeFromTwoEdits) {
@@ -293,10 +311,12 @@ TEST(TimedFinesse, PingsComeFromTwoEdits) {
     EXPECT_GE(IndexOf(block, "int ping = 90;"), 0);
     EXPECT_GE(IndexOf(block, "int time_finish_ShotBtn = 220;// how long to hold shot"), 0);
     EXPECT_GE(IndexOf(block, "int timefinish_pause    = 160;// pause before second shot"), 0);
-    EXPECT_GE(IndexOf(block,
-                      "    wait(timefinish_pause + ping); // Ping is variable set to 0 for offline matches , still "
-                      "need more testing in online to entre a suitable value to it ."),
-              0);
+    EXPECT_GE(
+        IndexOf(
+            block,
+            "    wait(timefinish_pause + ping); // Ping is variable set to 0 for offline matches , still "
+            "need more testing in online to entre a suitable value to it ."),
+        0);
     EXPECT_EQ(block.back(), Pad("}", 2));
     EXPECT_EQ(block[block.size() - 2], Blanks(11));
     EXPECT_EQ(block[block.size() - 3], Pad("    wait(time_finish_ShotBtn)", 41));
@@ -312,7 +332,8 @@ TEST(TimedFinesse, PingsComeFromTwoEdits) {
 
 TEST(TimedFinesse, CornerFunctions) {
     auto model = BlocksModel();
-    const Lines block = Emit([&](script::Writer& out) { blocks::EmitTimedFinesseFinish(*model, out); });
+    const Lines block =
+        Emit([&](script::Writer& out) { blocks::EmitTimedFinesseFinish(*model, out); });
     const Lines corner = BodyAfter(block, Pad("function CORNER() {", 20));
     ASSERT_EQ(corner.size(), 33u);
     EXPECT_EQ(corner[5], Pad("     }", 9));
@@ -348,8 +369,10 @@ TEST(ModsAndSkillCombos, NothingOnAndNoSkill) {
         Pad("    tap = FALSE;", 50),
         Pad("}", 47),
     };
-    EXPECT_TRUE(std::equal(oneTap.begin(), oneTap.end(), tail.begin() + static_cast<std::ptrdiff_t>(aim.size())));
-    EXPECT_TRUE(std::equal(zone.begin(), zone.end(), tail.begin() + static_cast<std::ptrdiff_t>(aim.size() + 6)));
+    EXPECT_TRUE(std::equal(oneTap.begin(), oneTap.end(),
+                           tail.begin() + static_cast<std::ptrdiff_t>(aim.size())));
+    EXPECT_TRUE(std::equal(zone.begin(), zone.end(),
+                           tail.begin() + static_cast<std::ptrdiff_t>(aim.size() + 6)));
     const std::size_t analog = aim.size() + 6 + zone.size();
     EXPECT_EQ(tail[analog], "//" + Rule('-', 62));
     EXPECT_EQ(tail[analog + 1], Pad("//      Analog Functions", 64));
@@ -390,13 +413,44 @@ TEST(ModsAndSkillCombos, EverySkillInItsPlace) {
     auto model = BlocksModel();
     for (int id = 1; id <= 49; ++id) model->tables().markUsed(id);
     const Lines expected{
-        "DRIBBLING_SKILL_cmb", "ONE_TAP", "BOOSTED_STEPOVER", "FOUR_TOUCH_TURN_cmb", "SKILLED_BRIDGE_cmb",
-        "SCOOP_TURN_FAKE", "FAKE_SHOT", "HEELtoHEEL", "RAINBOW", "DRAG_BACK", "STEP_OVER_FEINT", "DRAG_TO_DRAG",
-        "HOCUS_POCUS", "TRIPLE_ELASTICO", "ELASTICO", "REVERSE_ELASTICO", "HESKEL_TURN", "LA_CROQUETA", "ROULETTE",
-        "BALL_ROLL", "TURN_AND_SPIN", "TORNADO_SPIN", "BALL_ROLL_CHOP", "FEINT_EXIT", "LATERAL_HEELtoHEEL",
-        "WAKA_WAKA", "BODY_FEINT", "FEINT_FORWARD", "TURN_BACK", "ADVANCED_CROQUETA",
-        "CANCELED_THREE_TOUCH_ROULETTE", "REVERSE_STEP_OVER", "FAKE_DRAG_BACK", "RAINBOW_TO_SCORPION",
-        "CANCEL_SHOOT", "NUTMEG_SKILL", "CANCELED_TURN_AND_SPIN", "BALL_ROLL_SCOOP_TURN",
+        "DRIBBLING_SKILL_cmb",
+        "ONE_TAP",
+        "BOOSTED_STEPOVER",
+        "FOUR_TOUCH_TURN_cmb",
+        "SKILLED_BRIDGE_cmb",
+        "SCOOP_TURN_FAKE",
+        "FAKE_SHOT",
+        "HEELtoHEEL",
+        "RAINBOW",
+        "DRAG_BACK",
+        "STEP_OVER_FEINT",
+        "DRAG_TO_DRAG",
+        "HOCUS_POCUS",
+        "TRIPLE_ELASTICO",
+        "ELASTICO",
+        "REVERSE_ELASTICO",
+        "HESKEL_TURN",
+        "LA_CROQUETA",
+        "ROULETTE",
+        "BALL_ROLL",
+        "TURN_AND_SPIN",
+        "TORNADO_SPIN",
+        "BALL_ROLL_CHOP",
+        "FEINT_EXIT",
+        "LATERAL_HEELtoHEEL",
+        "WAKA_WAKA",
+        "BODY_FEINT",
+        "FEINT_FORWARD",
+        "TURN_BACK",
+        "ADVANCED_CROQUETA",
+        "CANCELED_THREE_TOUCH_ROULETTE",
+        "REVERSE_STEP_OVER",
+        "FAKE_DRAG_BACK",
+        "RAINBOW_TO_SCORPION",
+        "CANCEL_SHOOT",
+        "NUTMEG_SKILL",
+        "CANCELED_TURN_AND_SPIN",
+        "BALL_ROLL_SCOOP_TURN",
     };
     const Lines tail = Tail(*model);
     EXPECT_EQ(ComboNames(tail), expected);
@@ -413,15 +467,16 @@ TEST(ModsAndSkillCombos, RunStatementsStartCombosTheTailWrites) {
         auto model = BlocksModel();
         Use(*model, {id});
         const Lines names = ComboNames(Tail(*model));
-        for (const char* list : {"ListBox_SkillsRun", "LBZOTA20", "LBoxZ18combos", "lbRStickSkills", "LBOneWay",
-                                 "LBoxCombine"}) {
+        for (const char* list : {"ListBox_SkillsRun", "LBZOTA20", "LBoxZ18combos", "lbRStickSkills",
+                                 "LBOneWay", "LBoxCombine"}) {
             if (std::string_view(list) == "LBoxCombine" && id > 45) continue;
             const std::string& statement = model->item(list, id);
             std::size_t runs = 0;
             for (auto at = statement.find("combo_run("); at != std::string::npos;
                  at = statement.find("combo_run(", at + 1)) {
                 const auto open = at + std::string("combo_run(").size();
-                const std::string combo = Trim(statement.substr(open, statement.find(')', open) - open));
+                const std::string combo =
+                    Trim(statement.substr(open, statement.find(')', open) - open));
                 EXPECT_GE(IndexOf(names, combo), 0) << list << " " << id << ": " << combo;
                 ++runs;
             }
@@ -443,13 +498,29 @@ TEST(ModsAndSkillCombos, BallRollScoopTurnIsTheScoopTurnFakeUpToItsSecondWait60)
     Use(*model, {45, 49});
     const Lines tail = Tail(*model);
     const Lines fake{
-        "RA_L_R () ;", "wait(280);", "LA_L_R()", "set_val(ShotBtn,100);", "set_val(PaceCtrol,100);", "wait(40);",
-        "LA_L_R()", "set_val(PaceCtrol,100);", "set_val(ShotBtn,100);", "set_val(PassBtn,100);", "wait(60);",
-        "LA_L_R()", "set_val(PaceCtrol,100);", "set_val(ShotBtn,0);", "set_val(PassBtn,100);", "wait(60);",
-        "wait(250);", "LA_L_R()", "wait(300);",
+        "RA_L_R () ;",
+        "wait(280);",
+        "LA_L_R()",
+        "set_val(ShotBtn,100);",
+        "set_val(PaceCtrol,100);",
+        "wait(40);",
+        "LA_L_R()",
+        "set_val(PaceCtrol,100);",
+        "set_val(ShotBtn,100);",
+        "set_val(PassBtn,100);",
+        "wait(60);",
+        "LA_L_R()",
+        "set_val(PaceCtrol,100);",
+        "set_val(ShotBtn,0);",
+        "set_val(PassBtn,100);",
+        "wait(60);",
+        "wait(250);",
+        "LA_L_R()",
+        "wait(300);",
     };
     EXPECT_EQ(Trimmed(BodyAfter(tail, "combo SCOOP_TURN_FAKE {")), fake);
-    EXPECT_EQ(Trimmed(BodyAfter(tail, "combo BALL_ROLL_SCOOP_TURN {")), Lines(fake.begin(), fake.end() - 3));
+    EXPECT_EQ(Trimmed(BodyAfter(tail, "combo BALL_ROLL_SCOOP_TURN {")),
+              Lines(fake.begin(), fake.end() - 3));
 }
 
 TEST(ModsAndSkillCombos, BannersBeforeTheirCombos) {
@@ -463,14 +534,19 @@ TEST(ModsAndSkillCombos, BannersBeforeTheirCombos) {
         return Lines(tail.begin() + at - static_cast<std::ptrdiff_t>(n), tail.begin() + at);
     };
     EXPECT_EQ(before("FAKE_SHOT", 4),
-              (Lines{Blanks(64), Rule('/', 67), "// 1. Fake Shot           ////////////////////////////////////////",
+              (Lines{Blanks(64), Rule('/', 67),
+                     "// 1. Fake Shot           ////////////////////////////////////////",
                      Rule('/', 67)}));
-    EXPECT_EQ(before("DRAG_TO_DRAG", 2), (Lines{Pad(Rule('/', 31), 32), Pad("// Drag to Drag", 22)}));
-    EXPECT_EQ(before("TURN_AND_SPIN", 2),
-              (Lines{Pad(Rule('/', 54), 57),
-                     "// 20. Kolvik / Dunrow Spin  / 21. Marunde Flick + R1 / 32 Ball Roll Fake Turn L2 + Kolvik Spin "}));
+    EXPECT_EQ(before("DRAG_TO_DRAG", 2),
+              (Lines{Pad(Rule('/', 31), 32), Pad("// Drag to Drag", 22)}));
+    EXPECT_EQ(
+        before("TURN_AND_SPIN", 2),
+        (Lines{
+            Pad(Rule('/', 54), 57),
+            "// 20. Kolvik / Dunrow Spin  / 21. Marunde Flick + R1 / 32 Ball Roll Fake Turn L2 + Kolvik Spin "}));
     EXPECT_EQ(before("LATERAL_HEELtoHEEL", 4),
-              (Lines{Pad(Rule('/', 62), 63), Pad("//28. LATERAL HEEL to HEEL ///////////////////////////////////", 63),
+              (Lines{Pad(Rule('/', 62), 63),
+                     Pad("//28. LATERAL HEEL to HEEL ///////////////////////////////////", 63),
                      Pad(Rule('/', 62), 63), Pad("// + L1   PlayerRun", 37)}));
 }
 
@@ -497,16 +573,19 @@ TEST(ModsAndSkillCombos, BridgeDribbleJustBeforeTheZoneFunction) {
     const auto zone = IndexOf(tail, model->lines("ZoneFunction").front());
     ASSERT_GT(zone, 0);
     const Lines body = BodyAfter(tail, "combo BRIDGE_DRIBBLE {");
-    EXPECT_EQ(Trimmed(body), (Lines{"set_val(FinesseShot,100);", "wait(40);", "set_val(FinesseShot,   0);", "wait(40);",
-                                    "set_val(FinesseShot,100);", "wait(40);"}));
-    EXPECT_EQ(IndexOf(tail, "combo BRIDGE_DRIBBLE {") + static_cast<std::ptrdiff_t>(body.size()) + 3, zone);
+    EXPECT_EQ(Trimmed(body),
+              (Lines{"set_val(FinesseShot,100);", "wait(40);", "set_val(FinesseShot,   0);",
+                     "wait(40);", "set_val(FinesseShot,100);", "wait(40);"}));
+    EXPECT_EQ(
+        IndexOf(tail, "combo BRIDGE_DRIBBLE {") + static_cast<std::ptrdiff_t>(body.size()) + 3,
+        zone);
 }
 
 // The combine line ends every table combo but the scoop turn exactly while a combine switch is on.
 TEST(ModsAndSkillCombos, CombineLineExactlyWhileACombineSwitchIsOn) {
     const std::string runMenu = Pad("     RUN_MENU = TRUE;", 23);
-    for (const auto& [three, four] :
-         {std::pair{false, false}, std::pair{true, false}, std::pair{false, true}, std::pair{true, true}}) {
+    for (const auto& [three, four] : {std::pair{false, false}, std::pair{true, false},
+                                      std::pair{false, true}, std::pair{true, true}}) {
         auto model = BlocksModel();
         Use(*model, {2, 45, 46, 47});
         model->at("ledBridge").ledValue = true;
@@ -543,7 +622,9 @@ TEST(ModsAndSkillCombos, CombineBlock) {
     Lines tail = Tail(*model);
     auto start = IndexOf(tail, expected[0]);
     ASSERT_GE(start, 0);
-    EXPECT_EQ(Lines(tail.begin() + start, tail.begin() + start + static_cast<std::ptrdiff_t>(expected.size())), expected);
+    EXPECT_EQ(Lines(tail.begin() + start,
+                    tail.begin() + start + static_cast<std::ptrdiff_t>(expected.size())),
+              expected);
 
     // Both switches: the line of CombineIdx3 comes first.
     model->at("ledCombine4").ledValue = true;
@@ -564,7 +645,8 @@ TEST(ModsAndSkillCombos, TheCombinedSkillsComboIsAlwaysWritten) {
     model->at("ledCombine4").ledValue = true;
     model->tables().combineIdx3 = 5;
     model->tables().combineIdx4 = 42;
-    EXPECT_EQ(ComboNames(Tail(*model)), (Lines{"ONE_TAP", "MENU_COMBINE", "DRAG_BACK", "NUTMEG_SKILL"}));
+    EXPECT_EQ(ComboNames(Tail(*model)),
+              (Lines{"ONE_TAP", "MENU_COMBINE", "DRAG_BACK", "NUTMEG_SKILL"}));
     EXPECT_EQ(Describe(CheckScript(MinimalScript(*model))), "");
 
     model->at("ledCombine4").ledValue = false;  // an index whose switch is off names nothing
@@ -588,9 +670,12 @@ TEST(ModsAndSkillCombos, DefenceBlock) {
         EXPECT_EQ(tail[static_cast<std::size_t>(start + 15)], "int defence_on = TRUE;");
         const Lines function = BodyAfter(tail, "function f_defence (){");
         ASSERT_EQ(function.size(), 33u);
-        EXPECT_EQ(function[3], "\tif( get_val(SprintBtn) && (get_val(PassBtn) || get_val(PaceCtrol) ) ){\t");
-        EXPECT_EQ(function[18],
-                  Pad("\tif(event_release(PassBtn) || event_release(PaceCtrol)){vm_tctrl(-0); combo_stop(JoCKEY) }", 91));
+        EXPECT_EQ(function[3],
+                  "\tif( get_val(SprintBtn) && (get_val(PassBtn) || get_val(PaceCtrol) ) ){\t");
+        EXPECT_EQ(
+            function[18],
+            Pad("\tif(event_release(PassBtn) || event_release(PaceCtrol)){vm_tctrl(-0); combo_stop(JoCKEY) }",
+                91));
     }
 }
 
@@ -629,13 +714,23 @@ TEST(ModsAndSkillCombos, TemplatesAreCopiedAsTheWindowHoldsThem) {
 
 TEST(ModsAndSkillCombos, ModCombosInTheirOrder) {
     auto model = BlocksModel();
-    for (const char* led : {"ledFullPower", "ledChipShoot", "ledSprintFaster", "led_AddCelebrations", "ledOpenUpMOD",
-                            "ledDefense", "led_DrivenShot", "led_TimedFinish", "led_TimedFinesse", "ledCombine3"}) {
+    for (const char* led :
+         {"ledFullPower", "ledChipShoot", "ledSprintFaster", "led_AddCelebrations", "ledOpenUpMOD",
+          "ledDefense", "led_DrivenShot", "led_TimedFinish", "led_TimedFinesse", "ledCombine3"}) {
         model->at(led).ledValue = true;
     }
     const Lines names = ComboNames(Tail(*model));
-    const Lines order{"ONE_TAP", "FULL_POWER_cmb", "CHIP_SHOT", "SPRINT_cmb", "OPEN_UP_cmb", "JoCKEY", "DRIVEN_SHOT",
-                      "TimedFinish", "InstantTimedFinish", "Timed_Finesse_Finish", "MENU_COMBINE"};
+    const Lines order{"ONE_TAP",
+                      "FULL_POWER_cmb",
+                      "CHIP_SHOT",
+                      "SPRINT_cmb",
+                      "OPEN_UP_cmb",
+                      "JoCKEY",
+                      "DRIVEN_SHOT",
+                      "TimedFinish",
+                      "InstantTimedFinish",
+                      "Timed_Finesse_Finish",
+                      "MENU_COMBINE"};
     std::ptrdiff_t last = -1;
     for (const std::string& name : order) {
         const auto at = IndexOf(names, name);
@@ -654,41 +749,77 @@ TEST(ModsAndSkillCombos, AnalogAndColourFunctions) {
         hyphens,
         Pad("//      Analog Functions", 64),
         hyphens,
-        Pad("function RA (xx,yy){", 21), "\tset_val(SKILL_STICK_X,xx);", "\tset_val(SKILL_STICK_Y,yy);", Pad("}", 19),
-        Pad("function LA (x,y){", 19), "\tset_val(MOVE_X,x);", "\tset_val(MOVE_Y,y);", Pad("}", 19),
-        Pad("function LA_L_R() {", 29), Pad("\tif(right_on) {// right", 29), Pad("\t\tset_val(MOVE_X,inv(LY));", 28),
-        Pad("\t\tset_val(MOVE_Y,LX);", 28), Pad("\t}", 29), Pad("\telse {       //  left", 29),
-        Pad("\t    set_val(MOVE_X,LY );", 29), Pad("\t    set_val(MOVE_Y,inv(LX));", 30), Pad("    }", 30),
+        Pad("function RA (xx,yy){", 21),
+        "\tset_val(SKILL_STICK_X,xx);",
+        "\tset_val(SKILL_STICK_Y,yy);",
+        Pad("}", 19),
+        Pad("function LA (x,y){", 19),
+        "\tset_val(MOVE_X,x);",
+        "\tset_val(MOVE_Y,y);",
+        Pad("}", 19),
+        Pad("function LA_L_R() {", 29),
+        Pad("\tif(right_on) {// right", 29),
+        Pad("\t\tset_val(MOVE_X,inv(LY));", 28),
+        Pad("\t\tset_val(MOVE_Y,LX);", 28),
+        Pad("\t}", 29),
+        Pad("\telse {       //  left", 29),
+        Pad("\t    set_val(MOVE_X,LY );", 29),
+        Pad("\t    set_val(MOVE_Y,inv(LX));", 30),
+        Pad("    }", 30),
         Pad("}", 31),
-        Pad("function RA_L_R() {", 32), Pad("\tif(right_on) {// right", 33), "\t\tset_val(SKILL_STICK_X,inv(LY));",
-        Pad("\t\tset_val(SKILL_STICK_Y,LX);", 34), Pad("\t}", 36), Pad("\telse {       //  left", 37),
-        Pad("\t    set_val(SKILL_STICK_X,LY );", 37), Pad("\t    set_val(SKILL_STICK_Y,inv(LX));", 37),
-        Pad("    }", 37), Pad("}", 37),
-        Pad("function RA_OPP() {", 37), Pad("\tif(!right_on) {// right", 37),
-        Pad("\t\tset_val(SKILL_STICK_X,inv(LY));", 36), Pad("\t\tset_val(SKILL_STICK_Y,LX);", 36), Pad("\t}", 37),
-        Pad("\telse {       //  left", 37), Pad("\t    set_val(SKILL_STICK_X,LY );", 37),
-        Pad("\t    set_val(SKILL_STICK_Y,inv(LX));", 37), Pad("    }", 37), Pad("}", 37),
-        Pad("function RA_UP () {", 37), Pad("\tset_val(SKILL_STICK_X,LX );", 36),
-        Pad("\tset_val(SKILL_STICK_Y,LY );", 36), Pad("}", 36),
-        Pad("function RA_DOWN () {", 36), Pad("\tset_val(SKILL_STICK_X,inv(LX) );", 36),
-        Pad("\tset_val(SKILL_STICK_Y,inv(LY) );", 36), Pad("}", 35),
-        Pad("function RA_ZERO () {", 34), Pad("\tset_val(SKILL_STICK_X,0 );", 33), Pad("\tset_val(SKILL_STICK_Y,0 );", 32),
+        Pad("function RA_L_R() {", 32),
+        Pad("\tif(right_on) {// right", 33),
+        "\t\tset_val(SKILL_STICK_X,inv(LY));",
+        Pad("\t\tset_val(SKILL_STICK_Y,LX);", 34),
+        Pad("\t}", 36),
+        Pad("\telse {       //  left", 37),
+        Pad("\t    set_val(SKILL_STICK_X,LY );", 37),
+        Pad("\t    set_val(SKILL_STICK_Y,inv(LX));", 37),
+        Pad("    }", 37),
+        Pad("}", 37),
+        Pad("function RA_OPP() {", 37),
+        Pad("\tif(!right_on) {// right", 37),
+        Pad("\t\tset_val(SKILL_STICK_X,inv(LY));", 36),
+        Pad("\t\tset_val(SKILL_STICK_Y,LX);", 36),
+        Pad("\t}", 37),
+        Pad("\telse {       //  left", 37),
+        Pad("\t    set_val(SKILL_STICK_X,LY );", 37),
+        Pad("\t    set_val(SKILL_STICK_Y,inv(LX));", 37),
+        Pad("    }", 37),
+        Pad("}", 37),
+        Pad("function RA_UP () {", 37),
+        Pad("\tset_val(SKILL_STICK_X,LX );", 36),
+        Pad("\tset_val(SKILL_STICK_Y,LY );", 36),
+        Pad("}", 36),
+        Pad("function RA_DOWN () {", 36),
+        Pad("\tset_val(SKILL_STICK_X,inv(LX) );", 36),
+        Pad("\tset_val(SKILL_STICK_Y,inv(LY) );", 36),
+        Pad("}", 35),
+        Pad("function RA_ZERO () {", 34),
+        Pad("\tset_val(SKILL_STICK_X,0 );", 33),
+        Pad("\tset_val(SKILL_STICK_Y,0 );", 32),
         Pad("}", 30),
         hyphens,
         Pad("//SKILLS LED INDICATION", 64),
         hyphens,
-        Pad("function colorled(a,b,c,d) {", 29), Pad("set_led(LED_1,a);", 29), Pad("set_led(LED_2,b);", 29),
-        Pad("set_led(LED_3,c);", 29), Pad("set_led(LED_4,d);", 29), Pad("}// func end", 41),
+        Pad("function colorled(a,b,c,d) {", 29),
+        Pad("set_led(LED_1,a);", 29),
+        Pad("set_led(LED_2,b);", 29),
+        Pad("set_led(LED_3,c);", 29),
+        Pad("set_led(LED_4,d);", 29),
+        Pad("}// func end", 41),
     };
     ASSERT_GE(tail.size(), expected.size());
-    EXPECT_EQ(Lines(tail.end() - static_cast<std::ptrdiff_t>(expected.size()), tail.end()), expected);
+    EXPECT_EQ(Lines(tail.end() - static_cast<std::ptrdiff_t>(expected.size()), tail.end()),
+              expected);
 }
 
 TEST(ModsAndSkillCombos, ResetUsedSkillsEmptiesEverySlot) {
     auto model = BlocksModel();
     for (int id = 1; id <= Tables::kUsedSkillSlots; ++id) model->tables().markUsed(id);
     blocks::ResetUsedSkills(model->tables());
-    for (int id = 1; id <= Tables::kUsedSkillSlots; ++id) EXPECT_EQ(model->tables().usedSkills[static_cast<std::size_t>(id)], 0);
+    for (int id = 1; id <= Tables::kUsedSkillSlots; ++id)
+        EXPECT_EQ(model->tables().usedSkills[static_cast<std::size_t>(id)], 0);
     EXPECT_EQ(ComboNames(Tail(*model)), Lines{"ONE_TAP"});
 }
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "blocks/writer.h"
-#include "program/session.h"
 #include "platform/recording_platform.h"
+#include "program/session.h"
 #include "support/script_compare.h"
 
 namespace kw {
@@ -49,8 +49,9 @@ TEST(CelebrationsTest, WholeScriptInItsOrder) {
     ASSERT_FALSE(celebrate.empty());
     ASSERT_EQ(script.size(), kHeaderLines + kBoxLines + kBodyLines + celebrate.size());
 
-    EXPECT_EQ(script[0],
-              "// Script was generated with < Kickwright > ver. 16.0 Date :01/02/26 Time: 03:04:05");
+    EXPECT_EQ(
+        script[0],
+        "// Script was generated with < Kickwright > ver. 16.0 Date :01/02/26 Time: 03:04:05");
     EXPECT_EQ(script[1], "//" + Repeat('-', 72));
 
     // The script's own notice box.
@@ -65,11 +66,10 @@ TEST(CelebrationsTest, WholeScriptInItsOrder) {
     const auto item = [&](int i) { return p.model.item("LMDCelebration1", i); };
     const std::vector<std::string> body(script.begin() + 17, script.begin() + 17 + kBodyLines);
     EXPECT_TRUE(SameLines(
-        Body("XB1_RS",
-             {"define D_UP      = 1;      // Selebration1 for D-UP       " + item(0),
-              "define D_R       = 2;      // Selebration2 for D-RIGHT    " + item(1),
-              "define D_D       = 3;      // Selebration3 for D-DOWN     " + item(2),
-              "define D_L       = 4;      // Selebration4 for D-LEFT     " + item(3)}),
+        Body("XB1_RS", {"define D_UP      = 1;      // Selebration1 for D-UP       " + item(0),
+                        "define D_R       = 2;      // Selebration2 for D-RIGHT    " + item(1),
+                        "define D_D       = 3;      // Selebration3 for D-DOWN     " + item(2),
+                        "define D_L       = 4;      // Selebration4 for D-LEFT     " + item(3)}),
         body));
 
     const std::vector<std::string> tail(script.begin() + 17 + kBodyLines, script.end());
@@ -88,11 +88,12 @@ TEST(CelebrationsTest, FirstAndLastCelebrationAndTheXbox360Back) {
     ASSERT_GE(script.size(), 17 + kBodyLines);
     const std::vector<std::string> body(script.begin() + 17, script.begin() + 17 + kBodyLines);
     EXPECT_TRUE(SameLines(
-        Body("XB360_BACK   ",
-             {"define D_UP      = 1;      // Selebration1 for D-UP       1. Thumb Suck      ",
-              "define D_R       = 81;      // Selebration2 for D-RIGHT    81. Patty Cake              ",
-              "define D_D       = 81;      // Selebration3 for D-DOWN     81. Patty Cake              ",
-              "define D_L       = 1;      // Selebration4 for D-LEFT     1. Thumb Suck      "}),
+        Body(
+            "XB360_BACK   ",
+            {"define D_UP      = 1;      // Selebration1 for D-UP       1. Thumb Suck      ",
+             "define D_R       = 81;      // Selebration2 for D-RIGHT    81. Patty Cake              ",
+             "define D_D       = 81;      // Selebration3 for D-DOWN     81. Patty Cake              ",
+             "define D_L       = 1;      // Selebration4 for D-LEFT     1. Thumb Suck      "}),
         body));
 }
 
@@ -151,8 +152,9 @@ TEST(CelebrationsTest, TwoRunsDifferOnlyInTheHeader) {
         p.session.click(p.model.at(led));
     std::vector<std::string> second = p.generate();
     ASSERT_EQ(second.size(), first.size());
-    EXPECT_EQ(second[0],
-              "// Script was generated with < Kickwright > ver. 16.0 Date :11.30.27 Time: 22:59:01");
+    EXPECT_EQ(
+        second[0],
+        "// Script was generated with < Kickwright > ver. 16.0 Date :11.30.27 Time: 22:59:01");
     second[0] = first[0];
     EXPECT_TRUE(SameLines(first, second));
 }

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "program/session.h"
-#include "platform/recording_platform.h"
 #include "handlers/console.h"
+#include "platform/recording_platform.h"
+#include "program/session.h"
 
 namespace kw {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "program/session.h"
 #include "platform/recording_platform.h"
+#include "program/session.h"
 
 namespace kw {
 namespace {
@@ -168,8 +168,9 @@ TEST_F(EliteTest, ModeSwitchesShowTheirControlsAndPaddleSkills) {
     click("LMD_OnlyPaddles");
     EXPECT_EQ(at("LMDImg_Modifiers").listIndex, 28);
     EXPECT_EQ(at("LMD_BX_Device").listIndex, 35);
-    for (const char* hidden : {"LMDImg_Panel_Modifers", "XBOXElite_1", "XBOXElite_2", "XBOXElite_3",
-                               "XBOXElite_4", "LMD_Img_1", "LMD_Img_2", "LMD_Img_3", "LMDImg_ModifBtn"})
+    for (const char* hidden :
+         {"LMDImg_Panel_Modifers", "XBOXElite_1", "XBOXElite_2", "XBOXElite_3", "XBOXElite_4",
+          "LMD_Img_1", "LMD_Img_2", "LMD_Img_3", "LMDImg_ModifBtn"})
         EXPECT_FALSE(at(hidden).visible) << hidden;
     EXPECT_EQ(paddleIndexes(), (V{0, 0, 0, 0}));
     EXPECT_EQ(paddleColors(), (C{W, W, W, W}));
@@ -182,8 +183,8 @@ TEST_F(EliteTest, ModeSwitchesShowTheirControlsAndPaddleSkills) {
     click("LMD_StoreBtns");
     EXPECT_EQ(at("LMDImg_Modifiers").listIndex, 29);
     EXPECT_EQ(at("LMDImg_Panel_Modifers").listIndex, 30);
-    for (const char* shown : {"LMDImg_Panel_Modifers", "XBOXElite_1", "XBOXElite_4", "LMD_Img_3",
-                              "LMDImg_ModifBtn"})
+    for (const char* shown :
+         {"LMDImg_Panel_Modifers", "XBOXElite_1", "XBOXElite_4", "LMD_Img_3", "LMDImg_ModifBtn"})
         EXPECT_TRUE(at(shown).visible) << shown;
     EXPECT_EQ(at("XBOXElite_1").hint, "Switch Button");
     EXPECT_EQ(at("XBOXElite_4").hint, switchHint) << "the switch button keeps its hint";
@@ -219,7 +220,7 @@ TEST_F(EliteTest, ClickingTheShownModeChangesNothing) {
 
 TEST_F(EliteTest, HighlightCountsOnlyBanksInUse) {
     banks(1, 1, 1);
-    pickPaddle(1, 3);   // bank 3 shown last
+    pickPaddle(1, 3);  // bank 3 shown last
     click("LMD_Img_1");
     pickPaddle(2, 8);
     EXPECT_EQ(selectedRows("LMDTextListBox3"), (V{0, 3, 8}));

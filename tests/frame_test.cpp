@@ -7,8 +7,8 @@
 
 #include "blocks/frame.h"
 #include "blocks/writer.h"
-#include "program/session.h"
 #include "platform/recording_platform.h"
+#include "program/session.h"
 #include "support/script_compare.h"
 
 namespace kw {
@@ -28,8 +28,7 @@ public:
     using RecordingPlatform::RecordingPlatform;
     std::function<void()> onMessage, onMinimise;
 
-    MessageButton showMessage(MessageKind kind, const std::string& caption,
-                              const std::string& text,
+    MessageButton showMessage(MessageKind kind, const std::string& caption, const std::string& text,
                               const std::vector<MessageButton>& buttons) override {
         if (onMessage) onMessage();
         return RecordingPlatform::showMessage(kind, caption, text, buttons);
@@ -98,8 +97,7 @@ TEST(HeaderTest, HeaderLineCarriesVersionDateAndTime) {
         lines));
     EXPECT_EQ(lines[1].size(), 74u);
 
-    lines = p.emit(
-        [&](Writer& w) { blocks::EmitHeader(p.session, w, blocks::HeaderRule::None); });
+    lines = p.emit([&](Writer& w) { blocks::EmitHeader(p.session, w, blocks::HeaderRule::None); });
     EXPECT_EQ(lines.size(), 1u);
 }
 
@@ -112,8 +110,9 @@ TEST(HeaderTest, DateIsMonthDayYearWithTheLocaleSeparator) {
     clock.dateSeparator = ".";
     clock.longTime = "9:05:07 PM";
     p.platform.setClock(clock);
-    EXPECT_EQ(blocks::HeaderLine(p.session),
-              "// Script was generated with < Kickwright > ver. 16.0 Date :12.07.31 Time: 9:05:07 PM");
+    EXPECT_EQ(
+        blocks::HeaderLine(p.session),
+        "// Script was generated with < Kickwright > ver. 16.0 Date :12.07.31 Time: 9:05:07 PM");
 
     clock.year = 2000;
     clock.month = 1;
@@ -201,13 +200,16 @@ TEST(LeftStickTest, OffOnAndEmptyEdit) {
         std::vector<std::string> expected;
     } cases[] = {
         {false, "88", {}},
-        {true, "88",
+        {true,
+         "88",
          {condition, "            sensitivity(PS4_LX, NOT_USE, 88);",
           "            sensitivity(PS4_LY, NOT_USE, 88);", "        }", ""}},
-        {true, "",
+        {true,
+         "",
          {condition, "            sensitivity(PS4_LX, NOT_USE, );",
           "            sensitivity(PS4_LY, NOT_USE, );", "        }", ""}},
-        {true, " 9x ",  // spliced as typed
+        {true,
+         " 9x ",  // spliced as typed
          {condition, "            sensitivity(PS4_LX, NOT_USE,  9x );",
           "            sensitivity(PS4_LY, NOT_USE,  9x );", "        }", ""}},
     };
@@ -258,8 +260,10 @@ TEST(CopyScriptTest, VariantsOfTheCopySequence) {
         EXPECT_EQ(p.transcript.str(),
                   "@@ clipboard\nline one \n\tline two\n@@ end\n"
                   "@@ message confirmation Confirm\n"
-                  "Script was copied to the Clipboard memory.\n" + c.hint + "\n@@ end\n"
-                  "@@ minimise\n");
+                  "Script was copied to the Clipboard memory.\n" +
+                      c.hint +
+                      "\n@@ end\n"
+                      "@@ minimise\n");
         EXPECT_EQ(p.platform.clipboard(), "line one \r\n\tline two");
         EXPECT_EQ(atMessage, c.linesAtMessage);
         EXPECT_EQ(p.buffer.items.size(), c.linesAfter);

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "program/session.h"
 #include "platform/recording_platform.h"
+#include "program/session.h"
 
 namespace kw {
 namespace {
@@ -111,8 +111,10 @@ TEST_F(HighlightsTest, EditionSixteenAdditionalSkillButtons) {
         int secondItem;
         const char* label;
     };
-    const Case cases[] = {{0, false, 8, "Double tap :"}, {1, true, 8, "Hold button :"},
-                          {2, true, 5, "Hold button :"}, {4, true, 8, "Hold button :"}};
+    const Case cases[] = {{0, false, 8, "Double tap :"},
+                          {1, true, 8, "Hold button :"},
+                          {2, true, 5, "Hold button :"},
+                          {4, true, 8, "Hold button :"}};
     select("cb_ControllerInput6", 8);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.skill);
@@ -220,9 +222,7 @@ TEST_F(HighlightsTest, EachRefreshButtonRefreshesItsOwnTab) {
         const V after = selectedRows(cases[i].list);
         EXPECT_EQ(std::count(after.begin(), after.end(), expected[i]), 1);
         for (std::size_t j = 0; j < std::size(cases); ++j) {
-            if (j != i) {
-                EXPECT_EQ(selectedRows(cases[j].list), others[j]) << cases[j].list;
-            }
+            if (j != i) { EXPECT_EQ(selectedRows(cases[j].list), others[j]) << cases[j].list; }
         }
     }
 }

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "data/layout.h"
-#include "program/session.h"
 #include "platform/recording_platform.h"
+#include "program/session.h"
 
 namespace kw {
 namespace {
@@ -53,20 +53,24 @@ TEST_F(LayoutTest, EveryDescribedControlExistsWithItsKindAndPage) {
         {-1, Kind::PopupMenu, "PopupMenu1 pmColors"},
         {-1, Kind::MenuItem, "Copy1 CopyAll1 Blue1 Red1 Green1 Pink1 SkyBlue1 Yellow1 White1"},
         {-1, Kind::Led, "cyAdvLed1"},
-        {-1, Kind::Image, "img2 LMDImg_XB360 LMDImg_XB1 LMDImg_PS4 LMDImg_PS3 imgOsnova "
-                          "LMDLImage14 imgUpdate LMDLImage15"},
-        {-1, Kind::Panel, "Panel6 pan_Penalty pan_Shot pan_TimedFinish panTimedFinesse pan_LowDriven"},
+        {-1, Kind::Image,
+         "img2 LMDImg_XB360 LMDImg_XB1 LMDImg_PS4 LMDImg_PS3 imgOsnova "
+         "LMDLImage14 imgUpdate LMDLImage15"},
+        {-1, Kind::Panel,
+         "Panel6 pan_Penalty pan_Shot pan_TimedFinish panTimedFinesse pan_LowDriven"},
         {-1, Kind::Label, "LMDLabel38 LMDLabel39 LMDLabel40 LMDLabel65 LMDLabel58"},
         {0, Kind::Page, "ts1"},
         {0, Kind::ListCombo, "cbbSkills0..6 Z17_CtrInput9..14"},
-        {0, Kind::Led, "led_OneWaySkills led_AddSkills led_OneTap led_DoubleTap OW_Skill_OneTap "
-                       "OW_Skill_DblTap ledLeftBtn ledRightBtn led_Color_Z18"},
+        {0, Kind::Led,
+         "led_OneWaySkills led_AddSkills led_OneTap led_DoubleTap OW_Skill_OneTap "
+         "OW_Skill_DblTap ledLeftBtn ledRightBtn led_Color_Z18"},
         {0, Kind::Label, "lb_hold lb_press"},
         {0, Kind::TextList, "lst1"},
         {0, Kind::HiddenList, "LBZOTA20"},
         {1, Kind::Page, "TabSheet1"},
-        {1, Kind::Image, "LMDImg_Modifiers LMD_Img_1..3 LMDImg_Panel_Modifers LMDImg_ModifBtn "
-                         "LMD_BX_Device LMDImg_1..4 LMD_UseModifiers LMD_OnlyPaddles LMD_StoreBtns"},
+        {1, Kind::Image,
+         "LMDImg_Modifiers LMD_Img_1..3 LMDImg_Panel_Modifers LMDImg_ModifBtn "
+         "LMD_BX_Device LMDImg_1..4 LMD_UseModifiers LMD_OnlyPaddles LMD_StoreBtns"},
         {1, Kind::ListCombo, "XBOXElite_1..6 AditionalSkillLeft AditionalSkillRight"},
         {1, Kind::Led, "led_AditionalBtns led_TapBtn"},
         {1, Kind::PaddleCombo, "LMDSkills_1..4"},
@@ -77,31 +81,37 @@ TEST_F(LayoutTest, EveryDescribedControlExistsWithItsKindAndPage) {
         {2, Kind::TextList, "SkillsList_ZOTA18"},
         {2, Kind::HiddenList, "LBoxZ18combos"},
         {2, Kind::SkinButton, "cySkinButton2 cySkinButton6"},
-        {3, Kind::ListCombo, "RS_Skill1..6 Z17_CtrInput24 Z17_CtrInput36 Z17_CtrInput31 "
-                             "Z17_CtrInput25 Z17_CtrInput30"},
-        {3, Kind::Led, "ledModifier ledOnOff ledAlwaysON ledOneTapLS led_DoubleTapLS led_OneTapRS "
-                       "led_DoubleTapRS ledDisableRStick ledDisableModifier led_DisableRSBtn "
-                       "ledDisableSkillBtn led_RSSkillsColor"},
+        {3, Kind::ListCombo,
+         "RS_Skill1..6 Z17_CtrInput24 Z17_CtrInput36 Z17_CtrInput31 "
+         "Z17_CtrInput25 Z17_CtrInput30"},
+        {3, Kind::Led,
+         "ledModifier ledOnOff ledAlwaysON ledOneTapLS led_DoubleTapLS led_OneTapRS "
+         "led_DoubleTapRS ledDisableRStick ledDisableModifier led_DisableRSBtn "
+         "ledDisableSkillBtn led_RSSkillsColor"},
         {3, Kind::Label, "LMDLabel127"},
         {3, Kind::ColorCombo, "RS_ON RS_OFF"},
         {3, Kind::Image, "Brixom10 Brixom11 LMDLImage19"},
         {3, Kind::CheckBox, "ChkBoxCombine ChckBoxAddInstantSkills"},
         {3, Kind::HiddenList, "lbRStickSkills"},
         {3, Kind::SkinButton, "btn_RightStick cySkinButton8"},
-        {4, Kind::ListCombo, "OW_Skill1..4 Z17_CtrInput26..29 cmboxExitLeft cmboxExitRight "
-                             "cb_ExitSkill1 cb_ExitSkill2 ComboSkill3 ComboSkill4"},
-        {4, Kind::Led, "OneTap1..4 DoublTap1..4 ledBtnDisable ledBtnDisableSkill1..3 "
-                       "ledCombine3 ledCombine4"},
+        {4, Kind::ListCombo,
+         "OW_Skill1..4 Z17_CtrInput26..29 cmboxExitLeft cmboxExitRight "
+         "cb_ExitSkill1 cb_ExitSkill2 ComboSkill3 ComboSkill4"},
+        {4, Kind::Led,
+         "OneTap1..4 DoublTap1..4 ledBtnDisable ledBtnDisableSkill1..3 "
+         "ledCombine3 ledCombine4"},
         {4, Kind::TextList, "LBOneWaySkills"},
         {4, Kind::HiddenList, "LBOneWay LBoxCombine"},
         {4, Kind::SkinButton, "btnOneWayGenerate cySkinButton9"},
         {5, Kind::PageControl, "LMDPageControl1"},
-        {5, Kind::Led, "ledFullPower ledChipShoot led_LeftStickSens ledSprintFaster "
-                       "led_UltimateFinishing led_UF_Default led_UF_FullPower ledGroundPass "
-                       "ledTroughPass ledLobPass led_DoubleTapTrough led_DynamicFinishing"},
+        {5, Kind::Led,
+         "ledFullPower ledChipShoot led_LeftStickSens ledSprintFaster "
+         "led_UltimateFinishing led_UF_Default led_UF_FullPower ledGroundPass "
+         "ledTroughPass ledLobPass led_DoubleTapTrough led_DynamicFinishing"},
         {5, Kind::ListCombo, "Z17_CtrInput32 Z17_CtrInput33 Z17_CtrInput35"},
-        {5, Kind::Edit, "ShotPower ChipShoot edtLS_Sens edtShotPowerIB edtFShotOB CurvyEdit6 "
-                        "CurvyEdit8..12"},
+        {5, Kind::Edit,
+         "ShotPower ChipShoot edtLS_Sens edtShotPowerIB edtFShotOB CurvyEdit6 "
+         "CurvyEdit8..12"},
         {5, Kind::Memo, "memoFullPower memoChipShoot SyMemoRead SyntaxMemo2"},
         {5, Kind::SpeedButton, "LMDSpeedButton5 LMDSpeedButton6"},
         {6, Kind::Led, "led_Penalty led_PenaltyColor"},
@@ -119,27 +129,31 @@ TEST_F(LayoutTest, EveryDescribedControlExistsWithItsKindAndPage) {
         {7, Kind::Memo, "lboxFreeKick"},
         {7, Kind::SkinButton, "cySkinButton4 cySkinButton11"},
         {8, Kind::ListCombo, "cb_BL_1..8 cb_ControllerInput12..19"},
-        {8, Kind::Led, "led_BlockMapedBtns led_DrivenShot cyAdvLed10 cyAdvLed9 led_TwoScripts "
-                       "led_FirstScript led_SecondScript led_SkillsStick"},
+        {8, Kind::Led,
+         "led_BlockMapedBtns led_DrivenShot cyAdvLed10 cyAdvLed9 led_TwoScripts "
+         "led_FirstScript led_SecondScript led_SkillsStick"},
         {8, Kind::Edit, "CurvyEditLowDriven LMDEditShotPower LMDEdit1"},
         {8, Kind::CheckBox, "LMDLongShotPower"},
         {8, Kind::Label, "lblFirstScript lblSecondScript"},
         {8, Kind::Image, "imgButtonLayout"},
         {8, Kind::SkinButton, "ButtonLayout"},
-        {9, Kind::Edit, "ShotPower_1..4 LMDFinesseShotPower TimedFinishEdt edtSecShot TF_Ping "
-                        "CurvyEdit5 CurvyEdit7 PingEdt"},
+        {9, Kind::Edit,
+         "ShotPower_1..4 LMDFinesseShotPower TimedFinishEdt edtSecShot TF_Ping "
+         "CurvyEdit5 CurvyEdit7 PingEdt"},
         {9, Kind::ColorCombo, "ShotColor_1..4"},
         {9, Kind::Image, "Brixom1..4 btnTimedFinishing"},
         {9, Kind::ListCombo, "Z17_CtrInput7 Z17_CtrInput34"},
         {9, Kind::CheckBox, "ChBox_AddPowerShot"},
-        {9, Kind::Led, "led_FinessePowRestr led_TimedFinish led_TFInstant TF_PressSensitive "
-                       "TF_Instant led_PingTF led_TimedFinesse led_TFF led_UseDefault "
-                       "ledUseCustomBtn led_VMSpeed led_AddSkill"},
+        {9, Kind::Led,
+         "led_FinessePowRestr led_TimedFinish led_TFInstant TF_PressSensitive "
+         "TF_Instant led_PingTF led_TimedFinesse led_TFF led_UseDefault "
+         "ledUseCustomBtn led_VMSpeed led_AddSkill"},
         {9, Kind::RadioGroup, "RGrVMSpeed"},
         {9, Kind::Memo, "SyntaxMemo1"},
         {9, Kind::SkinButton, "cySkinButton1 cySkinButton5"},
-        {10, Kind::Led, "ledDefense ledTeammateCont ledOpenUpMOD ledBridge ledBridgeSkillSprintBtn "
-                        "ledBridgeSkillBtn"},
+        {10, Kind::Led,
+         "ledDefense ledTeammateCont ledOpenUpMOD ledBridge ledBridgeSkillSprintBtn "
+         "ledBridgeSkillBtn"},
         {10, Kind::Label, "lablCOntain"},
         {10, Kind::ListCombo, "Z17_CtrInput23"},
         {10, Kind::Memo, "ZoneFunction"},
@@ -168,8 +182,9 @@ TEST_F(LayoutTest, EveryDescribedControlExistsWithItsKindAndPage) {
         {13, Kind::Edit, "LMDEdit28"},
         {13, Kind::ColorCombo, "DefultColor DefultColor1..4"},
         {13, Kind::TextList, "LMDTextListBox2"},
-        {13, Kind::SpeedButton, "LMDSpBtn_Z16_Copy LMDSpBtn_Z16_Generate LMDSpeedButton104 "
-                                "LMDSpeedButton14"},
+        {13, Kind::SpeedButton,
+         "LMDSpBtn_Z16_Copy LMDSpBtn_Z16_Generate LMDSpeedButton104 "
+         "LMDSpeedButton14"},
         {13, Kind::Memo, "SyntaxMemo13"},
         {13, Kind::HiddenList, "ListBox3 ListBox2 ListBoxCONS_1..4 LBox_CurrentControler"},
     };
@@ -188,7 +203,7 @@ TEST_F(LayoutTest, EveryDescribedControlExistsWithItsKindAndPage) {
     EXPECT_GT(checked, 380u);
 
     // The tab sheets of PageControl10 in page order with their captions.
-    const char* tabs[] = {"ts1", "TabSheet1", "TabSheet6", "TabSheet8", "TabSheet10",
+    const char* tabs[] = {"ts1",        "TabSheet1", "TabSheet6", "TabSheet8", "TabSheet10",
                           "TabSheet11", "TabSheet7", "TabSheet9", "TabSheet2", "TabSheet4",
                           "TabSheet12", "TabSheet5", "TabSheet3", "TabSheet38"};
     for (int page = 0; page < 14; ++page) {
@@ -272,7 +287,8 @@ TEST_F(LayoutTest, StartingValuesFollowTheDescription) {
     EXPECT_EQ(model_.at("ComboSkill4").count(), 46);
     EXPECT_EQ(model_.at("Skill_4").tag, 6);
     EXPECT_EQ(model_.at("RS_Skill6").tag, 1);
-    for (int n = 2; n <= 5; ++n) EXPECT_EQ(model_.lines("Z16_Skills3"), model_.find("Z16_Skills", n)->items);
+    for (int n = 2; n <= 5; ++n)
+        EXPECT_EQ(model_.lines("Z16_Skills3"), model_.find("Z16_Skills", n)->items);
     EXPECT_EQ(model_.at("Z16_Skills3").count(), 21);
     EXPECT_EQ(model_.at("Z16_Skills3").itemIndex, -1);
     EXPECT_EQ(model_.item("Z16_OneDirSkills", 0), "16. Fake Shot");
@@ -377,28 +393,31 @@ TEST_F(LayoutTest, NumberedFamiliesAreFoundByPrefixAndNumber) {
         int first, last;
         bool exists;
     } families[] = {
-        {"cb_BL_", 1, 8, true},           {"cb_ControllerInput", 1, 6, true},
-        {"cb_ControllerInput", 7, 11, false}, {"cb_ControllerInput", 12, 19, true},
-        {"cb_ControllerInput", 20, 20, false}, {"XBOXElite_", 1, 4, true},
-        {"Z17_CtrInput", 1, 36, true},    {"Z17_CtrInput", 37, 37, false},
-        {"cbbSkills", 0, 6, true},        {"LMDcb_", 1, 14, false},
+        {"cb_BL_", 1, 8, true},
+        {"cb_ControllerInput", 1, 6, true},
+        {"cb_ControllerInput", 7, 11, false},
+        {"cb_ControllerInput", 12, 19, true},
+        {"cb_ControllerInput", 20, 20, false},
+        {"XBOXElite_", 1, 4, true},
+        {"Z17_CtrInput", 1, 36, true},
+        {"Z17_CtrInput", 37, 37, false},
+        {"cbbSkills", 0, 6, true},
+        {"LMDcb_", 1, 14, false},
     };
     for (const auto& f : families)
         for (int n = f.first; n <= f.last; ++n) {
             Control* c = model_.find(f.prefix, n);
             EXPECT_EQ(c != nullptr, f.exists) << f.prefix << n;
-            if (c) {
-                EXPECT_EQ(c->kind, Kind::ListCombo) << f.prefix << n;
-            }
+            if (c) { EXPECT_EQ(c->kind, Kind::ListCombo) << f.prefix << n; }
         }
     EXPECT_EQ(model_.find("cbbSkills", 3), &model_.at("cbbSkills3"));
 }
 
 TEST(LayoutBindingsTest, EveryBindingNamesAControlAndAHandlerForItsEvent) {
     const std::map<Event, std::string> suffix = {
-        {Event::Click, "Click"},         {Event::Change, "Change"},
-        {Event::Enter, "Enter"},         {Event::Exit, "Exit"},
-        {Event::MouseDown, "MouseDown"}, {Event::MouseUp, "MouseUp"},
+        {Event::Click, "Click"},           {Event::Change, "Change"},
+        {Event::Enter, "Enter"},           {Event::Exit, "Exit"},
+        {Event::MouseDown, "MouseDown"},   {Event::MouseUp, "MouseUp"},
         {Event::MouseEnter, "MouseEnter"}, {Event::MouseLeave, "MouseExit"}};
     Model model(data::LayoutControls());
     std::set<std::pair<std::string, Event>> seen;
@@ -411,7 +430,8 @@ TEST(LayoutBindingsTest, EveryBindingNamesAControlAndAHandlerForItsEvent) {
         const std::string& end = suffix.at(b.event);
         ASSERT_GT(b.handler.size(), end.size());
         EXPECT_EQ(b.handler.substr(b.handler.size() - end.size()), end);
-        for (char ch : b.handler) EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(ch)) || ch == '_');
+        for (char ch : b.handler)
+            EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(ch)) || ch == '_');
     }
     // Controls and handlers that the window binds in more than one place.
     EXPECT_EQ(model.at("XBOXElite_4").handler(Event::Change), "XBOXElite_3Change");
@@ -422,7 +442,8 @@ TEST(LayoutBindingsTest, EveryBindingNamesAControlAndAHandlerForItsEvent) {
     EXPECT_EQ(model.at("edtFShotOB").handler(Event::Change), "ShotPowerChange");
     EXPECT_EQ(model.at("LMDLabel65").handler(Event::Click), "LMDLabel40Click");
     int tfInstant = 0;
-    for (const auto& c : model.controls()) tfInstant += c->handler(Event::Click) == "TF_InstantClick";
+    for (const auto& c : model.controls())
+        tfInstant += c->handler(Event::Click) == "TF_InstantClick";
     EXPECT_EQ(tfInstant, 13);
 }
 

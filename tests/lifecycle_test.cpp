@@ -9,9 +9,9 @@
 
 #include "data/layout.h"
 #include "data/lists.h"
-#include "program/session.h"
 #include "platform/recording_platform.h"
 #include "program/lifecycle.h"
+#include "program/session.h"
 
 namespace kw {
 namespace {
@@ -127,8 +127,8 @@ TEST(FormShowTest, ModifiersModeReentersTheBanksInUse) {
     EXPECT_EQ(p.session.focused(), &m.at("XBOXElite_3"));
     EXPECT_TRUE(m.visible("LMDImg_Panel_Modifers"));
     EXPECT_EQ(m.at("LMDImg_Panel_Modifers").listIndex, 26);
-    for (const char* name : {"XBOXElite_1", "XBOXElite_2", "XBOXElite_3", "LMD_Img_1",
-                             "LMD_Img_2", "LMD_Img_3"})
+    for (const char* name :
+         {"XBOXElite_1", "XBOXElite_2", "XBOXElite_3", "LMD_Img_1", "LMD_Img_2", "LMD_Img_3"})
         EXPECT_TRUE(m.visible(name)) << name;
     EXPECT_FALSE(m.visible("XBOXElite_4"));
     EXPECT_FALSE(m.visible("LMDImg_ModifBtn"));
@@ -139,9 +139,9 @@ TEST(FormShowTest, OnlyPaddlesModeShowsRowZeroInWhite) {
     Model& m = p.model();
     EXPECT_EQ(p.paddleCombos(), (std::vector<std::int32_t>{1, 2, 3, 4}));
     for (int c = 1; c <= 4; ++c) EXPECT_EQ(m.find("LMDSkills_", c)->color, colors::clWhite);
-    for (const char* name : {"LMDImg_Panel_Modifers", "XBOXElite_1", "XBOXElite_2", "XBOXElite_3",
-                             "XBOXElite_4", "LMD_Img_1", "LMD_Img_2", "LMD_Img_3",
-                             "LMDImg_ModifBtn"})
+    for (const char* name :
+         {"LMDImg_Panel_Modifers", "XBOXElite_1", "XBOXElite_2", "XBOXElite_3", "XBOXElite_4",
+          "LMD_Img_1", "LMD_Img_2", "LMD_Img_3", "LMDImg_ModifBtn"})
         EXPECT_FALSE(m.visible(name)) << name;
 }
 

@@ -20,9 +20,8 @@ Control Make(std::string name, Kind kind, std::string parent = "Page") {
 class ModelTest : public ::testing::Test {
 protected:
     ModelTest() : model_(Controls()) {
-        model_.setEventSink([this](Control& c, Event e) {
-            fired_.push_back(c.name + "." + EventName(e));
-        });
+        model_.setEventSink(
+            [this](Control& c, Event e) { fired_.push_back(c.name + "." + EventName(e)); });
     }
 
     static std::vector<Control> Controls() {
@@ -40,9 +39,10 @@ protected:
         colour.items.assign(kColorComboNames.begin(), kColorComboNames.end());
         colour.on(Event::Change, "RS_ONChange");
         out.push_back(colour);
-        for (auto [name, lit, group, parent] :
-             {std::tuple{"cyAdvLed10", true, 83, "Page"}, std::tuple{"cyAdvLed9", false, 83, "Page"},
-              std::tuple{"other83", true, 83, "OtherPanel"}, std::tuple{"free", false, 0, "Page"}}) {
+        for (auto [name, lit, group, parent] : {std::tuple{"cyAdvLed10", true, 83, "Page"},
+                                                std::tuple{"cyAdvLed9", false, 83, "Page"},
+                                                std::tuple{"other83", true, 83, "OtherPanel"},
+                                                std::tuple{"free", false, 0, "Page"}}) {
             Control led = Make(name, Kind::Led, parent);
             led.ledValue = lit;
             led.groupIndex = group;
@@ -102,15 +102,11 @@ TEST_F(ModelTest, ReadingAMissingSelectionRaisesTheListIndexError) {
     try {
         model_.selectedText(colour);
         FAIL() << "expected an error";
-    } catch (const ListIndexError& e) {
-        EXPECT_STREQ(e.what(), "List index out of bounds (-1)");
-    }
+    } catch (const ListIndexError& e) { EXPECT_STREQ(e.what(), "List index out of bounds (-1)"); }
     try {
         model_.item("cbbSkills3", 4);
         FAIL() << "expected an error";
-    } catch (const ListIndexError& e) {
-        EXPECT_STREQ(e.what(), "List index out of bounds (4)");
-    }
+    } catch (const ListIndexError& e) { EXPECT_STREQ(e.what(), "List index out of bounds (4)"); }
     EXPECT_EQ(model_.selectedText("cbbSkills3"), "1. Fake Shot");
 }
 

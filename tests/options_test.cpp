@@ -6,9 +6,9 @@
 #include <sstream>
 #include <string>
 
-#include "program/session.h"
-#include "platform/recording_platform.h"
 #include "handlers/options.h"
+#include "platform/recording_platform.h"
+#include "program/session.h"
 
 namespace kw {
 namespace {
@@ -243,9 +243,7 @@ TEST_F(OptionsTest, ColourMenuColoursTheRightClickedSlot) {
     EXPECT_EQ(session_.tables().slotColorCommands[3], session_.model().item("ListBox2", 3));
     EXPECT_EQ(color("cbbSkills3"), 0xFF00FFu);
     for (std::size_t slot = 0; slot < 21; ++slot) {
-        if (slot != 3) {
-            EXPECT_EQ(session_.tables().slotColorNames[slot], "") << slot;
-        }
+        if (slot != 3) { EXPECT_EQ(session_.tables().slotColorNames[slot], "") << slot; }
     }
 
     session_.mouse(at("cbbSkills5"), Event::MouseDown);  // left button: no new target
@@ -255,8 +253,8 @@ TEST_F(OptionsTest, ColourMenuColoursTheRightClickedSlot) {
         const char* item;
         const char* name;
         std::uint32_t tint;
-    } items[] = {{"Blue1", "Blue", 0xFF9A00},   {"Red1", "Red", 0x0000FF},
-                 {"Green1", "Green", 0x00FF00}, {"SkyBlue1", "SkyBlue", 0xFFFF00},
+    } items[] = {{"Blue1", "Blue", 0xFF9A00},     {"Red1", "Red", 0x0000FF},
+                 {"Green1", "Green", 0x00FF00},   {"SkyBlue1", "SkyBlue", 0xFFFF00},
                  {"Yellow1", "Yellow", 0x00FFFF}, {"White1", "White", 0xFFFFFF}};
     const int lines[] = {0, 1, 2, 4, 5, 6};
     session_.rightClick(at("cbbSkills6"));
@@ -264,7 +262,8 @@ TEST_F(OptionsTest, ColourMenuColoursTheRightClickedSlot) {
         SCOPED_TRACE(items[i].item);
         session_.menu(at(items[i].item));
         EXPECT_EQ(session_.tables().slotColorNames[6], items[i].name);
-        EXPECT_EQ(session_.tables().slotColorCommands[6], session_.model().item("ListBox2", lines[i]));
+        EXPECT_EQ(session_.tables().slotColorCommands[6],
+                  session_.model().item("ListBox2", lines[i]));
         EXPECT_EQ(color("cbbSkills6"), items[i].tint);
     }
 }
@@ -316,14 +315,16 @@ TEST_F(OptionsTest, EditionSeventeenAndSixteenColourPickers) {
     transcript();
     check("LMDCheckBox5", true);
     EXPECT_FALSE(at("LMDCheckBox5").checked);
-    EXPECT_EQ(transcript(),
-              Box("information", "Information",
-                  "The colors here will be ignored, because you have added Shot Power Restriction"));
+    EXPECT_EQ(
+        transcript(),
+        Box("information", "Information",
+            "The colors here will be ignored, because you have added Shot Power Restriction"));
     for (const char* c : z17) EXPECT_FALSE(at(c).visible) << c;
 
     // The edition-16 pickers do not look at the shot power restriction.
     check("LMDCheckBox8", true);
-    for (const char* c : {"DefultColor", "DefultColor1", "DefultColor2", "DefultColor3", "DefultColor4"}) {
+    for (const char* c :
+         {"DefultColor", "DefultColor1", "DefultColor2", "DefultColor3", "DefultColor4"}) {
         EXPECT_TRUE(at(c).visible) << c;
         EXPECT_EQ(at(c).itemIndex, 0) << c;
     }
@@ -339,9 +340,10 @@ TEST_F(OptionsTest, OpeningTheEliteTabWithShotPowerRestriction) {
     session_.page(2);
     EXPECT_EQ(transcript(), "");
     session_.page(1);
-    EXPECT_EQ(transcript(),
-              Box("information", "Information",
-                  "The colors here will be ignored, because you have added Shot Power Restriction"));
+    EXPECT_EQ(
+        transcript(),
+        Box("information", "Information",
+            "The colors here will be ignored, because you have added Shot Power Restriction"));
 }
 
 TEST_F(OptionsTest, Celebrations) {
@@ -400,11 +402,17 @@ TEST(StrToIntTest, AcceptsWholeNumbersOnly) {
     const struct {
         const char* text;
         std::int32_t value;
-    } good[] = {{"0", 0}, {"240", 240}, {"  12", 12}, {"+7", 7}, {"-3", -3},
-                {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}, {"007", 7}};
+    } good[] = {{"0", 0},
+                {"240", 240},
+                {"  12", 12},
+                {"+7", 7},
+                {"-3", -3},
+                {"2147483647", 2147483647},
+                {"-2147483648", -2147483647 - 1},
+                {"007", 7}};
     for (const auto& g : good) EXPECT_EQ(StrToInt(g.text), g.value) << g.text;
-    for (const char* bad : {"", " ", "12 ", "1e3", "--1", "+-1", "- 1", "2147483648",
-                            "-2147483649", "99999999999999999999", "0x10", "$10", "12a"}) {
+    for (const char* bad : {"", " ", "12 ", "1e3", "--1", "+-1", "- 1", "2147483648", "-2147483649",
+                            "99999999999999999999", "0x10", "$10", "12a"}) {
         EXPECT_THROW(StrToInt(bad), ConversionError) << bad;
     }
 }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "program/session.h"
 #include "platform/recording_platform.h"
+#include "program/session.h"
 #include "support/script_checker.h"
 #include "support/script_compare.h"
 
@@ -17,43 +17,117 @@ namespace {
 
 // Every switch the script reads: the shared sections', the right-stick tab's and the blocks'.
 constexpr const char* kSwitches[] = {
-    "led_AddCelebrations", "led_AddCel1", "led_AddCel2", "led_AddCel3", "led_AddCel4", "led_DrivenShot",
-    "cyAdvLed9", "cyAdvLed10", "led_TwoScripts", "led_FirstScript", "led_VMSpeed", "ledFullPower",
-    "ledChipShoot", "ledBridge", "ledBridgeSkillSprintBtn", "ledBridgeSkillBtn", "ledDefense", "ledTeammateCont",
-    "ledSprintFaster", "ledOpenUpMOD", "led_TimedFinish", "led_TFInstant", "led_PingTF", "led_TimedFinesse",
-    "led_TFF", "ledUseCustomBtn", "led_UseDefault", "led_FinessePowRestr", "led_AddFK", "led_FKColor",
-    "led_Penalty", "led_PenaltyColor", "led_UltimateFinishing", "led_UF_Default", "led_DynamicFinishing",
-    "ledGroundPass", "ledTroughPass", "ledLobPass", "led_DoubleTapTrough", "led_LeftStickSens", "ledCombine3",
-    "ledCombine4", "ledModifier", "ledOnOff", "ledAlwaysON", "ledDisableModifier", "ledDisableRStick",
-    "led_DoubleTapRS", "led_OneTapRS", "led_DisableRSBtn", "led_DoubleTapLS", "ledOneTapLS",
-    "ledDisableSkillBtn", "led_RSSkillsColor",
+    "led_AddCelebrations",
+    "led_AddCel1",
+    "led_AddCel2",
+    "led_AddCel3",
+    "led_AddCel4",
+    "led_DrivenShot",
+    "cyAdvLed9",
+    "cyAdvLed10",
+    "led_TwoScripts",
+    "led_FirstScript",
+    "led_VMSpeed",
+    "ledFullPower",
+    "ledChipShoot",
+    "ledBridge",
+    "ledBridgeSkillSprintBtn",
+    "ledBridgeSkillBtn",
+    "ledDefense",
+    "ledTeammateCont",
+    "ledSprintFaster",
+    "ledOpenUpMOD",
+    "led_TimedFinish",
+    "led_TFInstant",
+    "led_PingTF",
+    "led_TimedFinesse",
+    "led_TFF",
+    "ledUseCustomBtn",
+    "led_UseDefault",
+    "led_FinessePowRestr",
+    "led_AddFK",
+    "led_FKColor",
+    "led_Penalty",
+    "led_PenaltyColor",
+    "led_UltimateFinishing",
+    "led_UF_Default",
+    "led_DynamicFinishing",
+    "ledGroundPass",
+    "ledTroughPass",
+    "ledLobPass",
+    "led_DoubleTapTrough",
+    "led_LeftStickSens",
+    "ledCombine3",
+    "ledCombine4",
+    "ledModifier",
+    "ledOnOff",
+    "ledAlwaysON",
+    "ledDisableModifier",
+    "ledDisableRStick",
+    "led_DoubleTapRS",
+    "led_OneTapRS",
+    "led_DisableRSBtn",
+    "led_DoubleTapLS",
+    "ledOneTapLS",
+    "ledDisableSkillBtn",
+    "led_RSSkillsColor",
 };
 
-constexpr const char* kChecks[] = {"LMDLongShotPower", "ChBox_AddPowerShot", "ChckBoxAddInstantSkills"};
+constexpr const char* kChecks[] = {"LMDLongShotPower", "ChBox_AddPowerShot",
+                                   "ChckBoxAddInstantSkills"};
 
-constexpr const char* kColours[] = {"ShotColor_1", "ShotColor_2", "ShotColor_3", "ShotColor_4", "FK_ON",
-                                    "FK_OFF",      "Penalty_ON",  "Penalty_OFF", "RS_ON"};
+constexpr const char* kColours[] = {"ShotColor_1", "ShotColor_2", "ShotColor_3",
+                                    "ShotColor_4", "FK_ON",       "FK_OFF",
+                                    "Penalty_ON",  "Penalty_OFF", "RS_ON"};
 
 constexpr const char* kButtons[] = {
-    "Z17_CtrInput7",  "Z17_CtrInput8",  "Z17_CtrInput15", "Z17_CtrInput16",       "Z17_CtrInput17",
-    "Z17_CtrInput18", "Z17_CtrInput19", "Z17_CtrInput20", "Z17_CtrInput21",       "Z17_CtrInput22",
-    "Z17_CtrInput23", "Z17_CtrInput24", "Z17_CtrInput25", "Z17_CtrInput30",       "Z17_CtrInput31",
-    "Z17_CtrInput32", "Z17_CtrInput33", "Z17_CtrInput34", "Z17_CtrInput36",       "cb_ControllerInput12",
-    "cb_ControllerInput17", "cb_ControllerInput18", "cb_ControllerInput19", "cb_BL_1", "cb_BL_2",
-    "cb_BL_3", "cb_BL_4", "cb_BL_5", "cb_BL_6", "cb_BL_7", "cb_BL_8",
+    "Z17_CtrInput7",
+    "Z17_CtrInput8",
+    "Z17_CtrInput15",
+    "Z17_CtrInput16",
+    "Z17_CtrInput17",
+    "Z17_CtrInput18",
+    "Z17_CtrInput19",
+    "Z17_CtrInput20",
+    "Z17_CtrInput21",
+    "Z17_CtrInput22",
+    "Z17_CtrInput23",
+    "Z17_CtrInput24",
+    "Z17_CtrInput25",
+    "Z17_CtrInput30",
+    "Z17_CtrInput31",
+    "Z17_CtrInput32",
+    "Z17_CtrInput33",
+    "Z17_CtrInput34",
+    "Z17_CtrInput36",
+    "cb_ControllerInput12",
+    "cb_ControllerInput17",
+    "cb_ControllerInput18",
+    "cb_ControllerInput19",
+    "cb_BL_1",
+    "cb_BL_2",
+    "cb_BL_3",
+    "cb_BL_4",
+    "cb_BL_5",
+    "cb_BL_6",
+    "cb_BL_7",
+    "cb_BL_8",
 };
 
-constexpr const char* kSkills[] = {"RS_Skill1", "RS_Skill2", "RS_Skill3", "RS_Skill4", "RS_Skill5", "RS_Skill6",
-                                   "Skill_1_L", "Skill_1_R", "Skill_2",   "Skill_3",   "Skill_4"};
+constexpr const char* kSkills[] = {"RS_Skill1", "RS_Skill2", "RS_Skill3", "RS_Skill4",
+                                   "RS_Skill5", "RS_Skill6", "Skill_1_L", "Skill_1_R",
+                                   "Skill_2",   "Skill_3",   "Skill_4"};
 
 constexpr const char* kCelebrations[] = {"LMDCelebration1", "LMDCelebration2", "LMDCelebration3",
                                          "LMDCelebration4"};
 
 constexpr const char* kEdits[] = {
-    "LMDEdit1", "LMDEditShotPower", "ShotPower_1", "ShotPower_2", "ShotPower_3", "ShotPower_4", "TimedFinishEdt",
-    "LMDFinesseShotPower", "edtLS_Sens", "edtShotPowerIB", "edtFShotOB", "CurvyEdit6", "CurvyEdit8",
-    "CurvyEdit9", "CurvyEdit10", "CurvyEdit11", "CurvyEdit12", "TF_Ping", "edtSecShot", "PingEdt",
-    "CurvyEdit5", "CurvyEdit7", "CurvyEditLowDriven",
+    "LMDEdit1",    "LMDEditShotPower", "ShotPower_1",        "ShotPower_2",
+    "ShotPower_3", "ShotPower_4",      "TimedFinishEdt",     "LMDFinesseShotPower",
+    "edtLS_Sens",  "edtShotPowerIB",   "edtFShotOB",         "CurvyEdit6",
+    "CurvyEdit8",  "CurvyEdit9",       "CurvyEdit10",        "CurvyEdit11",
+    "CurvyEdit12", "TF_Ping",          "edtSecShot",         "PingEdt",
+    "CurvyEdit5",  "CurvyEdit7",       "CurvyEditLowDriven",
 };
 
 constexpr const char* kConsoles[] = {"LMDImg_XB360", "LMDImg_XB1", "LMDImg_PS4", "LMDImg_PS3"};
@@ -88,14 +162,16 @@ TEST(RightStickProperty, EveryCombinationGivesACompleteScript) {
         }
         // The right-stick block without any mode, which the generator allows for.
         if (round % 7 == 0)
-            for (const char* mode : {"ledModifier", "ledOnOff", "ledAlwaysON"}) model.at(mode).ledValue = false;
+            for (const char* mode : {"ledModifier", "ledOnOff", "ledAlwaysON"})
+                model.at(mode).ledValue = false;
         for (const char* name : kChecks) model.at(name).checked = coin(random);
         for (const char* name : kColours) model.at(name).itemIndex = colour(random);
         for (const char* name : kButtons) {
             Control& c = model.at(name);
             c.itemIndex = std::uniform_int_distribution<int>(0, c.count() - 1)(random);
         }
-        for (const char* name : kSkills) model.at(name).itemIndex = noSkill(random) ? 0 : skill(random);
+        for (const char* name : kSkills)
+            model.at(name).itemIndex = noSkill(random) ? 0 : skill(random);
         for (const char* name : kCelebrations) model.at(name).itemIndex = celebration(random);
         for (const char* name : kEdits) model.at(name).text = std::to_string(millis(random));
         model.at("RGrVMSpeed").itemIndex = rate(random);
@@ -104,7 +180,8 @@ TEST(RightStickProperty, EveryCombinationGivesACompleteScript) {
 
         transcript.str("");
         session.click(model.at("btn_RightStick"));
-        ASSERT_EQ(std::string::npos, transcript.str().find("@@ message error")) << "round " << round;
+        ASSERT_EQ(std::string::npos, transcript.str().find("@@ message error"))
+            << "round " << round;
         const std::vector<std::string> script = kw::SplitCrLf(platform.clipboard());
         ASSERT_GT(script.size(), 200u) << "round " << round;
         const auto problems = CheckScript(script);

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "blocks/writer.h"
-#include "program/session.h"
 #include "platform/recording_platform.h"
+#include "program/session.h"
 #include "support/script_compare.h"
 
 namespace kw {
@@ -81,29 +81,32 @@ Lines Clearing() {
 // With every direction at "0. None." each mode still writes its opening, the flag clearing and
 // the two lines that hold the right stick at zero.
 TEST_F(RightStickTest, EveryDirectionNone) {
-    const Lines modifier = Join({{"   if(get_val(" + button("Z17_CtrInput31") + ")) { // all Skills mode" + Blanks(16),
-                                  Blanks(53)},
-                                 Clearing(),
-                                 {Blanks(27), W("    }// end of modifier button", 32)}});
+    const Lines modifier =
+        Join({{"   if(get_val(" + button("Z17_CtrInput31") + ")) { // all Skills mode" + Blanks(16),
+               Blanks(53)},
+              Clearing(),
+              {Blanks(27), W("    }// end of modifier button", 32)}});
     EXPECT_TRUE(SameLines(modifier, StickPart(generate())));
 
     on("ledOnOff");
     const std::string& toggle = button("Z17_CtrInput25");
-    const Lines onOff = Join({{"      if(event_press(" + toggle + ") && !tap){" + Blanks(3),
-                               W("\t          combo_run(ONE_TAP);", 62), W("\t", 46),
-                               "      }else if( event_press(" + toggle + ") && tap){" + Blanks(16),
-                               W(" \t        OnOffMods = !OnOffMods;", 34), W("      }", 62),
-                               W("   if(OnOffMods && !get_val(PS4_R3) &&  !get_val(PaceCtrol) && !get_val(SprintBtn)){ "
-                                 "// all Skills mode",
-                                 119),
-                               Blanks(53)},
-                              Clearing(),
-                              {W("    }// end of modifier button", 32)}});
+    const Lines onOff = Join(
+        {{"      if(event_press(" + toggle + ") && !tap){" + Blanks(3),
+          W("\t          combo_run(ONE_TAP);", 62), W("\t", 46),
+          "      }else if( event_press(" + toggle + ") && tap){" + Blanks(16),
+          W(" \t        OnOffMods = !OnOffMods;", 34), W("      }", 62),
+          W("   if(OnOffMods && !get_val(PS4_R3) &&  !get_val(PaceCtrol) && !get_val(SprintBtn)){ "
+            "// all Skills mode",
+            119),
+          Blanks(53)},
+         Clearing(),
+         {W("    }// end of modifier button", 32)}});
     EXPECT_TRUE(SameLines(onOff, StickPart(generate())));
 
     on("ledAlwaysON");
     const Lines alwaysOn = Join(
-        {{W("   if(!get_val(PS4_R3) &&  !get_val(PaceCtrol) && !get_val(SprintBtn)){ // all Skills mode", 106),
+        {{W("   if(!get_val(PS4_R3) &&  !get_val(PaceCtrol) && !get_val(SprintBtn)){ // all Skills mode",
+            106),
           Blanks(53)},
          Clearing(),
          {W("    }// end of ALWAYS ON", 26)}});
@@ -167,10 +170,15 @@ TEST_F(RightStickTest, NoModeSwitchStillWritesTheExtraButtons) {
     const std::string& first = button("Z17_CtrInput24");
     const std::string& second = button("Z17_CtrInput36");
     const Lines expected = {
-        "      if(event_press(" + first + ")){" + Blanks(4), W("\t      \t\tright_on = TRUE;", 31),
-        "\t      \t\t" + stick(1), W("      }", 28), "      set_val(" + first + ",0); ",
-        "      if(event_press(" + second + ")){" + Blanks(4), W("\t      \t\tright_on = TRUE;", 31),
-        "\t      \t\t" + stick(2), W("      }", 28),
+        "      if(event_press(" + first + ")){" + Blanks(4),
+        W("\t      \t\tright_on = TRUE;", 31),
+        "\t      \t\t" + stick(1),
+        W("      }", 28),
+        "      set_val(" + first + ",0); ",
+        "      if(event_press(" + second + ")){" + Blanks(4),
+        W("\t      \t\tright_on = TRUE;", 31),
+        "\t      \t\t" + stick(2),
+        W("      }", 28),
     };
     EXPECT_TRUE(SameLines(expected, StickPart(generate())));
 }
@@ -210,7 +218,7 @@ TEST_F(RightStickTest, DoubleTapExtraButtons) {
 TEST_F(RightStickTest, InstantSkillsInTheOnOffMode) {
     on("ledOnOff");
     model.setChecked("ChckBoxAddInstantSkills", true);
-    pick("Skill_1_L", 3);   // its extra-button line shows it is marked
+    pick("Skill_1_L", 3);  // its extra-button line shows it is marked
     pick("Skill_4", 22);
     const Lines script = generate();
     EXPECT_TRUE(Has(script, W("int SKILL_1KS = TRUE;", 22)));
@@ -218,10 +226,12 @@ TEST_F(RightStickTest, InstantSkillsInTheOnOffMode) {
     EXPECT_FALSE(Has(script, W("int SKILL_2KS = TRUE;", 22)));
     EXPECT_FALSE(Has(script, W("         if(SKILL_1KS){", 73)));
     EXPECT_FALSE(Has(script, W("         if(SKILL_4KS){", 73)));
-    EXPECT_TRUE(Has(script,
-                    "      if(ACTIVE == HEEL_FLICK_TURN_SKILL && combo_running(HEELtoHEEL)) set_val(FinesseShot,100);// + R1"));
-    EXPECT_TRUE(Has(script,
-                    "      if(ACTIVE == TORNADO_SKILL && combo_running(TORNADO_SPIN)) set_val(PlayerRun,100);// + L1"));
+    EXPECT_TRUE(Has(
+        script,
+        "      if(ACTIVE == HEEL_FLICK_TURN_SKILL && combo_running(HEELtoHEEL)) set_val(FinesseShot,100);// + R1"));
+    EXPECT_TRUE(Has(
+        script,
+        "      if(ACTIVE == TORNADO_SKILL && combo_running(TORNADO_SPIN)) set_val(PlayerRun,100);// + L1"));
     // The instant banner: thirteen lines after the tab's banner.
     const auto banner = std::find(script.begin(), script.end(), "/* ");
     ASSERT_NE(script.end(), banner);
@@ -239,22 +249,28 @@ TEST_F(RightStickTest, InstantSlotsInTheModifierAndAlwaysOnModes) {
     pick("Skill_4", 5);
     on("ledDisableModifier");
     const std::string& oneWay = button("Z17_CtrInput22");
-    const Lines slot = {W("         if(SKILL_4KS){", 73), "                if(event_press(" + oneWay + ")){",
+    const Lines slot = {W("         if(SKILL_4KS){", 73),
+                        "                if(event_press(" + oneWay + ")){",
                         W("                        right_on = FALSE;", 53),
-                        Blanks(24) + model.item("LBoxZ18combos", 5), W("                }", 25),
-                        "                set_val(" + oneWay + ",0); ", W("         }", 25), Blanks(25)};
+                        Blanks(24) + model.item("LBoxZ18combos", 5),
+                        W("                }", 25),
+                        "                set_val(" + oneWay + ",0); ",
+                        W("         }", 25),
+                        Blanks(25)};
     const std::string& modifier = button("Z17_CtrInput31");
-    const Lines inModifier = Join({{"   if(get_val(" + modifier + ")) { // all Skills mode" + Blanks(16), Blanks(53)},
-                                   Clearing(),
-                                   {Blanks(27)},
-                                   slot,
-                                   {"        set_val(" + modifier + ",0);" + Blanks(19),
-                                    W("    }// end of modifier button", 32)}});
+    const Lines inModifier =
+        Join({{"   if(get_val(" + modifier + ")) { // all Skills mode" + Blanks(16), Blanks(53)},
+              Clearing(),
+              {Blanks(27)},
+              slot,
+              {"        set_val(" + modifier + ",0);" + Blanks(19),
+               W("    }// end of modifier button", 32)}});
     EXPECT_TRUE(SameLines(inModifier, StickPart(generate())));
 
     on("ledAlwaysON");
     const Lines alwaysOn = Join(
-        {{W("   if(!get_val(PS4_R3) &&  !get_val(PaceCtrol) && !get_val(SprintBtn)){ // all Skills mode", 106),
+        {{W("   if(!get_val(PS4_R3) &&  !get_val(PaceCtrol) && !get_val(SprintBtn)){ // all Skills mode",
+            106),
           Blanks(53)},
          Clearing(),
          {W("    }// end of ALWAYS ON", 26),
@@ -272,17 +288,19 @@ TEST_F(RightStickTest, DisableRStickInTheModifierMode) {
     const Lines script = generate();
     EXPECT_TRUE(Has(script, W("int Temp;", 10)));
     const std::string& modifier = button("Z17_CtrInput31");
-    EXPECT_TRUE(SameLines(Join({{"   if(get_val(" + modifier + ")) { // all Skills mode" + Blanks(16), Blanks(53)},
-                                Clearing(),
-                                {Blanks(27), W("    }// end of modifier button", 32)}}),
-                          StickPart(script)));
+    EXPECT_TRUE(SameLines(
+        Join({{"   if(get_val(" + modifier + ")) { // all Skills mode" + Blanks(16), Blanks(53)},
+              Clearing(),
+              {Blanks(27), W("    }// end of modifier button", 32)}}),
+        StickPart(script)));
 
     on("ledAlwaysON");
     const Lines always = StickPart(generate());
     ASSERT_FALSE(always.empty());
-    EXPECT_EQ("   if( !get_val(" + button("Z17_CtrInput30") +
-                  ")&& !get_val(PS4_R3) &&  !get_val(PaceCtrol) && !get_val(SprintBtn)) { // all Skills mode ",
-              always.front());
+    EXPECT_EQ(
+        "   if( !get_val(" + button("Z17_CtrInput30") +
+            ")&& !get_val(PS4_R3) &&  !get_val(PaceCtrol) && !get_val(SprintBtn)) { // all Skills mode ",
+        always.front());
 }
 
 // Row D: the free-kick colours with the right-stick colour between them; RS_ON has no
@@ -294,13 +312,15 @@ TEST_F(RightStickTest, LedColourRowD) {
     pick("FK_ON", 2);
     pick("FK_OFF", 1);
     const Lines script = generate();
-    const auto heading = std::find(script.begin(), script.end(), W("   // LED color indication", 37));
+    const auto heading =
+        std::find(script.begin(), script.end(), W("   // LED color indication", 37));
     ASSERT_NE(script.end(), heading);
-    EXPECT_TRUE(SameLines({W("   " + Rule('/', 32), 37), W("   // LED color indication", 37),
-                           "   if(onoff_FK)      colorled(0,0,2,0); ",
-                           "   else if(get_val(" + button("Z17_CtrInput31") + ")) colorled(2,0,0,0);",
-                           "   else              colorled(0,2,0,0); "},
-                          Lines(heading - 1, heading + 4)));
+    EXPECT_TRUE(
+        SameLines({W("   " + Rule('/', 32), 37), W("   // LED color indication", 37),
+                   "   if(onoff_FK)      colorled(0,0,2,0); ",
+                   "   else if(get_val(" + button("Z17_CtrInput31") + ")) colorled(2,0,0,0);",
+                   "   else              colorled(0,2,0,0); "},
+                  Lines(heading - 1, heading + 4)));
 }
 
 // The other right-stick colour rows and the right-stick-only lines.
@@ -309,7 +329,8 @@ TEST_F(RightStickTest, LedColourRightStickOnly) {
     on("ledOnOff");
     pick("RS_ON", 6);
     const Lines script = generate();
-    const auto heading = std::find(script.begin(), script.end(), W("   // LED color indication", 37));
+    const auto heading =
+        std::find(script.begin(), script.end(), W("   // LED color indication", 37));
     ASSERT_NE(script.end(), heading);
     EXPECT_EQ("   if(OnOffMods)        colorled(2,2,2,2);", *(heading + 1));
 
@@ -319,9 +340,10 @@ TEST_F(RightStickTest, LedColourRightStickOnly) {
     const Lines rowE = generate();
     const auto e = std::find(rowE.begin(), rowE.end(), W("   // LED color indication", 37));
     ASSERT_NE(rowE.end(), e);
-    EXPECT_TRUE(SameLines({"   if(onoff_penalty)   colorled(0,0,0,2); ", "   else if(OnOffMods)colorled(2,2,2,2);",
-                           "   else              " + model.item("ListBox2", std::max(0, model.itemIndex("FK_OFF")))},
-                          Lines(e + 1, e + 4)));
+    EXPECT_TRUE(SameLines(
+        {"   if(onoff_penalty)   colorled(0,0,0,2); ", "   else if(OnOffMods)colorled(2,2,2,2);",
+         "   else              " + model.item("ListBox2", std::max(0, model.itemIndex("FK_OFF")))},
+        Lines(e + 1, e + 4)));
 }
 
 // Row F (both the free-kick and the penalty colours) and the right-stick-only line of the
@@ -330,14 +352,18 @@ TEST_F(RightStickTest, LedColourRowFAndModifierOnly) {
     const std::string heading = W("   // LED color indication", 37);
     auto after = [&](const Lines& script, std::size_t n) {
         const auto at = std::find(script.begin(), script.end(), heading);
-        if (at == script.end() || script.end() - at <= static_cast<std::ptrdiff_t>(n)) return Lines{"<not found>"};
+        if (at == script.end() || script.end() - at <= static_cast<std::ptrdiff_t>(n))
+            return Lines{"<not found>"};
         return Lines(at + 1, at + 1 + n);
     };
-    auto colour = [&](std::string_view combo) { return model.item("ListBox2", std::max(0, model.itemIndex(combo))); };
+    auto colour = [&](std::string_view combo) {
+        return model.item("ListBox2", std::max(0, model.itemIndex(combo)));
+    };
     on("led_RSSkillsColor");
     pick("RS_ON", 4);
     const std::string& modifier = button("Z17_CtrInput31");
-    EXPECT_TRUE(SameLines({"   if(get_val(" + modifier + ")) " + colour("RS_ON")}, after(generate(), 1)));
+    EXPECT_TRUE(
+        SameLines({"   if(get_val(" + modifier + ")) " + colour("RS_ON")}, after(generate(), 1)));
 
     on("led_AddFK");
     on("led_FKColor");
@@ -346,7 +372,8 @@ TEST_F(RightStickTest, LedColourRowFAndModifierOnly) {
     pick("FK_ON", 1);
     pick("FK_OFF", 2);
     pick("Penalty_ON", 3);
-    const Lines rowF = {"   if(onoff_FK)        " + colour("FK_ON"), "   else if(onoff_penalty)   " + colour("Penalty_ON"),
+    const Lines rowF = {"   if(onoff_FK)        " + colour("FK_ON"),
+                        "   else if(onoff_penalty)   " + colour("Penalty_ON"),
                         "   else if(get_val(" + modifier + ")) " + colour("RS_ON"),
                         "   else              " + colour("FK_OFF")};
     EXPECT_TRUE(SameLines(rowF, after(generate(), 4)));
@@ -364,7 +391,7 @@ TEST_F(RightStickTest, CopySequence) {
     const Lines script = generate();
     ASSERT_GT(script.size(), 200u);
     EXPECT_EQ(0u, script.front().rfind("// Script was generated with < Kickwright > ver. ", 0));
-    EXPECT_EQ("//" + Rule('=', 100), script[1]);  // no rule line after the header
+    EXPECT_EQ("//" + Rule('=', 100), script[1]);          // no rule line after the header
     EXPECT_TRUE(Has(script, W("      if(start){", 41)));  // M19 for skill 46
     EXPECT_TRUE(model.at("SyntaxMemo1").items.empty());
     EXPECT_EQ(model.tables().usedSkills, Tables{}.usedSkills);
@@ -394,8 +421,9 @@ TEST_F(RightStickTest, SecondGenerationHasOnlyItsOwnSkills) {
     pick("RS_Skill1", 17);  // ROULETTE
     const Lines second = generate();
     auto hasCombo = [](const Lines& script, std::string_view combo) {
-        return std::any_of(script.begin(), script.end(),
-                           [&](const std::string& l) { return l.rfind("combo " + std::string(combo), 0) == 0; });
+        return std::any_of(script.begin(), script.end(), [&](const std::string& l) {
+            return l.rfind("combo " + std::string(combo), 0) == 0;
+        });
     };
     EXPECT_TRUE(hasCombo(first, "RAINBOW"));
     EXPECT_FALSE(hasCombo(first, "ROULETTE"));
@@ -406,10 +434,12 @@ TEST_F(RightStickTest, SecondGenerationHasOnlyItsOwnSkills) {
 // After a generation on the instant-skills tab the right-stick script carries only its own
 // skills' combos, and the other way round.
 TEST_F(RightStickTest, GenerationsOnTwoTabsKeepTheirOwnSkills) {
-    if (!HandlerRegistry::find("cySkinButton2Click")) GTEST_SKIP() << "no instant-skills command yet";
+    if (!HandlerRegistry::find("cySkinButton2Click"))
+        GTEST_SKIP() << "no instant-skills command yet";
     auto hasCombo = [](const Lines& script, std::string_view combo) {
-        return std::any_of(script.begin(), script.end(),
-                           [&](const std::string& l) { return l.rfind("combo " + std::string(combo), 0) == 0; });
+        return std::any_of(script.begin(), script.end(), [&](const std::string& l) {
+            return l.rfind("combo " + std::string(combo), 0) == 0;
+        });
     };
     pick("Skill_2", 17);   // ROULETTE on the instant tab
     pick("RS_Skill1", 4);  // RAINBOW on the stick
@@ -431,7 +461,8 @@ TEST_F(RightStickTest, ButtonWithoutSelectionStopsTheCommand) {
     pick("Z17_CtrInput31", -1);
     transcript.str("");
     session.click(model.at("btn_RightStick"));
-    EXPECT_EQ("@@ message error Kickwright\nList index out of bounds (-1)\n@@ end\n", transcript.str());
+    EXPECT_EQ("@@ message error Kickwright\nList index out of bounds (-1)\n@@ end\n",
+              transcript.str());
     EXPECT_EQ("", platform.clipboard());
     EXPECT_EQ(0, platform.minimiseCount());
     EXPECT_FALSE(model.at("SyntaxMemo1").items.empty());  // the lines written so far stay

@@ -54,7 +54,8 @@ TEST(ScenarioTest, HostileFilesStopWithStatusTwoAndTheLineNumber) {
 }
 
 TEST(ScenarioTest, DumpsPrintBlocks) {
-    Played r = Play("set SyntaxMemo1.Visible 1\ndump SyntaxMemo1.Visible\ndump SyntaxMemo13.Lines\n");
+    Played r =
+        Play("set SyntaxMemo1.Visible 1\ndump SyntaxMemo1.Visible\ndump SyntaxMemo13.Lines\n");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out,
               "@@ dump SyntaxMemo1.Visible\n1\n@@ end\n"

@@ -10,8 +10,8 @@
 #include "blocks/writer.h"
 #include "data/lists.h"
 #include "generators/current/sections.h"
-#include "program/session.h"
 #include "platform/recording_platform.h"
+#include "program/session.h"
 #include "support/script_compare.h"
 
 namespace kw::current {
@@ -115,8 +115,8 @@ TEST_F(SectionsTest, AllSwitchesOffWritesOnlyTheUnconditionalSections) {
          W("int w_rstick  = 50;", 43), W("int OnOffMods = TRUE;", 49), W("int Sombrero;", 18),
          "int hold_btn = 200;"},
         {Blanks(47)},
-        {Blanks(47), "//" + Rule('-', 62), W("// MAIN BLOCK", 64), "//" + Rule('-', 62), W("main {", 47),
-         Blanks(48)},
+        {Blanks(47), "//" + Rule('-', 62), W("// MAIN BLOCK", 64), "//" + Rule('-', 62),
+         W("main {", 47), Blanks(48)},
         kZone,
         {Blanks(48)},
         {"   //" + Rule('-', 62), W("} // end of main block", 48), Blanks(48), Rule('/', 64),
@@ -137,14 +137,18 @@ TEST_F(SectionsTest, CelebrationsUseRowItemIndexPlusOneAndSkipSwitchedOffDirecti
     pick("LMDCelebration4", 3);
 
     WriteCelebrationDeclarations(model, out);
-    EXPECT_TRUE(SameLines(
-        {W("//" + Rule('-', 62), 67), W("// CONSTANT and VARIABLES for Celebrations", 67),
-         "define D_UP      = 1;      // Celebration1 for D-UP     " + model.item("LMDCelebration1", 0),
-         "define D_R       = 2;      // Celebration2 for D-RIGHT  " + model.item("LMDCelebration2", 1),
-         "define D_D       = 81;      // Celebration3 for D-DOWN   " + model.item("LMDCelebration3", 80),
-         "define D_L       = 4;      // Celebration4 for D-LEFT   " + model.item("LMDCelebration4", 3),
-         "int btn_press;", "int CelebrBTN   = " + button("Z17_CtrInput8") + ";"},
-        written()));
+    EXPECT_TRUE(
+        SameLines({W("//" + Rule('-', 62), 67), W("// CONSTANT and VARIABLES for Celebrations", 67),
+                   "define D_UP      = 1;      // Celebration1 for D-UP     " +
+                       model.item("LMDCelebration1", 0),
+                   "define D_R       = 2;      // Celebration2 for D-RIGHT  " +
+                       model.item("LMDCelebration2", 1),
+                   "define D_D       = 81;      // Celebration3 for D-DOWN   " +
+                       model.item("LMDCelebration3", 80),
+                   "define D_L       = 4;      // Celebration4 for D-LEFT   " +
+                       model.item("LMDCelebration4", 3),
+                   "int btn_press;", "int CelebrBTN   = " + button("Z17_CtrInput8") + ";"},
+                  written()));
 
     WriteCelebrations(model, out);
     auto step = [](std::string_view test, std::size_t width, int sub, int id, int val, int hold) {
@@ -157,15 +161,19 @@ TEST_F(SectionsTest, CelebrationsUseRowItemIndexPlusOneAndSkipSwitchedOffDirecti
                      W("         }", 67)};
     };
     const Lines expected = Join({
-        {Blanks(48), Blanks(48), Blanks(60), W("    if(get_val(CelebrBTN))", 61), "    {//" + Rule('-', 57),
-         W("     if(Hold_Btn > 0)   set_val(Hold_Btn,100);", 72)},
+        {Blanks(48), Blanks(48), Blanks(60), W("    if(get_val(CelebrBTN))", 61),
+         "    {//" + Rule('-', 57), W("     if(Hold_Btn > 0)   set_val(Hold_Btn,100);", 72)},
         step("         if(get_val(13))  {", 30, 3, 20, 100, 0),  // row 1, Thumb Suck
         step("         if(get_val(14))  {", 32, 5, 9, 100, 6),   // row 81, Patty Cake
-        {W("         if(btn_press) {", 68), W("             if( sub_cmd > 0 && sub_cmd < 6 ) combo_run( sub1  );", 87),
-         W("             else {", 68), "                if(sub_cmd == 6 ) { cw_on = FALSE; combo_run( Spin_RA);}",
-         "                if(sub_cmd == 7 ) { cw_on = TRUE ; combo_run( Spin_RA);}", W("             }", 68),
-         W("         }", 67), W("           Null_Directional_btns ();", 42), W("    set_val(CelebrBTN,0);", 61),
-         "    }//" + Rule('-', 57), W("    if(event_release(CelebrBTN)){Hold_Btn=0;}", 47), Blanks(48), Blanks(48)},
+        {W("         if(btn_press) {", 68),
+         W("             if( sub_cmd > 0 && sub_cmd < 6 ) combo_run( sub1  );", 87),
+         W("             else {", 68),
+         "                if(sub_cmd == 6 ) { cw_on = FALSE; combo_run( Spin_RA);}",
+         "                if(sub_cmd == 7 ) { cw_on = TRUE ; combo_run( Spin_RA);}",
+         W("             }", 68), W("         }", 67),
+         W("           Null_Directional_btns ();", 42), W("    set_val(CelebrBTN,0);", 61),
+         "    }//" + Rule('-', 57), W("    if(event_release(CelebrBTN)){Hold_Btn=0;}", 47),
+         Blanks(48), Blanks(48)},
     });
     EXPECT_TRUE(SameLines(expected, written()));
 
@@ -180,14 +188,24 @@ TEST_F(SectionsTest, CelebrationsUseRowItemIndexPlusOneAndSkipSwitchedOffDirecti
 
 TEST_F(SectionsTest, TimedFinishWritesThePressSensitiveVariantWhenBothSwitchesAreOn) {
     const Lines pressSensitive = {
-        Blanks(53), W("    // Timed Finish", 53), W("    if(!get_val(FinesseShot) ){", 53),
+        Blanks(53),
+        W("    // Timed Finish", 53),
+        W("    if(!get_val(FinesseShot) ){", 53),
         "    \tif(get_val(ShotBtn) && get_ptime(ShotBtn)> " + model.text("TimedFinishEdt") + " ){",
-        W("    \t\tset_val(ShotBtn,0);", 52), W("    \t\tcombo_run(TimedFinish);", 52), W("    \t}", 52),
-        W("    }", 11), Blanks(9)};
-    const Lines instant = {
-        Blanks(53), W("    // Timed Finish", 53), W("    if(!get_val(FinesseShot) ){", 53),
-        "    \tif(get_val(ShotBtn)  ){", W("    \t\tset_val(ShotBtn,0);", 52),
-        W("    \t\tcombo_run(TimedFinishFullPOwer);", 61), W("    \t}", 52), W("    }", 11), Blanks(9)};
+        W("    \t\tset_val(ShotBtn,0);", 52),
+        W("    \t\tcombo_run(TimedFinish);", 52),
+        W("    \t}", 52),
+        W("    }", 11),
+        Blanks(9)};
+    const Lines instant = {Blanks(53),
+                           W("    // Timed Finish", 53),
+                           W("    if(!get_val(FinesseShot) ){", 53),
+                           "    \tif(get_val(ShotBtn)  ){",
+                           W("    \t\tset_val(ShotBtn,0);", 52),
+                           W("    \t\tcombo_run(TimedFinishFullPOwer);", 61),
+                           W("    \t}", 52),
+                           W("    }", 11),
+                           Blanks(9)};
 
     on("led_TimedFinish");
     on("led_TFInstant");
@@ -206,8 +224,9 @@ TEST_F(SectionsTest, TimedFinishWritesThePressSensitiveVariantWhenBothSwitchesAr
     on("led_Penalty");
     on("led_AddFK");
     WriteTimedFinish(model, out, {.penaltyGuard = true});
-    EXPECT_TRUE(SameLines(Join({{W("    if( !onoff_penalty && !onoff_FK ) {", 49)}, instant, {W("    }", 11)}}),
-                          written()));
+    EXPECT_TRUE(SameLines(
+        Join({{W("    if( !onoff_penalty && !onoff_FK ) {", 49)}, instant, {W("    }", 11)}}),
+        written()));
 }
 
 // LMDLongShotPower wins in D5 (no init block), and M17 is written all the same.
@@ -215,28 +234,36 @@ TEST_F(SectionsTest, ShotPowerDeclarationAndSwitch) {
     check("ChBox_AddPowerShot");
     WriteShotPowerVariable(model, out);
     // ShotColor_1 has no selection: it reads as its first colour, blue.
-    EXPECT_TRUE(SameLines({"int ShootPower    = " + model.text("ShotPower_1") + "; // Shot Power   ", W("init {", 8),
-                           "    colorled(2,0,0,0);   //  clBlue", "}"},
-                          written()));
+    EXPECT_TRUE(
+        SameLines({"int ShootPower    = " + model.text("ShotPower_1") + "; // Shot Power   ",
+                   W("init {", 8), "    colorled(2,0,0,0);   //  clBlue", "}"},
+                  written()));
 
     check("LMDLongShotPower");
     WriteShotPowerVariable(model, out);
-    EXPECT_TRUE(SameLines({"int ShootPower    = " + model.text("LMDEditShotPower") + "; // Shot Power   "}, written()));
+    EXPECT_TRUE(
+        SameLines({"int ShootPower    = " + model.text("LMDEditShotPower") + "; // Shot Power   "},
+                  written()));
 
     pick("ShotColor_2", 1);
     WriteShotPowerSwitch(model, out);
     auto power = [&](std::string_view prefix, int n, std::string_view colour) {
-        return std::string(prefix) + model.text("ShotPower_" + std::to_string(n)) + ";  " + std::string(colour);
+        return std::string(prefix) + model.text("ShotPower_" + std::to_string(n)) + ";  " +
+               std::string(colour);
     };
     const Lines expected = {
         Blanks(90),
         "    " + Rule('/', 69),
         W("    //   Shot Power Switch", 86),
         "    if ( get_val(" + button("Z17_CtrInput7") + ")) {" + Blanks(63),
-        power("          if(event_press(XB1_UP))    {ShootPower = ", 1, "colorled(2,0,0,0);}   //  clBlue"),
-        power("          if(event_press(XB1_RIGHT)) {ShootPower = ", 2, "colorled(0,2,0,0); }   //  clRed"),
-        power("          if(event_press(XB1_DOWN))  {ShootPower = ", 3, "colorled(2,0,0,0);}   //  clBlue"),
-        power("          if(event_press(XB1_LEFT))  {ShootPower = ", 4, "colorled(2,0,0,0);}   //  clBlue"),
+        power("          if(event_press(XB1_UP))    {ShootPower = ", 1,
+              "colorled(2,0,0,0);}   //  clBlue"),
+        power("          if(event_press(XB1_RIGHT)) {ShootPower = ", 2,
+              "colorled(0,2,0,0); }   //  clRed"),
+        power("          if(event_press(XB1_DOWN))  {ShootPower = ", 3,
+              "colorled(2,0,0,0);}   //  clBlue"),
+        power("          if(event_press(XB1_LEFT))  {ShootPower = ", 4,
+              "colorled(2,0,0,0);}   //  clBlue"),
         Blanks(20) + "set_val(13,0); set_val(14,0); set_val(15,0);set_val(16,0);  ",
         Blanks(63),
         W("      }", 89),
@@ -265,14 +292,26 @@ TEST_F(SectionsTest, LedColourRows) {
     const Case cases[] = {
         {false, false, false, false, {}},
         {true, false, true, false, {}},  // neither colour set in use
-        {true, true, false, false, {"   if(onoff_FK) " + blue, "   else         " + blue}},             // A
-        {false, false, true, true, {"   if(onoff_penalty)   " + blue, "   else        " + blue}},       // B
-        {true, true, true, true,                                                                       // C
-         {"   if(onoff_FK)        " + blue, "   else if(onoff_penalty)   " + blue, "   else        " + blue}},
+        {true, true, false, false, {"   if(onoff_FK) " + blue, "   else         " + blue}},  // A
+        {false,
+         false,
+         true,
+         true,
+         {"   if(onoff_penalty)   " + blue, "   else        " + blue}},  // B
+        {true,
+         true,
+         true,
+         true,  // C
+         {"   if(onoff_FK)        " + blue, "   else if(onoff_penalty)   " + blue,
+          "   else        " + blue}},
         // The penalty colour without the penalty mod: the script has no onoff_penalty, so the
         // free-kick row applies, not row C.
         {true, true, false, true, {"   if(onoff_FK) " + blue, "   else         " + blue}},
-        {false, true, true, true, {}},  // penalty colours in use, free kick colour on without the mod
+        {false,
+         true,
+         true,
+         true,
+         {}},  // penalty colours in use, free kick colour on without the mod
     };
     for (const Case& c : cases) {
         model.at("led_AddFK").ledValue = c.addFk;
@@ -352,7 +391,8 @@ TEST_F(SectionsTest, TwoScriptsShowsTheLabelOfTheScript) {
 
     const std::string hold = "    if(get_val(" + button("cb_ControllerInput17") + ") && get_val(" +
                              button("cb_ControllerInput18") + ")){  ";
-    const std::string press = "        if(event_press(" + button("cb_ControllerInput19") + ")) load_slot(CurrentSlot ";
+    const std::string press =
+        "        if(event_press(" + button("cb_ControllerInput19") + ")) load_slot(CurrentSlot ";
     WriteTwoScripts(model, out);
     EXPECT_TRUE(SameLines({hold, press + "+ 1);  ", W("    }", 12)}, written()));
     EXPECT_TRUE(model.at("lblFirstScript").visible);
@@ -373,9 +413,7 @@ TEST_F(SectionsTest, ButtonWithoutSelectionIsAListIndexError) {
     try {
         WriteFullPower(model, out);
         FAIL() << "no error";
-    } catch (const ListIndexError& e) {
-        EXPECT_STREQ("List index out of bounds (-1)", e.what());
-    }
+    } catch (const ListIndexError& e) { EXPECT_STREQ("List index out of bounds (-1)", e.what()); }
 }
 
 // Each switch-driven section around a chosen button or a typed value: its lines with its switch
@@ -397,7 +435,8 @@ TEST_F(SectionsTest, EachSectionWritesItsLinesOnlyWithItsSwitchOn) {
     ASSERT_NE(full, chip);
 
     const Lines timedFinesseHeading = {Blanks(64), W("    //" + Rule('=', 57), 64),
-                                       W("    //  Timed Finesse Finish", 64), W("    //" + Rule('=', 57), 64)};
+                                       W("    //  Timed Finesse Finish", 64),
+                                       W("    //" + Rule('=', 57), 64)};
 
     struct Case {
         const char* name;
@@ -406,9 +445,13 @@ TEST_F(SectionsTest, EachSectionWritesItsLinesOnlyWithItsSwitchOn) {
         Lines lines;
     };
     const Case cases[] = {
-        {"D4 Finesse TRUE", {"led_DrivenShot", "cyAdvLed9"}, [&] { WriteFinesseVariable(model, out); },
+        {"D4 Finesse TRUE",
+         {"led_DrivenShot", "cyAdvLed9"},
+         [&] { WriteFinesseVariable(model, out); },
          {"int Finesse  = TRUE;"}},
-        {"D4 Finesse FALSE", {"led_DrivenShot"}, [&] { WriteFinesseVariable(model, out); },
+        {"D4 Finesse FALSE",
+         {"led_DrivenShot"},
+         [&] { WriteFinesseVariable(model, out); },
          {"int Finesse  = FALSE;"}},
         {"M2",
          {"ledFullPower"},
@@ -420,15 +463,18 @@ TEST_F(SectionsTest, EachSectionWritesItsLinesOnlyWithItsSwitchOn) {
          {"ledChipShoot"},
          [&] { WriteChipShot(model, out); },
          {W("\t" + Rule('/', 37), 39), W("\t// CHIP SHOT", 30), "\tif(event_press(" + chip + ")){ ",
-          W("\t\tcombo_run(CHIP_SHOT);", 26), W("\t}", 25), "\tset_val(" + chip + ",0); ", Blanks(23)}},
+          W("\t\tcombo_run(CHIP_SHOT);", 26), W("\t}", 25), "\tset_val(" + chip + ",0); ",
+          Blanks(23)}},
         {"M5 both",
          {"ledBridge", "ledBridgeSkillSprintBtn", "ledBridgeSkillBtn"},
          [&] { WriteBridge(model, out); },
          {Blanks(6) + Rule('/', 57), W("      //   double click : Sprint Button", 40),
-          W("       if (event_press(SprintBtn) && !tap) {", 50), W("                   combo_run(ONE_TAP);", 56),
-          W("       // Second tap", 56), W("       }else if (event_press(SprintBtn) && tap ){", 50), Blanks(58),
+          W("       if (event_press(SprintBtn) && !tap) {", 50),
+          W("                   combo_run(ONE_TAP);", 56), W("       // Second tap", 56),
+          W("       }else if (event_press(SprintBtn) && tap ){", 50), Blanks(58),
           "                  right_on = 0; combo_run(BRIDGE_DRIBBLE);", W("       }", 55),
-          W("      //" + Rule('-', 62), 71), "       if (event_press(" + bridge + "))combo_run(BRIDGE_DRIBBLE);",
+          W("      //" + Rule('-', 62), 71),
+          "       if (event_press(" + bridge + "))combo_run(BRIDGE_DRIBBLE);",
           "       set_val(" + bridge + ",0); "}},
         {"M5 neither variant", {"ledBridge"}, [&] { WriteBridge(model, out); }, {}},
         {"M6",
@@ -440,59 +486,69 @@ TEST_F(SectionsTest, EachSectionWritesItsLinesOnlyWithItsSwitchOn) {
          [&] { WriteSprintFaster(model, out); },
          {W("    //" + Rule('=', 42), 49), W("    // SPRINT FASTER", 49),
           W("    if(event_press(SprintBtn) && !tap ) combo_run(ONE_TAP);", 60), Blanks(49),
-          W("    if(event_press(SprintBtn) &&  tap ){", 45), W("    \tcombo_run(SPRINT_cmb);", 34), W("    }", 23),
-          Blanks(9)}},
+          W("    if(event_press(SprintBtn) &&  tap ){", 45), W("    \tcombo_run(SPRINT_cmb);", 34),
+          W("    }", 23), Blanks(9)}},
         {"M8",
          {"ledOpenUpMOD"},
          [&] { WriteOpenUp(model, out); },
          {W("    //--- Use Open Up MOD", 82),
-          W("    if(event_press(ShotBtn) || event_press(PassBtn) || event_press(FinesseShot)){", 83),
+          W("    if(event_press(ShotBtn) || event_press(PassBtn) || event_press(FinesseShot)){",
+            83),
           W("        combo_run(OPEN_UP_cmb);", 82), W("    }", 81), Blanks(81)}},
         {"M11 both",
          {"led_TimedFinesse", "ledUseCustomBtn", "led_UseDefault"},
          [&] { WriteTimedFinesse(model, out); },
          Join({timedFinesseHeading,
-               {"\t  if(event_press(" + finesse + ") ){ ", W("\t\t  combo_run(Timed_Finesse_Finish );", 63),
-                W("\t  }", 64), "      set_val(" + finesse + ",0); "},
+               {"\t  if(event_press(" + finesse + ") ){ ",
+                W("\t\t  combo_run(Timed_Finesse_Finish );", 63), W("\t  }", 64),
+                "      set_val(" + finesse + ",0); "},
                timedFinesseHeading,
                {W("    if(get_val(FinesseShot)){", 30), W("\t      if(event_press(ShotBtn) ){", 34),
                 W("\t\t        combo_run(Timed_Finesse_Finish );", 44), W("\t      }", 9),
                 "         set_val(ShotBtn,0);", W("    }", 6)}})},
-        {"M11 custom without the mod", {"ledUseCustomBtn"}, [&] { WriteTimedFinesse(model, out); }, {}},
+        {"M11 custom without the mod",
+         {"ledUseCustomBtn"},
+         [&] { WriteTimedFinesse(model, out); },
+         {}},
         {"M12",
          {"led_FinessePowRestr"},
          [&] { WriteFinessePowerRestriction(model, out); },
          {Blanks(53), W("   //" + Rule('-', 77), 83), W("   //  Finesse Power Restriction", 86),
-          "\t  if (get_val(FinesseShot) ) {", "    \t  if(get_val(ShotBtn) && get_ptime(ShotBtn) > 315 )",
+          "\t  if (get_val(FinesseShot) ) {",
+          "    \t  if(get_val(ShotBtn) && get_ptime(ShotBtn) > 315 )",
           W("    \t\tset_val(ShotBtn,0);", 52), W("   }", 86)}},
         {"M14",
          {"led_Penalty"},
          [&] { WritePenaltyToggle(model, out); },
-         {Blanks(50), Blanks(50), "    //" + Rule('-', 62), W("    //  turn ON Penalty  hold  L1 and press OPTIONS", 52),
+         {Blanks(50), Blanks(50), "    //" + Rule('-', 62),
+          W("    //  turn ON Penalty  hold  L1 and press OPTIONS", 52),
           W("    if(get_val(PS4_L1)){", 46), W("        if(event_press(PS4_OPTIONS)){", 50),
           W("            onoff_penalty = !onoff_penalty;", 46), W("        }", 50),
-          W("       set_val(PS4_OPTIONS,0);", 50), W("    }", 51), W("    if(onoff_penalty){ fPenalties ();  }", 42),
-          Blanks(51)}},
+          W("       set_val(PS4_OPTIONS,0);", 50), W("    }", 51),
+          W("    if(onoff_penalty){ fPenalties ();  }", 42), Blanks(51)}},
         {"M15",
          {"led_AddFK"},
          [&] { WriteFreeKickToggle(model, out); },
          {W("\t//" + Rule('-', 41), 46), W("\t// ON / OFF FREE KICK MODE", 46),
           W("\t// hold L1/LB and press SHARE/VIEW", 46), W("\tif(get_val(PS4_L1)){", 47),
-          W("        if(event_press(PS4_SHARE)){", 48), W("            onoff_FK = !onoff_FK;", 48), W("        }", 48),
-          W("       set_val(PS4_SHARE,0);", 48), W("    }", 48), W("    if(onoff_FK){ f_FREE_KICK ();  }", 49),
-          W("    //" + Rule('-', 41), 48)}},
+          W("        if(event_press(PS4_SHARE)){", 48), W("            onoff_FK = !onoff_FK;", 48),
+          W("        }", 48), W("       set_val(PS4_SHARE,0);", 48), W("    }", 48),
+          W("    if(onoff_FK){ f_FREE_KICK ();  }", 49), W("    //" + Rule('-', 41), 48)}},
         {"M16",
          {"led_DrivenShot"},
          [&] { WriteLowDrivenShot(model, out); },
          {"    " + Rule('/', 69), W("    //   Low Driven Shot", 72),
-          "    if(event_press(" + driven + ")) combo_run(DRIVEN_SHOT); ", "    set_val(" + driven + ",0);  ",
-          Blanks(71), Blanks(71)}},
+          "    if(event_press(" + driven + ")) combo_run(DRIVEN_SHOT); ",
+          "    set_val(" + driven + ",0);  ", Blanks(71), Blanks(71)}},
     };
 
     const std::vector<std::string_view> allSwitches = {
-        "led_DrivenShot", "cyAdvLed9", "ledFullPower", "ledChipShoot", "ledBridge", "ledBridgeSkillSprintBtn",
-        "ledBridgeSkillBtn", "ledDefense", "ledSprintFaster", "ledOpenUpMOD", "led_TimedFinesse", "ledUseCustomBtn",
-        "led_UseDefault", "led_FinessePowRestr", "led_Penalty", "led_AddFK"};
+        "led_DrivenShot",    "cyAdvLed9",           "ledFullPower",
+        "ledChipShoot",      "ledBridge",           "ledBridgeSkillSprintBtn",
+        "ledBridgeSkillBtn", "ledDefense",          "ledSprintFaster",
+        "ledOpenUpMOD",      "led_TimedFinesse",    "ledUseCustomBtn",
+        "led_UseDefault",    "led_FinessePowRestr", "led_Penalty",
+        "led_AddFK"};
     for (const Case& c : cases) {
         for (std::string_view led : allSwitches) model.at(led).ledValue = false;
         c.write();
@@ -510,21 +566,38 @@ TEST_F(SectionsTest, InstantSlotsWriteOnlySlotsThatHoldASkill) {
     pick("Skill_3", 0);
     pick("Skill_4", 5);
     WriteInstantSlotVariables(model, out);
-    EXPECT_TRUE(SameLines({W("int SKILL_1KS = TRUE;", 22), W("int SKILL_4KS = TRUE;", 22)}, written()));
+    EXPECT_TRUE(
+        SameLines({W("int SKILL_1KS = TRUE;", 22), W("int SKILL_4KS = TRUE;", 22)}, written()));
 
     WriteInstantSlots(model, out);
-    const std::string l = button("Z17_CtrInput16"), r = button("Z17_CtrInput17"), o = button("Z17_CtrInput22");
+    const std::string l = button("Z17_CtrInput16"), r = button("Z17_CtrInput17"),
+                      o = button("Z17_CtrInput22");
     const std::string s = Blanks(24);
     const Lines expected = {
-        W("         if(SKILL_1KS){", 73), W("                // Left btn", 63), "                if(event_press(" + l + ")){",
-        W("                        right_on = FALSE;", 55), s + model.item("LBoxZ18combos", 0), W("                }", 68),
-        W("                //  Right Btn", 58), "                if(event_press(" + r + ")){",
-        W("                        right_on = TRUE;", 49), s + model.item("LBoxZ18combos", 3), W("                }", 26),
-        "                set_val(" + l + ",0); ", "                set_val(" + r + ",0); ", W("         }", 25),
-        Blanks(25), Blanks(25),
-        W("         if(SKILL_4KS){", 73), "                if(event_press(" + o + ")){",
-        W("                        right_on = FALSE;", 53), s + model.item("LBoxZ18combos", 5), W("                }", 25),
-        "                set_val(" + o + ",0); ", W("         }", 25), Blanks(25),
+        W("         if(SKILL_1KS){", 73),
+        W("                // Left btn", 63),
+        "                if(event_press(" + l + ")){",
+        W("                        right_on = FALSE;", 55),
+        s + model.item("LBoxZ18combos", 0),
+        W("                }", 68),
+        W("                //  Right Btn", 58),
+        "                if(event_press(" + r + ")){",
+        W("                        right_on = TRUE;", 49),
+        s + model.item("LBoxZ18combos", 3),
+        W("                }", 26),
+        "                set_val(" + l + ",0); ",
+        "                set_val(" + r + ",0); ",
+        W("         }", 25),
+        Blanks(25),
+        Blanks(25),
+        W("         if(SKILL_4KS){", 73),
+        "                if(event_press(" + o + ")){",
+        W("                        right_on = FALSE;", 53),
+        s + model.item("LBoxZ18combos", 5),
+        W("                }", 25),
+        "                set_val(" + o + ",0); ",
+        W("         }", 25),
+        Blanks(25),
     };
     EXPECT_TRUE(SameLines(expected, written()));
 }

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "program/session.h"
 #include "platform/recording_platform.h"
+#include "program/session.h"
 #include "program/settings.h"
 
 namespace kw {
@@ -40,8 +40,8 @@ class TempDir {
 public:
     TempDir() {
         std::random_device rd;
-        path_ = fs::temp_directory_path() / ("kw-settings-" + std::to_string(rd()) + "-" +
-                                             std::to_string(rd()));
+        path_ = fs::temp_directory_path() /
+                ("kw-settings-" + std::to_string(rd()) + "-" + std::to_string(rd()));
         fs::create_directories(path_);
     }
     ~TempDir() {
@@ -91,16 +91,26 @@ TEST(SettingsKeysTest, LoadOrderFollowsTheSectionOrderOfTheLoad) {
         int position;
         const char* key;
     } positions[] = {
-        {1, "ControllerEntry/ConsoleType"}, {2, "Modifiers/Select1"},
-        {6, "SKILLS/Modifier_0_1"},         {21, "SKILLS/Modifier_3_4"},
-        {22, "MENU/ON_OFF"},                {23, "Z17Buttons/btn1"},
-        {46, "Z17Buttons/btn24"},           {47, "Z17Skills/cb1"},
-        {63, "Z17Skills/cb17"},             {64, "ZOTA_18/control_1"},
-        {76, "ZOTA_18_Skills/skill_7"},     {77, "Bollean_val/val_1"},
-        {84, "ZOTA_18_Instant/ctr1"},       {99, "ZOTA_18_Instant/ctr16"},
-        {100, "ShotPowerText/edt1"},        {104, "ShotPowerText/edt5"},
-        {105, "Celebrations/item1"},        {109, "COLORS/cb_1"},
-        {114, "PowerSHot/cb_1"},            {117, "PowerSHot/cb_4"},
+        {1, "ControllerEntry/ConsoleType"},
+        {2, "Modifiers/Select1"},
+        {6, "SKILLS/Modifier_0_1"},
+        {21, "SKILLS/Modifier_3_4"},
+        {22, "MENU/ON_OFF"},
+        {23, "Z17Buttons/btn1"},
+        {46, "Z17Buttons/btn24"},
+        {47, "Z17Skills/cb1"},
+        {63, "Z17Skills/cb17"},
+        {64, "ZOTA_18/control_1"},
+        {76, "ZOTA_18_Skills/skill_7"},
+        {77, "Bollean_val/val_1"},
+        {84, "ZOTA_18_Instant/ctr1"},
+        {99, "ZOTA_18_Instant/ctr16"},
+        {100, "ShotPowerText/edt1"},
+        {104, "ShotPowerText/edt5"},
+        {105, "Celebrations/item1"},
+        {109, "COLORS/cb_1"},
+        {114, "PowerSHot/cb_1"},
+        {117, "PowerSHot/cb_4"},
     };
     for (const auto& p : positions) EXPECT_EQ(loaded[p.position - 1], p.key);
 }
@@ -111,24 +121,30 @@ TEST(SettingsKeysTest, OnlyWholeNumbersInTheThirtyTwoBitRangeAreRead) {
         bool ok;
         std::int32_t value;
     } cases[] = {
-        {"0", true, 0},           {"27", true, 27},
-        {"-3", true, -3},         {"+7", true, 7},
-        {"007", true, 7},         {"2147483647", true, 2147483647},
+        {"0", true, 0},
+        {"27", true, 27},
+        {"-3", true, -3},
+        {"+7", true, 7},
+        {"007", true, 7},
+        {"2147483647", true, 2147483647},
         {"-2147483648", true, -2147483647 - 1},
-        {"2147483648", false, 0}, {"-2147483649", false, 0},
+        {"2147483648", false, 0},
+        {"-2147483649", false, 0},
         {"99999999999999999999999", false, 0},
-        {"", false, 0},           {"-", false, 0},
-        {"1.5", false, 0},        {"0x10", false, 0},
-        {"$10", false, 0},        {"12abc", false, 0},
-        {"abc", false, 0},        {"1 2", false, 0},
+        {"", false, 0},
+        {"-", false, 0},
+        {"1.5", false, 0},
+        {"0x10", false, 0},
+        {"$10", false, 0},
+        {"12abc", false, 0},
+        {"abc", false, 0},
+        {"1 2", false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         std::int32_t value = -99;
         EXPECT_EQ(ParseSettingInt(c.text, value), c.ok);
-        if (c.ok) {
-            EXPECT_EQ(value, c.value);
-        }
+        if (c.ok) { EXPECT_EQ(value, c.value); }
     }
 }
 
@@ -164,10 +180,10 @@ TEST(SettingsLoadTest, TheSavedConsoleNumberPicksTheConsole) {
         const char* value;
         std::int32_t kind;
     } cases[] = {
-        {"1", 1}, {"2", 2}, {"3", 3}, {"4", 4},
-        {"7", 1},                          // above 4 counts as the Xbox 360
-        {"0", 0}, {"-3", 0},               // none applied
-        {"abc", 1}, {"99999999999", 1},    // unreadable: the default, 1
+        {"1", 1},   {"2", 2},           {"3", 3},
+        {"4", 4},   {"7", 1},            // above 4 counts as the Xbox 360
+        {"0", 0},   {"-3", 0},           // none applied
+        {"abc", 1}, {"99999999999", 1},  // unreadable: the default, 1
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
@@ -180,7 +196,7 @@ TEST(SettingsLoadTest, TheSavedConsoleNumberPicksTheConsole) {
             EXPECT_EQ(m.item("XBOXElite_1", 0), "XB1_XBOX");
             EXPECT_TRUE(m.lines("LBox_CurrentControler").empty());
         } else {
-            const std::string list = "ListBoxCONS_" + std::to_string(c.kind == 1 ? 2
+            const std::string list = "ListBoxCONS_" + std::to_string(c.kind == 1   ? 2
                                                                      : c.kind == 2 ? 1
                                                                                    : c.kind);
             EXPECT_EQ(m.lines("LBox_CurrentControler"), m.lines(list));
@@ -250,8 +266,9 @@ TEST(SettingsLoadTest, UnreadableValuesTakeTheDefaults) {
 }
 
 TEST(SettingsLoadTest, OutOfRangeNumbersAreAppliedUnchanged) {
-    Program p("[MENU]\nON_OFF=5\n[SKILLS]\nModifier_0_1=77\n[Z17Skills]\ncb12=40\n"
-              "[ZOTA_18]\ncontrol_1=-7\n[PowerSHot]\ncb_1=9\n");
+    Program p(
+        "[MENU]\nON_OFF=5\n[SKILLS]\nModifier_0_1=77\n[Z17Skills]\ncb12=40\n"
+        "[ZOTA_18]\ncontrol_1=-7\n[PowerSHot]\ncb_1=9\n");
     Model& m = p.model();
     EXPECT_EQ(m.at("LMDImg_Modifiers").listIndex, 5);
     EXPECT_EQ(p.tables().paddleSkills[0][1], 77);
@@ -342,8 +359,8 @@ TEST(SettingsSaveTest, AFailedSaveKeepsTheOldFileAndTheCloseGoesOn) {
         session.settingsPath = file;
         session.startUp();
         session.close();
-        const std::string expected = "@@ message error Kickwright\nUnable to write to " +
-                                     file.string() + "\n@@ end\n";
+        const std::string expected =
+            "@@ message error Kickwright\nUnable to write to " + file.string() + "\n@@ end\n";
         ::_exit(session.tables().consoleKind == 4 && out.str() == expected ? 0 : 1);
     }
     int status = 0;

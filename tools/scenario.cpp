@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "data/layout.h"
-#include "program/session.h"
 #include "platform/recording_platform.h"
+#include "program/session.h"
 
 namespace kw {
 
@@ -50,7 +50,8 @@ std::string_view NextWord(std::string_view& s) {
 std::string Shown(std::string_view word) {
     std::string out;
     for (char c : word.substr(0, 40))
-        out += (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7e) ? '?' : c;
+        out += (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7e) ? '?'
+                                                                                              : c;
     if (word.size() > 40) out += "...";
     return out;
 }
@@ -142,7 +143,8 @@ std::vector<const char*> PropertiesOf(Kind kind) {
         case Kind::LmdCheckBox: return {"Checked", "Enabled", "Visible", "Caption", "Hint"};
         case Kind::Edit: return {"Text", "Enabled", "Visible", "Color", "Hint"};
         case Kind::Image: return {"Enabled", "Visible", "ListIndex", "Hint"};
-        case Kind::TextList: return {"ItemIndex", "Items", "Enabled", "Visible", "Hint", "Selected"};
+        case Kind::TextList:
+            return {"ItemIndex", "Items", "Enabled", "Visible", "Hint", "Selected"};
         case Kind::HiddenList: return {"Items", "Visible"};
         case Kind::Memo: return {"Lines", "Visible"};
         case Kind::PageControl: return {"ItemIndex"};
@@ -163,7 +165,9 @@ std::string WholeControl(const Control& c) {
         std::string value = Property(c, p);
         if (MultiLine(p)) {
             std::size_t n = 0;
-            for (std::size_t pos = 0; (pos = value.find("\r\n", pos)) != std::string::npos; pos += 2) ++n;
+            for (std::size_t pos = 0; (pos = value.find("\r\n", pos)) != std::string::npos;
+                 pos += 2)
+                ++n;
             out += std::string(p) + ": " + std::to_string(n) + "\r\n" + value;
         } else {
             out += std::string(p) + ": " + value;
@@ -277,8 +281,11 @@ void Runner::runLine(std::string_view raw) {
         std::int32_t index = ParseInt(NextWord(rest), "index");
         noMore(rest);
         switch (c.kind) {
-            case Kind::ListCombo: case Kind::Combo: case Kind::ColorCombo:
-            case Kind::PaddleCombo: case Kind::RadioGroup: break;
+            case Kind::ListCombo:
+            case Kind::Combo:
+            case Kind::ColorCombo:
+            case Kind::PaddleCombo:
+            case Kind::RadioGroup: break;
             default: throw ScenarioError("'" + c.name + "' is not a picker");
         }
         session_.select(c, index);
@@ -319,11 +326,16 @@ void Runner::runLine(std::string_view raw) {
         std::string_view what = NextWord(rest);
         noMore(rest);
         Event e;
-        if (what == "down") e = Event::MouseDown;
-        else if (what == "up") e = Event::MouseUp;
-        else if (what == "enter") e = Event::MouseEnter;
-        else if (what == "leave") e = Event::MouseLeave;
-        else throw ScenarioError("mouse takes down, up, enter or leave");
+        if (what == "down")
+            e = Event::MouseDown;
+        else if (what == "up")
+            e = Event::MouseUp;
+        else if (what == "enter")
+            e = Event::MouseEnter;
+        else if (what == "leave")
+            e = Event::MouseLeave;
+        else
+            throw ScenarioError("mouse takes down, up, enter or leave");
         session_.mouse(c, e);
     } else if (is("call")) {
         std::string_view handler = NextWord(rest);

@@ -118,7 +118,8 @@ protected:
             box_->placeholderText().toStdString() != control_.shownText)
             box_->setPlaceholderText(QString::fromStdString(control_.shownText));
         if (control_.kind != Kind::Combo)
-            Tint(box_, color_, control_.color, {QPalette::Button, QPalette::Base}, QPalette::ButtonText);
+            Tint(box_, color_, control_.color, {QPalette::Button, QPalette::Base},
+                 QPalette::ButtonText);
     }
 
 private:
@@ -133,12 +134,13 @@ class ColorComboView : public BoundControl {
 public:
     ColorComboView(Control& c, Dispatcher& d, QWidget* parent)
         : BoundControl(c, d, new QComboBox(parent)), box_(static_cast<QComboBox*>(widget_)) {
-        static const char* const kNames[] = {"Blue", "Red", "Lime", "Fuchsia", "Yellow",
-                                             "Sky Blue", "White"};
+        static const char* const kNames[] = {"Blue",   "Red",      "Lime", "Fuchsia",
+                                             "Yellow", "Sky Blue", "White"};
         box_->setFocusPolicy(Qt::StrongFocus);
         box_->setFixedWidth(110);
         for (std::size_t i = 0; i < kColorComboColors.size(); ++i)
-            box_->addItem(SwatchIcon(FromColorRef(kColorComboColors[i])), QString::fromLatin1(kNames[i]));
+            box_->addItem(SwatchIcon(FromColorRef(kColorComboColors[i])),
+                          QString::fromLatin1(kNames[i]));
         box_->setPlaceholderText(QStringLiteral("(none)"));
         box_->setCurrentIndex(-1);
         QObject::connect(box_, &QComboBox::activated, this, [this](int index) {
@@ -149,9 +151,8 @@ public:
 
 protected:
     void refreshValue() override {
-        const int index = control_.itemIndex >= 0 && control_.itemIndex < box_->count()
-                              ? control_.itemIndex
-                              : -1;
+        const int index =
+            control_.itemIndex >= 0 && control_.itemIndex < box_->count() ? control_.itemIndex : -1;
         if (box_->currentIndex() != index) {
             QSignalBlocker block(box_);
             box_->setCurrentIndex(index);
@@ -173,14 +174,16 @@ public:
     QSize sizeHint() const override {
         const QFontMetrics fm(font());
         const QString caption = CaptionOrRole(c_);
-        return {kLamp + 8 + fm.horizontalAdvance(caption) + 4, std::max(kLamp + 4, fm.height() + 4)};
+        return {kLamp + 8 + fm.horizontalAdvance(caption) + 4,
+                std::max(kLamp + 4, fm.height() + 4)};
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
     // What the lamp shows; repaints when it changed.
     void sync() {
         const State now{c_.ledValue, c_.enabled, CaptionOrRole(c_)};
-        if (now.lit != shown_.lit || now.enabled != shown_.enabled || now.caption != shown_.caption) {
+        if (now.lit != shown_.lit || now.enabled != shown_.enabled ||
+            now.caption != shown_.caption) {
             if (now.caption != shown_.caption) updateGeometry();
             shown_ = now;
             update();
@@ -212,7 +215,8 @@ protected:
         p.setPen(QPen(enabled ? QColor(0x1b, 0x20, 0x1b) : QColor(0x9a, 0x9e, 0xa4), 1));
         p.setBrush(g);
         p.drawEllipse(centre, kLamp / 2.0, kLamp / 2.0);
-        p.setPen(palette().color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        p.setPen(
+            palette().color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
         p.drawText(QRect(kLamp + 10, 0, width() - kLamp - 10, height()),
                    Qt::AlignVCenter | Qt::AlignLeft, CaptionOrRole(c_));
     }
@@ -351,7 +355,8 @@ class PictureView : public QWidget {
 public:
     PictureView(const Control& c, QWidget* parent) : QWidget(parent), c_(c) {
         setFixedSize(c.listIndex >= 0 ? ShownPictureSize(c.listIndex) : QSize(40, 40));
-        if (c.listIndex >= 0 && data::PictureRole(c.listIndex).empty() && !c.handler(Event::Click).empty())
+        if (c.listIndex >= 0 && data::PictureRole(c.listIndex).empty() &&
+            !c.handler(Event::Click).empty())
             setFixedSize(210, 46);  // a decorative picture that works as a button
         if (!c.handler(Event::Click).empty() || !c.handler(Event::MouseDown).empty())
             setCursor(Qt::PointingHandCursor);
@@ -453,7 +458,8 @@ public:
                     std::vector<bool> selected(control_.items.size(), false);
                     for (QListWidgetItem* item : list_->selectedItems()) {
                         const int row = list_->row(item);
-                        if (row >= 0 && row < static_cast<int>(selected.size())) selected[row] = true;
+                        if (row >= 0 && row < static_cast<int>(selected.size()))
+                            selected[row] = true;
                     }
                     control_.selected = std::move(selected);
                     control_.itemIndex = list_->currentRow();
@@ -476,7 +482,8 @@ protected:
             items_ = control_.items;
         }
         for (int row = 0; row < list_->count(); ++row) {
-            const bool on = row < static_cast<int>(control_.selected.size()) && control_.selected[row];
+            const bool on =
+                row < static_cast<int>(control_.selected.size()) && control_.selected[row];
             QListWidgetItem* item = list_->item(row);
             if (item->isSelected() != on) item->setSelected(on);
         }
@@ -496,7 +503,8 @@ private:
 class MemoView : public BoundControl {
 public:
     MemoView(Control& c, Dispatcher& d, QWidget* parent)
-        : BoundControl(c, d, new QPlainTextEdit(parent)), edit_(static_cast<QPlainTextEdit*>(widget_)) {
+        : BoundControl(c, d, new QPlainTextEdit(parent)),
+          edit_(static_cast<QPlainTextEdit*>(widget_)) {
         edit_->setReadOnly(true);
         edit_->setMinimumSize(480, 220);
         edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -610,7 +618,8 @@ void BoundControl::refresh() {
     if (placedByModel_) {
         // The layout places a control of 40 x 22 pixels by its top left corner.
         const QPointF centre = QPointF(control_.left + 20, control_.top + 11) * placeScale_;
-        const QPoint at = (centre - QPointF(widget_->width() / 2.0, widget_->height() / 2.0)).toPoint();
+        const QPoint at =
+            (centre - QPointF(widget_->width() / 2.0, widget_->height() / 2.0)).toPoint();
         if (widget_->pos() != at) widget_->move(at);
     }
     refreshValue();
@@ -628,15 +637,19 @@ bool BoundControl::eventFilter(QObject* watched, QEvent* event) {
         }
         case QEvent::Enter:
             dispatcher_.showHint(control_.hint);
-            if (bound(Event::MouseEnter)) act([&](Session& s) { s.mouse(control_, Event::MouseEnter); });
+            if (bound(Event::MouseEnter))
+                act([&](Session& s) { s.mouse(control_, Event::MouseEnter); });
             break;
         case QEvent::Leave:
             dispatcher_.showHint("");
-            if (bound(Event::MouseLeave)) act([&](Session& s) { s.mouse(control_, Event::MouseLeave); });
+            if (bound(Event::MouseLeave))
+                act([&](Session& s) { s.mouse(control_, Event::MouseLeave); });
             break;
         case QEvent::Wheel:
-            // The wheel scrolls the page; it changes a choice only in the control that has the focus.
-            if (auto* w = qobject_cast<QWidget*>(watched); w && !w->hasFocus() &&
+            // The wheel scrolls the page; it changes a choice only in the control that has the
+            // focus.
+            if (auto* w = qobject_cast<QWidget*>(watched);
+                w && !w->hasFocus() &&
                 (control_.kind == Kind::ListCombo || control_.kind == Kind::Combo ||
                  control_.kind == Kind::ColorCombo || control_.kind == Kind::PaddleCombo)) {
                 event->ignore();
@@ -654,7 +667,8 @@ bool BoundControl::eventFilter(QObject* watched, QEvent* event) {
             }
             if (mouse->button() == Qt::LeftButton && takesLeftMouse()) {
                 leftPressed_ = true;
-                if (bound(Event::MouseDown)) act([&](Session& s) { s.mouse(control_, Event::MouseDown); });
+                if (bound(Event::MouseDown))
+                    act([&](Session& s) { s.mouse(control_, Event::MouseDown); });
                 return true;
             }
             break;
@@ -683,7 +697,8 @@ void BoundControl::openPopupMenu(const QPoint& globalPos) {
     std::vector<std::pair<QAction*, Control*>> actions;
     const bool colours = EqualsNoCase(control_.popupMenu, "pmColors");
     for (const auto& item : dispatcher_.model().controls()) {
-        if (item->kind != Kind::MenuItem || !EqualsNoCase(item->parent, control_.popupMenu)) continue;
+        if (item->kind != Kind::MenuItem || !EqualsNoCase(item->parent, control_.popupMenu))
+            continue;
         if (!item->visible) continue;
         QAction* action = menu.addAction(QString::fromStdString(item->caption));
         action->setEnabled(item->enabled);
@@ -698,7 +713,8 @@ void BoundControl::openPopupMenu(const QPoint& globalPos) {
 
 // --- page controls -----------------------------------------------------------------------------
 
-PageControlView::PageControlView(Control& control, Dispatcher& dispatcher, QWidget* parent, int rows)
+PageControlView::PageControlView(Control& control, Dispatcher& dispatcher, QWidget* parent,
+                                 int rows)
     : BoundControl(control, dispatcher, new QWidget(parent)) {
     widget_->setProperty("pageControl", true);
     auto* layout = new QVBoxLayout(widget_);
@@ -753,8 +769,9 @@ void PageControlView::addPage(const QString& caption, QWidget* page) {
 }
 
 QAbstractButton* PageControlView::tab(int index) const {
-    return index >= 0 && index < static_cast<int>(tabs_.size()) ? tabs_[static_cast<std::size_t>(index)]
-                                                                 : nullptr;
+    return index >= 0 && index < static_cast<int>(tabs_.size())
+               ? tabs_[static_cast<std::size_t>(index)]
+               : nullptr;
 }
 
 void PageControlView::refreshValue() {

@@ -87,7 +87,8 @@ void MainWindow::syncFocus() {
     if (focused == focused_) return;
     focused_ = focused;
     if (!focused) return;
-    if (QWidget* w = widgetOf(focused->name); w && w->isEnabled()) w->setFocus(Qt::OtherFocusReason);
+    if (QWidget* w = widgetOf(focused->name); w && w->isEnabled())
+        w->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* MainWindow::widgetOf(std::string_view name) const {
@@ -117,7 +118,8 @@ void UseApplicationLook() {
     static bool done = false;
     if (done) return;
     done = true;
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(fusion);
     QPalette pal = QApplication::style()->standardPalette();
     const QColor ink(0x1d, 0x24, 0x33);
     const QColor grey(0x9a, 0xa3, 0xb2);

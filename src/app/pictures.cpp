@@ -16,7 +16,9 @@ namespace {
 
 using data::PictureRole;
 
-bool Starts(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+bool Starts(std::string_view s, std::string_view prefix) {
+    return s.substr(0, prefix.size()) == prefix;
+}
 
 QColor FromColorRef(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
@@ -84,10 +86,18 @@ struct Pad {
     QPointF centre;
 };
 
-QPointF DPadAt(const Pad& pad) { return pad.centre + (pad.xbox ? QPointF(-45, 35) : QPointF(-85, -15)); }
-QPointF FaceAt(const Pad& pad) { return pad.centre + (pad.xbox ? QPointF(80, -20) : QPointF(85, -15)); }
-QPointF LeftStickAt(const Pad& pad) { return pad.centre + (pad.xbox ? QPointF(-80, -20) : QPointF(-40, 40)); }
-QPointF RightStickAt(const Pad& pad) { return pad.centre + (pad.xbox ? QPointF(45, 35) : QPointF(40, 40)); }
+QPointF DPadAt(const Pad& pad) {
+    return pad.centre + (pad.xbox ? QPointF(-45, 35) : QPointF(-85, -15));
+}
+QPointF FaceAt(const Pad& pad) {
+    return pad.centre + (pad.xbox ? QPointF(80, -20) : QPointF(85, -15));
+}
+QPointF LeftStickAt(const Pad& pad) {
+    return pad.centre + (pad.xbox ? QPointF(-80, -20) : QPointF(-40, 40));
+}
+QPointF RightStickAt(const Pad& pad) {
+    return pad.centre + (pad.xbox ? QPointF(45, 35) : QPointF(40, 40));
+}
 
 QPainterPath BodyPath(const Pad& pad) {
     const QPointF c = pad.centre;
@@ -121,7 +131,11 @@ void DPad(QPainter& p, QPointF at, bool lit) {
 }
 
 void FaceButtons(QPainter& p, QPointF at, bool xbox) {
-    struct Face { QPointF offset; QColor color; const char* letter; };
+    struct Face {
+        QPointF offset;
+        QColor color;
+        const char* letter;
+    };
     const Face faces[] = {
         {{0, -22}, xbox ? QColor(0xf2, 0xc0, 0x1e) : QColor(0x3d, 0xc8, 0x9a), xbox ? "Y" : ""},
         {{22, 0}, QColor(0xe0, 0x3a, 0x3a), xbox ? "B" : ""},
@@ -271,7 +285,8 @@ void ConsoleBanner(QPainter& p, const QSizeF& s, int picked) {
     }
 }
 
-void ButtonStrip(QPainter& p, const QSizeF& s, const QStringList& names, int lit, bool pressedLook) {
+void ButtonStrip(QPainter& p, const QSizeF& s, const QStringList& names, int lit,
+                 bool pressedLook) {
     const qreal w = s.width() / names.size();
     for (int i = 0; i < names.size(); ++i) {
         const QRectF r(i * w + 2, 2, w - 4, s.height() - 4);
@@ -298,7 +313,8 @@ void Device(QPainter& p, const QSizeF& s, int bank) {
     p.save();
     p.scale(s.width() / 240.0, s.height() / 150.0);
     // The name of the shown set of paddle skills.
-    const QString title = banked ? QStringLiteral("BANK %1").arg(bank) : QStringLiteral("ONLY PADDLES");
+    const QString title =
+        banked ? QStringLiteral("BANK %1").arg(bank) : QStringLiteral("ONLY PADDLES");
     p.setPen(Qt::NoPen);
     p.setBrush(banked ? color.darker(160) : kPlate);
     p.drawRoundedRect(QRectF(60, 2, 120, 22), 11, 11);
@@ -316,9 +332,15 @@ void Device(QPainter& p, const QSizeF& s, int bank) {
     p.setBrush(body);
     p.drawPath(BodyPath(pad));
     // Paddles: PL2 and PL1 on the left grip, PR1 and PR2 on the right one.
-    struct Paddle { QPointF at; qreal angle; const char* name; };
-    const Paddle paddles[] = {{{-116, 52}, 14, "PL2"}, {{-72, 40}, 6, "PL1"},
-                              {{72, 40}, -6, "PR1"}, {{116, 52}, -14, "PR2"}};
+    struct Paddle {
+        QPointF at;
+        qreal angle;
+        const char* name;
+    };
+    const Paddle paddles[] = {{{-116, 52}, 14, "PL2"},
+                              {{-72, 40}, 6, "PL1"},
+                              {{72, 40}, -6, "PR1"},
+                              {{116, 52}, -14, "PR2"}};
     for (const Paddle& paddle : paddles) {
         p.save();
         p.translate(paddle.at);
@@ -424,8 +446,9 @@ void PaintPicture(QPainter& p, const QRect& rect, int index) {
     } else if (role == "panel-switch-buttons") {
         Plate(p, s, QStringLiteral("SWITCH BUTTONS"));
     } else if (Starts(role, "mode")) {
-        ButtonStrip(p, s, {QStringLiteral("USE MODIFIERS"), QStringLiteral("ONLY PADDLES"),
-                           QStringLiteral("SWITCH BUTTONS")},
+        ButtonStrip(p, s,
+                    {QStringLiteral("USE MODIFIERS"), QStringLiteral("ONLY PADDLES"),
+                     QStringLiteral("SWITCH BUTTONS")},
                     index - 27, false);
     } else if (role == "modifier-button") {
         ModifierButton(p, s);
@@ -434,13 +457,15 @@ void PaintPicture(QPainter& p, const QRect& rect, int index) {
     } else if (Starts(role, "paddle-arrow")) {
         Arrow(p, s, index == 39 ? 0 : index == 40 ? 90 : -90);
     } else if (Starts(role, "z17-bar")) {
-        ButtonStrip(p, s, {QStringLiteral("GENERATE SCRIPT"), QStringLiteral("COPY SCRIPT"),
-                           QStringLiteral("CLEAR SCRIPT")},
+        ButtonStrip(p, s,
+                    {QStringLiteral("GENERATE SCRIPT"), QStringLiteral("COPY SCRIPT"),
+                     QStringLiteral("CLEAR SCRIPT")},
                     index - 51, false);
     } else if (Starts(role, "console")) {
         ConsoleBanner(p, s, index - 62);
     } else if (Starts(role, "help")) {
-        ButtonStrip(p, s, {QStringLiteral("FORUM"), QStringLiteral("UPDATE"), QStringLiteral("DONATE")},
+        ButtonStrip(p, s,
+                    {QStringLiteral("FORUM"), QStringLiteral("UPDATE"), QStringLiteral("DONATE")},
                     index - 68, true);
     }
     p.restore();

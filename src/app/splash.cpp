@@ -14,8 +14,7 @@ QSize SplashSize(const QSize& available) {
     return full.scaled(available, Qt::KeepAspectRatio);
 }
 
-Splash::Splash(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
+Splash::Splash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect desk = screen ? screen->availableGeometry() : QRect(0, 0, 667, 960);

@@ -1,7 +1,7 @@
 #include "app/view_builder.h"
 
-#include <QGridLayout>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -50,15 +50,17 @@ const OverlaySpec* OverlayOf(std::string_view name) {
 }
 
 // The header bar's labels and the indicator strips under them.
-constexpr std::pair<const char*, const char*> kIndicators[] = {
-    {"LMDLabel38", "pan_Penalty"},  {"LMDLabel39", "pan_Shot"},
-    {"LMDLabel40", "pan_TimedFinish"}, {"LMDLabel65", "panTimedFinesse"},
-    {"LMDLabel58", "pan_LowDriven"}};
+constexpr std::pair<const char*, const char*> kIndicators[] = {{"LMDLabel38", "pan_Penalty"},
+                                                               {"LMDLabel39", "pan_Shot"},
+                                                               {"LMDLabel40", "pan_TimedFinish"},
+                                                               {"LMDLabel65", "panTimedFinesse"},
+                                                               {"LMDLabel58", "pan_LowDriven"}};
 
 }  // namespace
 
 ViewBuilder::ViewBuilder(Dispatcher& dispatcher) : dispatcher_(dispatcher) {
-    for (const auto& c : dispatcher_.model().controls()) children_[ToLower(c->parent)].push_back(c.get());
+    for (const auto& c : dispatcher_.model().controls())
+        children_[ToLower(c->parent)].push_back(c.get());
 }
 
 Control* ViewBuilder::find(std::string_view name) { return dispatcher_.model().find(name); }
@@ -94,7 +96,8 @@ void ViewBuilder::addOverlays(const Control& base, QWidget* baseWidget) {
             w->move(o.part * width, 0);
         } else {
             w->setFixedSize(44, 24);
-            const QSize drawn = base.listIndex >= 0 ? PictureSize(base.listIndex) : baseWidget->size();
+            const QSize drawn =
+                base.listIndex >= 0 ? PictureSize(base.listIndex) : baseWidget->size();
             b->placeByModel(qreal(baseWidget->width()) / drawn.width());
         }
         w->raise();
@@ -150,7 +153,8 @@ QWidget* ViewBuilder::headerBar(QWidget* parent) {
         placed.push_back(help);
     }
     for (Control* c : childrenOf(data::kHeaderBar))
-        if (!IsData(*c) && !OverlayOf(c->name) && std::find(placed.begin(), placed.end(), c) == placed.end())
+        if (!IsData(*c) && !OverlayOf(c->name) &&
+            std::find(placed.begin(), placed.end(), c) == placed.end())
             unarranged.push_back(c->name);
     return bar;
 }
@@ -213,8 +217,10 @@ void ViewBuilder::fillSheet(std::string_view sheet, QWidget* host) {
         const std::size_t first = placed.size();
         QWidget* box = group(plan, host, placed);
         const auto begin = placed.begin() + static_cast<std::ptrdiff_t>(first);
-        const bool grows = std::any_of(begin, placed.end(), [](const Control* c) { return Grows(*c); });
-        const bool widens = std::any_of(begin, placed.end(), [](const Control* c) { return Widens(*c); });
+        const bool grows =
+            std::any_of(begin, placed.end(), [](const Control* c) { return Grows(*c); });
+        const bool widens =
+            std::any_of(begin, placed.end(), [](const Control* c) { return Widens(*c); });
         Column& col = column(plan.column);
         col.stack->addWidget(box, grows ? 1 : 0);
         col.grows |= grows;
@@ -294,7 +300,8 @@ QWidget* ViewBuilder::group(const GroupSpec& plan, QWidget* parent,
         if (c->kind == Kind::Panel) {
             auto* inner = new QVBoxLayout(w);
             inner->setContentsMargins(6, 4, 6, 4);
-            if (!c->caption.empty()) inner->addWidget(new QLabel(QString::fromStdString(c->caption), w));
+            if (!c->caption.empty())
+                inner->addWidget(new QLabel(QString::fromStdString(c->caption), w));
             auto* content = new QWidget(w);
             fillSheet(c->name, content);
             content->layout()->setContentsMargins(0, 0, 0, 0);

@@ -146,8 +146,11 @@ constexpr SkillDefine kSkillDefines[49] = {
     {23, "define THREE_TOUCH_ROULETTE_SKILL      =23;// L2 + RS Down, <-/->", 80},
     {24, "define ALTERNATIVE_ELASTICO_CHOP_SKILL =24;// R1 + RS Down, <-/->", 82},
     {25, "define BALL_ROLL_CHOP_SKILL            =25;// hold RS <-/ hold RS ->", 84},
-    {26, "define FEINT_AND_EXIT_SKILL            =26;// hold L1 + RS half circle from L to R / from R to L", 97},
-    {27, "define FEINT_L_EXIT_R_SKILL            =27;// RS half circle from L to R / from R to L", 87},
+    {26,
+     "define FEINT_AND_EXIT_SKILL            =26;// hold L1 + RS half circle from L to R / from R to L",
+     97},
+    {27, "define FEINT_L_EXIT_R_SKILL            =27;// RS half circle from L to R / from R to L",
+     87},
     {28, "define LATERAL_HEEL_TO_HEEL_SKILL      =28;//  L1 + RS <-/->", 0},
     {29, "define WAKA_WAKA_SKILL                 =29;// WAKA WAKA", 56},
     {30, "define BODY_FEINT_SKILL                =30;// BODY FEINT", 57},
@@ -226,7 +229,8 @@ void EmitButtonLayoutAndSkillList(const Model& model, Writer& out) {
 void EmitLeftStickSensitivity(const Model& model, Writer& out) {
     if (!model.ledValue("led_LeftStickSens")) return;
     const std::string& sens = model.text("edtLS_Sens");
-    out.line("        if (!get_val(SprintBtn) && !get_val(PassBtn) && !get_val(ThroughBall) && !get_val(ShotBtn)  ){");
+    out.line(
+        "        if (!get_val(SprintBtn) && !get_val(PassBtn) && !get_val(ThroughBall) && !get_val(ShotBtn)  ){");
     out.line(Cat("            sensitivity(PS4_LX, NOT_USE, ", sens, ");"));
     out.line(Cat("            sensitivity(PS4_LY, NOT_USE, ", sens, ");"));
     out.line("        }");
@@ -236,10 +240,11 @@ void EmitLeftStickSensitivity(const Model& model, Writer& out) {
 // --- copy sequence ------------------------------------------------------------------------------
 
 std::string ConfirmationText(PasteHint hint) {
-    return Cat("Script was copied to the Clipboard memory.\r\n",
-               hint == PasteHint::Short
-                   ? "Open Tellario and press Ctr+N, then Ctr+V to Paste Script."
-                   : "Open Tellario and press Ctr+N, then click ones with mouse and Ctr+V to Paste Script.");
+    return Cat(
+        "Script was copied to the Clipboard memory.\r\n",
+        hint == PasteHint::Short
+            ? "Open Tellario and press Ctr+N, then Ctr+V to Paste Script."
+            : "Open Tellario and press Ctr+N, then click ones with mouse and Ctr+V to Paste Script.");
 }
 
 void CopyScript(Session& session, Control& buffer, const CopyMode& mode) {

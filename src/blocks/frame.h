@@ -88,7 +88,7 @@ enum class BufferAfterCopy {
 // The second line of the confirmation message.
 enum class PasteHint {
     Short,  // "Open Tellario and press Ctr+N, then Ctr+V to Paste Script."
-    Long,   // "Open Tellario and press Ctr+N, then click ones with mouse and Ctr+V to Paste Script."
+    Long,  // "Open Tellario and press Ctr+N, then click ones with mouse and Ctr+V to Paste Script."
 };
 
 struct CopyMode {
@@ -101,13 +101,11 @@ struct CopyMode {
 // The copy sequence of each command.
 inline constexpr CopyMode kCopyEliteGenerate{BufferAfterCopy::Kept, PasteHint::Short, true};
 // D-pad, instant, right-stick and one-way generate.
-inline constexpr CopyMode kCopySkillGenerate{BufferAfterCopy::EmptiedBeforeMessage,
-                                             PasteHint::Long, true};
+inline constexpr CopyMode kCopySkillGenerate{BufferAfterCopy::EmptiedBeforeMessage, PasteHint::Long,
+                                             true};
 // Penalties only, free kicks only, both timed-finishing generators.
-inline constexpr CopyMode kCopySingleScript{BufferAfterCopy::EmptiedBeforeMessage,
-                                            PasteHint::Long};
-inline constexpr CopyMode kCopyCelebrations{BufferAfterCopy::EmptiedAfterMessage,
-                                            PasteHint::Long};
+inline constexpr CopyMode kCopySingleScript{BufferAfterCopy::EmptiedBeforeMessage, PasteHint::Long};
+inline constexpr CopyMode kCopyCelebrations{BufferAfterCopy::EmptiedAfterMessage, PasteHint::Long};
 inline constexpr CopyMode kCopyShotPower{BufferAfterCopy::Kept, PasteHint::Long};
 inline constexpr CopyMode kCopyEdition16View{BufferAfterCopy::Kept, PasteHint::Short};
 inline constexpr CopyMode kCopyEdition17View{BufferAfterCopy::Kept, PasteHint::Long};

@@ -14,7 +14,7 @@ namespace kw::script {
 
 struct Ln {
     Ln(std::string text) : text(std::move(text)) {}  // NOLINT: a plain row converts
-    Ln(const char* text) : text(text) {}              // NOLINT
+    Ln(const char* text) : text(text) {}             // NOLINT
     Ln(std::string text, std::size_t width) : text(std::move(text)), width(width) {}
     std::string text;
     std::size_t width = 0;  // 0: the text as it stands

@@ -114,16 +114,18 @@ std::vector<Binding> BuildBindings() {
     t.bind("LMDSkills_4Enter", Enter, {"LMDSkills_4"});
 
     // --- skill highlights, enable rules and additional-skill labels ---------------------------
-    t.bind("Z16_Skills2Change", Change, {"Z16_Skills1", "Z16_Skills2", "Z16_Skills3", "Z16_Skills4",
-                                         "Z16_Skills5", "Z16_OneDirSkills",
-                                         "Z16_AdditionalSkills"});
-    t.bind("Z17_skill1Change", Change, {"Z17_skill1", "Z17_skill2", "Z17_skill3", "Z17_skill4",
-                                        "Z17_skill5", "CBOneDirSkill", "CBAddSkill"});
-    t.bind("cbb4Change", Change, {"cbbSkills0", "cbbSkills1", "cbbSkills2", "cbbSkills3",
-                                  "cbbSkills4", "cbbSkills5", "cbbSkills6"});
+    t.bind("Z16_Skills2Change", Change,
+           {"Z16_Skills1", "Z16_Skills2", "Z16_Skills3", "Z16_Skills4", "Z16_Skills5",
+            "Z16_OneDirSkills", "Z16_AdditionalSkills"});
+    t.bind("Z17_skill1Change", Change,
+           {"Z17_skill1", "Z17_skill2", "Z17_skill3", "Z17_skill4", "Z17_skill5", "CBOneDirSkill",
+            "CBAddSkill"});
+    t.bind("cbb4Change", Change,
+           {"cbbSkills0", "cbbSkills1", "cbbSkills2", "cbbSkills3", "cbbSkills4", "cbbSkills5",
+            "cbbSkills6"});
     t.bind("Skill_1_LChange", Change, {"Skill_1_L", "Skill_1_R", "Skill_2", "Skill_3", "Skill_4"});
-    t.bind("OW_Skill1Change", Change, {"OW_Skill1", "OW_Skill2", "OW_Skill3", "OW_Skill4",
-                                       "ComboSkill3", "ComboSkill4"});
+    t.bind("OW_Skill1Change", Change,
+           {"OW_Skill1", "OW_Skill2", "OW_Skill3", "OW_Skill4", "ComboSkill3", "ComboSkill4"});
     t.bind("LMDCheckBoxOneDirChange", Change, {"LMDCheckBoxOneDir"});
     t.bind("LMDCheckBoxAdditionalSkillsChange", Change, {"LMDCheckBoxAdditionalSkills"});
     t.bind("EnOneDirSkillChange", Change, {"EnOneDirSkill"});
@@ -131,8 +133,8 @@ std::vector<Binding> BuildBindings() {
     t.bind("led_OneWaySkillsClick", Click, {"led_OneWaySkills"});
     t.bind("led_AddSkillsClick", Click, {"led_AddSkills"});
     // The "Refresh list" buttons of five tabs share one handler, which refreshes the sender's tab.
-    t.bind("LMDSpeedButton14Click", Click, {"LMDSpeedButton14", "btn1", "LMDSpeedButton1",
-                                            "LMDSpeedButton2", "LMDSpeedButton3"});
+    t.bind("LMDSpeedButton14Click", Click,
+           {"LMDSpeedButton14", "btn1", "LMDSpeedButton1", "LMDSpeedButton2", "LMDSpeedButton3"});
 
     // --- option switches, indicators and colours ----------------------------------------------
     t.bind("ChBox_AddPowerShotClick", Click, {"ChBox_AddPowerShot"});
@@ -141,10 +143,10 @@ std::vector<Binding> BuildBindings() {
     t.bind("led_TimedFinesseClick", Click, {"led_TimedFinesse"});
     t.bind("led_FinessePowRestrClick", Click, {"led_FinessePowRestr"});
     t.bind("TF_PressSensitiveClick", Click, {"TF_PressSensitive"});
-    t.bind("TF_InstantClick", Click, {"TF_Instant", "cyAdvLed1", "led_TFF", "led_PingTF",
-                                      "led_AddSkill", "ledUseCustomBtn", "led_UseDefault",
-                                      "ledBridgeSkillSprintBtn", "ledBridgeSkillBtn",
-                                      "led_AddCel1", "led_AddCel2", "led_AddCel3", "led_AddCel4"});
+    t.bind("TF_InstantClick", Click,
+           {"TF_Instant", "cyAdvLed1", "led_TFF", "led_PingTF", "led_AddSkill", "ledUseCustomBtn",
+            "led_UseDefault", "ledBridgeSkillSprintBtn", "ledBridgeSkillBtn", "led_AddCel1",
+            "led_AddCel2", "led_AddCel3", "led_AddCel4"});
     t.bind("led_DrivenShotClick", Click, {"led_DrivenShot", "cyAdvLed9", "cyAdvLed10"});
     t.bind("led_PenaltyClick", Click, {"led_Penalty"});
     t.bind("ShotColor_1Change", Change, {"ShotColor_1"});
@@ -165,9 +167,9 @@ std::vector<Binding> BuildBindings() {
     t.bind("led_PenaltyColorClick", Click, {"led_PenaltyColor"});
     t.bind("LMDCheckBox5Click", Click, {"LMDCheckBox5"});
     t.bind("LMDCheckBox8Click", Click, {"LMDCheckBox8"});
-    t.bind("cbbSkills0MouseDown", MouseDown, {"cbbSkills0", "cbbSkills1", "cbbSkills2",
-                                              "cbbSkills3", "cbbSkills4", "cbbSkills5",
-                                              "cbbSkills6"});
+    t.bind("cbbSkills0MouseDown", MouseDown,
+           {"cbbSkills0", "cbbSkills1", "cbbSkills2", "cbbSkills3", "cbbSkills4", "cbbSkills5",
+            "cbbSkills6"});
     t.bind("led_Color_Z18Click", Click, {"led_Color_Z18"});
     t.bind("LMDCelebration1Change", Change, {"LMDCelebration1"});
     t.bind("LMDCelebration2Change", Change, {"LMDCelebration2"});

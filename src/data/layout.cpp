@@ -42,22 +42,71 @@ public:
         c_.items.assign(list->begin(), list->end());
         return *this;
     }
-    Row& lines(LineList lines) { c_.items = std::move(lines); return *this; }
-    Row& blankRows(int n) { c_.items.insert(c_.items.end(), static_cast<std::size_t>(n), ""); return *this; }
-    Row& index(int i) { c_.itemIndex = i; return *this; }
-    Row& on() { c_.ledValue = true; return *this; }
-    Row& group(int g) { c_.groupIndex = g; return *this; }
-    Row& tag(int t) { c_.tag = t; return *this; }
-    Row& color(std::uint32_t col) { c_.color = col; return *this; }
-    Row& hint(std::string h) { c_.hint = std::move(h); return *this; }
-    Row& hidden() { c_.visible = false; return *this; }
-    Row& disabled() { c_.enabled = false; return *this; }
-    Row& caption(std::string s) { c_.caption = std::move(s); return *this; }
-    Row& text(std::string s) { c_.text = std::move(s); return *this; }
-    Row& picture(int i) { c_.listIndex = i; return *this; }
-    Row& popup(std::string menu) { c_.popupMenu = std::move(menu); return *this; }
-    Row& at(int left, int top) { c_.left = left; c_.top = top; return *this; }
-    Row& role(std::string r) { c_.role = std::move(r); return *this; }
+    Row& lines(LineList lines) {
+        c_.items = std::move(lines);
+        return *this;
+    }
+    Row& blankRows(int n) {
+        c_.items.insert(c_.items.end(), static_cast<std::size_t>(n), "");
+        return *this;
+    }
+    Row& index(int i) {
+        c_.itemIndex = i;
+        return *this;
+    }
+    Row& on() {
+        c_.ledValue = true;
+        return *this;
+    }
+    Row& group(int g) {
+        c_.groupIndex = g;
+        return *this;
+    }
+    Row& tag(int t) {
+        c_.tag = t;
+        return *this;
+    }
+    Row& color(std::uint32_t col) {
+        c_.color = col;
+        return *this;
+    }
+    Row& hint(std::string h) {
+        c_.hint = std::move(h);
+        return *this;
+    }
+    Row& hidden() {
+        c_.visible = false;
+        return *this;
+    }
+    Row& disabled() {
+        c_.enabled = false;
+        return *this;
+    }
+    Row& caption(std::string s) {
+        c_.caption = std::move(s);
+        return *this;
+    }
+    Row& text(std::string s) {
+        c_.text = std::move(s);
+        return *this;
+    }
+    Row& picture(int i) {
+        c_.listIndex = i;
+        return *this;
+    }
+    Row& popup(std::string menu) {
+        c_.popupMenu = std::move(menu);
+        return *this;
+    }
+    Row& at(int left, int top) {
+        c_.left = left;
+        c_.top = top;
+        return *this;
+    }
+    Row& role(std::string r) {
+        c_.role = std::move(r);
+        return *this;
+    }
 
 private:
     Control& c_;
@@ -203,9 +252,13 @@ void Window(Builder& b) {
     b.add("Copy1", Kind::MenuItem).caption("Copy");
     b.add("CopyAll1", Kind::MenuItem).caption("Copy All");
     b.place(-1, "pmColors");
-    for (auto [name, caption] : std::initializer_list<Texts>{
-             {"Blue1", "Blue"}, {"Red1", "Red"}, {"Green1", "Green"}, {"Pink1", "Pink"},
-             {"SkyBlue1", "SkyBlue"}, {"Yellow1", "Yellow"}, {"White1", "White"}})
+    for (auto [name, caption] : std::initializer_list<Texts>{{"Blue1", "Blue"},
+                                                             {"Red1", "Red"},
+                                                             {"Green1", "Green"},
+                                                             {"Pink1", "Pink"},
+                                                             {"SkyBlue1", "SkyBlue"},
+                                                             {"Yellow1", "Yellow"},
+                                                             {"White1", "White"}})
         b.add(name, Kind::MenuItem).caption(caption);
 
     // Covered by the page control; a child of the window itself.
@@ -229,24 +282,43 @@ void HeaderBar(Builder& b) {
     b.label("LMDLabel40", "TIMED FINISH").role("opens the shot restriction tab");
     b.label("LMDLabel65", "TIMED FINESSE").role("opens the shot restriction tab");
     b.label("LMDLabel58", "LOW DRIVEN").role("opens the button layout tab");
-    for (const char* strip : {"pan_Penalty", "pan_Shot", "pan_TimedFinish", "panTimedFinesse",
-                              "pan_LowDriven"})
+    for (const char* strip :
+         {"pan_Penalty", "pan_Shot", "pan_TimedFinish", "panTimedFinesse", "pan_LowDriven"})
         b.panel(strip).color(clRed).role("indicator strip: lime on, red off");
 }
 
 // Page 0: D-pad skills of the current edition.
 void DpadSkills(Builder& b) {
     b.place(0, "ts1");
-    b.listCombo("cbbSkills0").items("S50D").index(7).tag(0).popup("pmColors")
+    b.listCombo("cbbSkills0")
+        .items("S50D")
+        .index(7)
+        .tag(0)
+        .popup("pmColors")
         .hint("Select Skill that will link to the SHARE/VIEW button.")
         .role("skill on the SHARE/VIEW button");
     for (int n = 1; n <= 4; ++n)
-        b.listCombo(Num("cbbSkills", n)).items("S50D").index(7).tag(n).popup("pmColors")
+        b.listCombo(Num("cbbSkills", n))
+            .items("S50D")
+            .index(7)
+            .tag(n)
+            .popup("pmColors")
             .role(std::string("skill on D-pad ") + kDirections[n - 1]);
-    b.listCombo("cbbSkills5").items("S15").index(7).tag(5).disabled().popup("pmColors")
+    b.listCombo("cbbSkills5")
+        .items("S15")
+        .index(7)
+        .tag(5)
+        .disabled()
+        .popup("pmColors")
         .role("one-way skill");
-    b.listCombo("cbbSkills6").items("S29").index(7).tag(6).disabled().popup("pmColors")
-        .caption("Aditional Skill").role("additional skill");
+    b.listCombo("cbbSkills6")
+        .items("S29")
+        .index(7)
+        .tag(6)
+        .disabled()
+        .popup("pmColors")
+        .caption("Aditional Skill")
+        .role("additional skill");
     b.led("led_OneWaySkills").role("adds the one-way skill");
     b.led("led_AddSkills").role("adds the additional skill");
     b.led("led_OneTap").on().group(55).role("start the active skill by one tap");
@@ -278,21 +350,33 @@ void Elite(Builder& b) {
     b.image("LMD_OnlyPaddles", -1).role("mode pick: only paddles");
     b.image("LMD_StoreBtns", -1).role("mode pick: switch buttons");
     for (int n = 1; n <= 3; ++n)
-        b.buttons(Num("XBOXElite_", n), "XB25", 6).color(clWhite).hint("Modifier Button")
+        b.buttons(Num("XBOXElite_", n), "XB25", 6)
+            .color(clWhite)
+            .hint("Modifier Button")
             .role(Num("modifier or bank button ", n));
     b.buttons("XBOXElite_4", "XB25", 6).color(clSilver).hidden().role("switch button");
     b.buttons("XBOXElite_5", "XB25", 6).color(clSilver).role("left additional double-click button");
-    b.buttons("XBOXElite_6", "XB25", 6).color(clSilver).role("right additional double-click button");
-    b.listCombo("AditionalSkillLeft").items("S15").index(6).color(clSilver)
+    b.buttons("XBOXElite_6", "XB25", 6)
+        .color(clSilver)
+        .role("right additional double-click button");
+    b.listCombo("AditionalSkillLeft")
+        .items("S15")
+        .index(6)
+        .color(clSilver)
         .role("left additional skill");
-    b.listCombo("AditionalSkillRight").items("S15").index(6).color(clSilver)
+    b.listCombo("AditionalSkillRight")
+        .items("S15")
+        .index(6)
+        .color(clSilver)
         .role("right additional skill");
-    b.led("led_AditionalBtns").caption("Additional double click buttons")
+    b.led("led_AditionalBtns")
+        .caption("Additional double click buttons")
         .role("adds the additional double-click buttons");
     b.led("led_TapBtn").on().role("paddles start by one press (off: double tap)");
-    for (auto [n, paddle] : std::initializer_list<Numbered>{{1, "PR1"}, {2, "PR2"}, {3, "PL1"},
-                                                            {4, "PL2"}})
-        b.add(Num("LMDSkills_", n), Kind::PaddleCombo).items("S50D")
+    for (auto [n, paddle] :
+         std::initializer_list<Numbered>{{1, "PR1"}, {2, "PR2"}, {3, "PL1"}, {4, "PL2"}})
+        b.add(Num("LMDSkills_", n), Kind::PaddleCombo)
+            .items("S50D")
             .role(std::string("skill of paddle ") + paddle);
     b.textList("LMDTextListBox3", "S50D").role("skills assigned to paddles");
     for (int n = 1; n <= 3; ++n)
@@ -303,7 +387,8 @@ void Elite(Builder& b) {
     for (int n = 1; n <= 4; ++n)
         b.image(Num("LMDImg_", n), 39).role(Num("direction of paddle ", n));
     b.hiddenList("ListBox_SkillsRun").role("skill id to paddle run text");
-    b.skinButton("cyAdvSpeedButton1").hint("Generate and Copy Script to the Clipboard.")
+    b.skinButton("cyAdvSpeedButton1")
+        .hint("Generate and Copy Script to the Clipboard.")
         .role("generate the Elite script");
 }
 
@@ -326,7 +411,9 @@ void InstantSkills(Builder& b) {
     b.buttons("Z17_CtrInput20", "XB25", 6).role("third skill to the left");
     b.buttons("Z17_CtrInput21", "XB25", 3).role("third skill to the right");
     b.buttons("Z17_CtrInput22", "XB21", 8).role("one-way skill (skill 4)");
-    b.textList("SkillsList_ZOTA18", "S50").blankRows(4).popup("PopupMenu1")
+    b.textList("SkillsList_ZOTA18", "S50")
+        .blankRows(4)
+        .popup("PopupMenu1")
         .role("instant skills in use");
     b.hiddenList("LBoxZ18combos").role("skill id to instant run statement");
     b.skinButton("cySkinButton2").role("generate the instant skills script");
@@ -338,14 +425,24 @@ void InstantSkills(Builder& b) {
 void RightStick(Builder& b) {
     b.place(3, "TabSheet8");
     for (int n = 1; n <= 4; ++n)
-        b.listCombo(Num("RS_Skill", n)).items("S50").index(0).tag(n).popup("pmColors")
+        b.listCombo(Num("RS_Skill", n))
+            .items("S50")
+            .index(0)
+            .tag(n)
+            .popup("pmColors")
             .role(std::string("skill on right-stick ") + kDirections[n - 1]);
     for (int n = 5; n <= 6; ++n)
-        b.listCombo(Num("RS_Skill", n)).items("S50").index(0).tag(1).popup("pmColors")
+        b.listCombo(Num("RS_Skill", n))
+            .items("S50")
+            .index(0)
+            .tag(1)
+            .popup("pmColors")
             .role("one-way skill on an additional button");
-    b.buttons("Z17_CtrInput24", "XB21", 5).hint("Adidtional Skills start button")
+    b.buttons("Z17_CtrInput24", "XB21", 5)
+        .hint("Adidtional Skills start button")
         .role("left additional skill start button");
-    b.buttons("Z17_CtrInput36", "XB21", 5).hint("Adidtional Skills start button")
+    b.buttons("Z17_CtrInput36", "XB21", 5)
+        .hint("Adidtional Skills start button")
         .role("right additional skill start button");
     b.buttons("Z17_CtrInput31", "XB21", 8).role("modifier held (modifier mode)");
     b.buttons("Z17_CtrInput25", "XB21", 5).role("switch on and off (on/off mode)");
@@ -382,7 +479,11 @@ void OneWaySkills(Builder& b) {
     b.place(4, "TabSheet10");
     constexpr int kTags[] = {5, 5, 5, 6};
     for (int n = 1; n <= 4; ++n)
-        b.listCombo(Num("OW_Skill", n)).items("S50").index(0).tag(kTags[n - 1]).popup("pmColors")
+        b.listCombo(Num("OW_Skill", n))
+            .items("S50")
+            .index(0)
+            .tag(kTags[n - 1])
+            .popup("pmColors")
             .role(Num("one-way skill ", n));
     b.buttons("Z17_CtrInput26", "XB21", 6).role("start button of skill 1");
     b.buttons("Z17_CtrInput27", "XB21", 3).role("start button of skill 2");
@@ -404,11 +505,19 @@ void OneWaySkills(Builder& b) {
     b.listCombo("cb_ExitSkill2").items("LR").index(1).role("exit side of skill 4");
     b.led("ledCombine3").role("combine skill 3 with a second skill");
     b.led("ledCombine4").role("combine skill 4 with a second skill");
-    b.listCombo("ComboSkill3").items("C46").index(0).popup("pmColors")
+    b.listCombo("ComboSkill3")
+        .items("C46")
+        .index(0)
+        .popup("pmColors")
         .role("skill combined with skill 3");
-    b.listCombo("ComboSkill4").items("C46").index(0).popup("pmColors")
+    b.listCombo("ComboSkill4")
+        .items("C46")
+        .index(0)
+        .popup("pmColors")
         .role("skill combined with skill 4");
-    b.textList("LBOneWaySkills", "S50").blankRows(2).popup("PopupMenu1")
+    b.textList("LBOneWaySkills", "S50")
+        .blankRows(2)
+        .popup("PopupMenu1")
         .role("one-way skills in use");
     b.hiddenList("LBOneWay").role("skill id to one-way statement");
     b.hiddenList("LBoxCombine").role("combine-menu lines");
@@ -422,7 +531,8 @@ void SpecialMods(Builder& b) {
     b.place(5, "TabSheet11");
     b.add(std::string(kModsPageControl), Kind::PageControl).index(0).role("special mods pages");
     b.place(5, kModsPageControl);
-    for (int i = 0; i < 4; ++i) b.add(std::string(kModsPages[i]), Kind::Page).caption(kModsPageCaptions[i]);
+    for (int i = 0; i < 4; ++i)
+        b.add(std::string(kModsPages[i]), Kind::Page).caption(kModsPageCaptions[i]);
 
     b.place(5, kModsPages[0]);
     b.led("ledFullPower").role("shot with full power");
@@ -439,9 +549,14 @@ void SpecialMods(Builder& b) {
 
     b.place(5, kModsPages[1]);
     b.led("led_UltimateFinishing").role("ultimate finishing");
-    b.led("led_UF_Default").on().group(97).caption("Tap to shoot / Hold for Full Power")
+    b.led("led_UF_Default")
+        .on()
+        .group(97)
+        .caption("Tap to shoot / Hold for Full Power")
         .role("ultimate finishing without over-powering");
-    b.led("led_UF_FullPower").group(97).caption("Shoot with Full Power")
+    b.led("led_UF_FullPower")
+        .group(97)
+        .caption("Shoot with Full Power")
         .role("ultimate finishing with full power");
     b.edit("edtShotPowerIB", "170").role("shot hold limit inside the box");
     b.edit("edtFShotOB", "210").role("finesse shot hold limit outside the box");
@@ -459,7 +574,9 @@ void SpecialMods(Builder& b) {
     b.edit("CurvyEdit10", "300").role("through pass maximum");
     b.edit("CurvyEdit11", "80").role("lob pass minimum");
     b.edit("CurvyEdit12", "350").role("lob pass maximum");
-    b.led("led_DoubleTapTrough").group(97).caption("Will double tap Trough Pass")
+    b.led("led_DoubleTapTrough")
+        .group(97)
+        .caption("Will double tap Trough Pass")
         .role("through pass by double tap");
 
     b.place(5, kModsPages[3]);
@@ -480,7 +597,9 @@ void Penalties(Builder& b) {
     b.image("Brixom7", 5).role("swatch of Penalty_OFF");
     b.image("img_Penalty", 75).role("controller picture");
     b.hiddenList("lboxPenalty").role("penalty mod template");
-    b.skinButton("cySkinButton3").hidden().hint("Will Generate Only Penalties MOD.")
+    b.skinButton("cySkinButton3")
+        .hidden()
+        .hint("Will Generate Only Penalties MOD.")
         .role("generate the penalties script");
     b.tutorial("cySkinButton10");
 }
@@ -496,8 +615,7 @@ void FreeKicks(Builder& b) {
     b.colorCombo("FK_OFF", 5).role("LED colour while the free-kick mod is off");
     b.image("Brixom5", 5).role("swatch of FK_ON");
     b.image("Brixom8", 5).role("swatch of FK_OFF");
-    b.panel("pnlPenaltyON").hidden().color(clWhite).caption("Penalty ON")
-        .role("penalty-on colour");
+    b.panel("pnlPenaltyON").hidden().color(clWhite).caption("Penalty ON").role("penalty-on colour");
     b.place(7, "pnlPenaltyON");
     b.colorCombo("PenaltyON2", 5).role("penalty-on colour, kept equal to Penalty_ON");
     b.image("Brixom9", 5).role("swatch of the penalty-on colour");
@@ -509,7 +627,9 @@ void FreeKicks(Builder& b) {
     b.edit("CurvyEdit4", "410").at(368, 179).role("free-kick shot power, D-pad left");
     b.image("FK_Img", 82).role("controller picture");
     b.memo("lboxFreeKick").role("free-kick mod template");
-    b.skinButton("cySkinButton4").hidden().hint("Will generate Only Free Kick MOD")
+    b.skinButton("cySkinButton4")
+        .hidden()
+        .hint("Will generate Only Free Kick MOD")
         .role("generate the free-kicks script");
     b.tutorial("cySkinButton11");
 }
@@ -526,14 +646,16 @@ void ButtonLayout(Builder& b) {
     b.buttons("cb_BL_7", "XB21", 20).role("cross (CrossBtn)");
     b.buttons("cb_BL_8", "XB21", 17).role("through ball (ThroughBall)");
     b.buttons("cb_ControllerInput12", "XB21", 5).role("low driven shot button");
-    for (auto [n, paddle] : std::initializer_list<Numbered>{{13, "PR1"}, {14, "PR2"},
-                                                            {15, "PL1"}, {16, "PL2"}})
+    for (auto [n, paddle] :
+         std::initializer_list<Numbered>{{13, "PR1"}, {14, "PR2"}, {15, "PL1"}, {16, "PL2"}})
         b.buttons(Num("cb_ControllerInput", n), "XB21", 5)
             .role(std::string("button mapped to paddle ") + paddle);
     b.led("led_BlockMapedBtns").caption("Block maped buttons ").role("blocks the mapped buttons");
     b.led("led_DrivenShot").role("adds the low driven shot");
     b.led("cyAdvLed10").on().group(83).caption("LOW DRIVEN SHOT").role("low driven shot plain");
-    b.led("cyAdvLed9").group(83).caption("LOW DRIVEN FINESSE SHOT")
+    b.led("cyAdvLed9")
+        .group(83)
+        .caption("LOW DRIVEN FINESSE SHOT")
         .role("low driven shot as finesse shot");
     b.edit("CurvyEditLowDriven", "390").role("low driven shot power");
     b.check("LMDLongShotPower", "max shot power").role("fixed shot power");
@@ -582,7 +704,8 @@ void ShotRestriction(Builder& b) {
     b.edit("PingEdt", "70").role("timed finesse ping");
     b.led("led_UseDefault").on().group(84).role("timed finesse by finesse + shot");
     b.led("ledUseCustomBtn").group(84).role("timed finesse by its own button");
-    b.buttons("Z17_CtrInput34", "XB21", 5).hint("Button to start Timed Finesse Finishing")
+    b.buttons("Z17_CtrInput34", "XB21", 5)
+        .hint("Button to start Timed Finesse Finishing")
         .role("custom timed finesse button");
     b.led("led_VMSpeed").role("script cycle time line");
     b.radio("RGrVMSpeed", "VM6", 0).role("script cycle time");
@@ -591,7 +714,8 @@ void ShotRestriction(Builder& b) {
         .hint("Generate only Shot Power Restriction script and copy it to Clipboard")
         .role("generate the shot power script");
     b.image("btnTimedFinishing", 77).role("generate the timed finishing script");
-    b.skinButton("cySkinButton5").hidden()
+    b.skinButton("cySkinButton5")
+        .hidden()
         .hint("Generate only TIMED FINISHING and/or TIMED FINESSE FINISHING")
         .role("generate the timed finishing script");
     b.led("led_AddSkill").role("instant timed-finish refresh");
@@ -618,12 +742,14 @@ void Celebrations(Builder& b) {
     b.place(11, "TabSheet5");
     b.buttons("Z17_CtrInput8", "XB21", 5).role("button held while the D-pad starts a celebration");
     for (int n = 1; n <= 4; ++n)
-        b.listCombo(Num("LMDCelebration", n)).items("CEL81").index(n - 1)
+        b.listCombo(Num("LMDCelebration", n))
+            .items("CEL81")
+            .index(n - 1)
             .role(std::string("celebration on D-pad ") + kDirections[n - 1]);
     b.led("led_AddCelebrations").role("adds celebrations to the skill scripts");
     for (int n = 1; n <= 4; ++n)
-        b.led(Num("led_AddCel", n)).role(std::string("celebration on D-pad ") +
-                                         kDirections[n - 1] + " enabled");
+        b.led(Num("led_AddCel", n))
+            .role(std::string("celebration on D-pad ") + kDirections[n - 1] + " enabled");
     b.memo("smemoCelebrate").role("celebrations script template");
     b.memo("smemoAddCelebration").role("celebration template of the skill scripts");
     b.textList("LMDTextListBox1", "CEL81").popup("PopupMenu1").role("the 81 celebrations");
@@ -636,7 +762,8 @@ void Edition17(Builder& b) {
     b.place(12, "TabSheet3");
     b.combo("Z17_skill1", "S31").role("skill on SHARE/VIEW");
     for (int n = 2; n <= 5; ++n)
-        b.combo(Num("Z17_skill", n), "S31").role(std::string("skill on D-pad ") + kDirections[n - 2]);
+        b.combo(Num("Z17_skill", n), "S31")
+            .role(std::string("skill on D-pad ") + kDirections[n - 2]);
     b.combo("CBOneDirSkill", "S31").disabled().role("one-direction skill");
     b.lmdCheck("EnOneDirSkill", "Enable Skills with one direction.")
         .role("enables the one-direction skill");
@@ -655,7 +782,8 @@ void Edition17(Builder& b) {
     b.lmdCheck("LMDCheckBox5", "Add Color Indication").role("colour indication of the skills");
     constexpr int kTags[] = {5, 1, 2, 3, 4};
     for (int n = 1; n <= 5; ++n)
-        b.colorCombo(Num("Color_", n), kTags[n - 1]).hidden()
+        b.colorCombo(Num("Color_", n), kTags[n - 1])
+            .hidden()
             .role(n == 1 ? std::string("colour of the default skill")
                          : std::string("colour of D-pad ") + kDirections[n - 2]);
     b.textList("LMDTextListBox4", "Z17MARK").popup("PopupMenu1").role("skills in use");
@@ -673,11 +801,13 @@ void Edition16(Builder& b) {
     b.place(13, "TabSheet38");
     b.combo("Z16_Skills1", "S21").role("default skill");
     for (int n = 2; n <= 5; ++n)
-        b.combo(Num("Z16_Skills", n), "S21").role(std::string("skill on D-pad ") + kDirections[n - 2]);
+        b.combo(Num("Z16_Skills", n), "S21")
+            .role(std::string("skill on D-pad ") + kDirections[n - 2]);
     b.combo("Z16_OneDirSkills", "D6").disabled().role("one-direction skill");
     b.lmdCheck("LMDCheckBoxOneDir", "Enable Skills with one direction.")
         .role("enables the one-direction skill");
-    b.radio("RadGroup_OneDirectionZ16", "CLK", 0).caption("How to work")
+    b.radio("RadGroup_OneDirectionZ16", "CLK", 0)
+        .caption("How to work")
         .role("one-direction skill by one or double click");
     b.combo("Z16_AdditionalSkills", "A5").disabled().role("additional skill");
     b.lmdCheck("LMDCheckBoxAdditionalSkills", "Enable - Additional Skills. ")
@@ -696,11 +826,11 @@ void Edition16(Builder& b) {
     b.lmdCheck("LMDCheckBox8", "Add Color Indication to Script").role("colour indication");
     b.colorCombo("DefultColor", 5).hidden().role("colour of the default skill");
     for (int n = 1; n <= 4; ++n)
-        b.colorCombo(Num("DefultColor", n), n).hidden()
+        b.colorCombo(Num("DefultColor", n), n)
+            .hidden()
             .role(std::string("colour of D-pad ") + kDirections[n - 1]);
     b.textList("LMDTextListBox2", "Z16MARK").blankRows(1).role("skills in use");
-    b.speedButton("LMDSpBtn_Z16_Copy", "Copy Script").disabled()
-        .role("copy the edition-16 script");
+    b.speedButton("LMDSpBtn_Z16_Copy", "Copy Script").disabled().role("copy the edition-16 script");
     b.speedButton("LMDSpBtn_Z16_Generate", "").role("generate the edition-16 script");
     b.speedButton("LMDSpeedButton104", "Clear Script").role("clear the edition-16 script");
     b.speedButton("LMDSpeedButton14", "Refresh list").role("refresh the highlight list");
@@ -711,7 +841,8 @@ void Edition16(Builder& b) {
     b.hiddenList("ListBoxCONS_2").role("Xbox 360 button list");
     b.hiddenList("ListBoxCONS_3").role("PS4 button list");
     b.hiddenList("ListBoxCONS_4").role("PS3 button list");
-    b.add("LBox_CurrentControler", Kind::HiddenList).hidden()
+    b.add("LBox_CurrentControler", Kind::HiddenList)
+        .hidden()
         .role("the picked console's identifiers");
 }
 

@@ -31,11 +31,18 @@ const Lines* ControlLines(std::string_view controlName);
 
 // One current-edition skill: its picker text without the number prefix, the define the scripts
 // set ACTIVE to, and the combo that performs it.
-struct SkillInfo { int id; std::string_view name; std::string_view define; std::string_view combo; };
-const std::array<SkillInfo, 50>& CurrentSkills();   // index = id, row 0 = none
+struct SkillInfo {
+    int id;
+    std::string_view name;
+    std::string_view define;
+    std::string_view combo;
+};
+const std::array<SkillInfo, 50>& CurrentSkills();  // index = id, row 0 = none
 
 // The input step of one celebration (see CelebrationStepTable).
-struct CelebrationStep { std::int32_t subCmd, btnId, btnVal, holdBtn; };
+struct CelebrationStep {
+    std::int32_t subCmd, btnId, btnVal, holdBtn;
+};
 const std::array<CelebrationStep, 81>& CelebrationStepTable();  // element r-1 = celebration r
 
 // The 81 celebration names without number or padding; element r-1 = celebration r.

@@ -45,7 +45,8 @@ constexpr std::array<SkillInfo, 50> kCurrentSkills{{
     {33, "Feint Forward & Turn", "FEINT_FORWARD_AND_TURN", "FEINT_FORWARD"},
     {34, "Turn Back", "TURN_BACK", "TURN_BACK"},
     {35, "Advanced Croqueta", "ADVANCED_CROQUETA", "ADVANCED_CROQUETA"},
-    {36, "Canceled Three Touch Roulette", "CANCELED_THREE_TOUCH_ROULETTE_SKILL", "CANCELED_THREE_TOUCH_ROULETTE"},
+    {36, "Canceled Three Touch Roulette", "CANCELED_THREE_TOUCH_ROULETTE_SKILL",
+     "CANCELED_THREE_TOUCH_ROULETTE"},
     {37, "Reverse Step Over", "REVERSE_STEP_OVER_SKILL", "REVERSE_STEP_OVER"},
     {38, "Fake Drag Back", "FAKE_DRAG_BACK_SKILL", "FAKE_DRAG_BACK"},
     {39, "Rainbow to Scorpion Kick", "RAINBOW_TO_SCORPION_KICK_SKILL", "RAINBOW_TO_SCORPION"},
@@ -53,7 +54,8 @@ constexpr std::array<SkillInfo, 50> kCurrentSkills{{
     {41, "Cancel Shoot", "CANCEL_SHOOT_SKILL", "CANCEL_SHOOT"},
     {42, "Boosted Directional Nutmeg", "DIRECTIONAL_NUTMEG_SKILL", "NUTMEG_SKILL"},
     {43, "Canceled Kolvik Spin", "CANCELED_KOLVIK_SPIN_SKILL", "CANCELED_TURN_AND_SPIN"},
-    {44, "Canceled Kolvik Spin with Direction", "CANCELED_KOLVIK_SPIN_WITH_DIRECTION", "CANCELED_TURN_AND_SPIN"},
+    {44, "Canceled Kolvik Spin with Direction", "CANCELED_KOLVIK_SPIN_WITH_DIRECTION",
+     "CANCELED_TURN_AND_SPIN"},
     {45, "Ball Roll to Scoop Turn", "BALL_ROLL_TO_SCOOP_TURN_SKILL", "BALL_ROLL_SCOOP_TURN"},
     {46, "Dribbling Skill", "DRIBBLING_SKILL", "DRIBBLING_SKILL_cmb"},
     {47, "Four Touch Turn", "FOUR_TOUCH_TURN_SKILLS", "FOUR_TOUCH_TURN_cmb"},
@@ -61,53 +63,60 @@ constexpr std::array<SkillInfo, 50> kCurrentSkills{{
     {49, "Scoop Turn Fake", "SCOOP_TURN_FAKE_SKILL", "SCOOP_TURN_FAKE"},
 }};
 
-constexpr int kSombreroDragBack = 5;    // sets Sombrero TRUE instead of ACTIVE
-constexpr int kUniversalDragBack = 7;   // sets Sombrero FALSE instead of ACTIVE
-constexpr int kDribbling = 46;          // also sets start TRUE before its combo
-constexpr int kBodyFeint = 30;          // the Elite list runs it without setting ACTIVE
-constexpr int kCombineCount = 46;       // the combine menu offers ids 0 to 45
+constexpr int kSombreroDragBack = 5;   // sets Sombrero TRUE instead of ACTIVE
+constexpr int kUniversalDragBack = 7;  // sets Sombrero FALSE instead of ACTIVE
+constexpr int kDribbling = 46;         // also sets start TRUE before its combo
+constexpr int kBodyFeint = 30;         // the Elite list runs it without setting ACTIVE
+constexpr int kCombineCount = 46;      // the combine menu offers ids 0 to 45
 
 bool SetsSombrero(int id) { return id == kSombreroDragBack || id == kUniversalDragBack; }
 
 // The pieces of a run statement, each followed by a blank.
-std::string ActiveAssignment(const SkillInfo& s) { return "ACTIVE = " + std::string(s.define) + "; "; }
+std::string ActiveAssignment(const SkillInfo& s) {
+    return "ACTIVE = " + std::string(s.define) + "; ";
+}
 
 std::string ExtraAssignments(const SkillInfo& s) {
-  if (s.id == kSombreroDragBack) return "Sombrero = TRUE; ";
-  if (s.id == kUniversalDragBack) return "Sombrero = FALSE; ";
-  if (s.id == kDribbling) return "start = TRUE; ";
-  return "";
+    if (s.id == kSombreroDragBack) return "Sombrero = TRUE; ";
+    if (s.id == kUniversalDragBack) return "Sombrero = FALSE; ";
+    if (s.id == kDribbling) return "start = TRUE; ";
+    return "";
 }
 
 std::string ComboCall(const SkillInfo& s) { return "combo_run(" + std::string(s.combo) + "); "; }
 
 // The statement of a skill: ACTIVE (or Sombrero), start for the dribbling skill, then its combo.
 std::string Statement(const SkillInfo& s) {
-  const std::string active = SetsSombrero(s.id) ? "" : ActiveAssignment(s);
-  return active + ExtraAssignments(s) + ComboCall(s);
+    const std::string active = SetsSombrero(s.id) ? "" : ActiveAssignment(s);
+    return active + ExtraAssignments(s) + ComboCall(s);
 }
 
 // Trailing comment of a run line: the skill's define without its "_SKILL" ending.
 std::string Comment(const SkillInfo& s) {
-  std::string_view tag = s.define;
-  constexpr std::string_view kEnding = "_SKILL";
-  if (tag.size() > kEnding.size() && tag.substr(tag.size() - kEnding.size()) == kEnding) {
-    tag.remove_suffix(kEnding.size());
-  }
-  return "//" + std::to_string(s.id) + ". " + std::string(tag);
+    std::string_view tag = s.define;
+    constexpr std::string_view kEnding = "_SKILL";
+    if (tag.size() > kEnding.size() && tag.substr(tag.size() - kEnding.size()) == kEnding) {
+        tag.remove_suffix(kEnding.size());
+    }
+    return "//" + std::to_string(s.id) + ". " + std::string(tag);
 }
 
 template <typename LineOf>
 Lines RunList(LineOf lineOf) {
-  Lines lines{RunListRule()};
-  for (std::size_t id = 1; id < kCurrentSkills.size(); ++id) lines.push_back(lineOf(kCurrentSkills[id]));
-  return lines;
+    Lines lines{RunListRule()};
+    for (std::size_t id = 1; id < kCurrentSkills.size(); ++id)
+        lines.push_back(lineOf(kCurrentSkills[id]));
+    return lines;
 }
 
 // Edition-16 and edition-17 skills: names as the edition-17 pickers show them (without the
 // number prefix), star ratings for the marking lists, and the run statements. Ids 31 to 36 have
 // a run statement but no picker item; their names only label the run lines.
-struct OldSkill { std::string_view name; std::string_view stars; std::string_view statement; };
+struct OldSkill {
+    std::string_view name;
+    std::string_view stars;
+    std::string_view statement;
+};
 
 constexpr std::array<OldSkill, 37> kOldSkills{{
     {"None", "", ""},
@@ -115,9 +124,11 @@ constexpr std::array<OldSkill, 37> kOldSkills{{
     {"Step Over", " 2*", "if( SKill== 2) {combo_run(STEPOVER_DIRECTION);}"},
     {"Revers Step Over", " 2*", "if( SKill== 3) {combo_run(REVERS_STEPOVER); }"},
     {"Double Touch Exit", " 3*", "if( SKill== 4) {b_Exit=TRUE;combo_run( Double_Touch_Exit); }"},
-    {"Advanced Elastico", " 5*", "if( SKill== 5) {dob=97; Elastico=TRUE;combo_run(TURNandSPIN_ELASTICO);}"},
+    {"Advanced Elastico", " 5*",
+     "if( SKill== 5) {dob=97; Elastico=TRUE;combo_run(TURNandSPIN_ELASTICO);}"},
     {"Elastico", " 5*", "if( SKill== 6) {dob=97; Elastico=TRUE;combo_run(TURNandSPIN_ELASTICO);}"},
-    {"Turn and Spin", " 3*", "if( SKill== 7) {dob=97; Elastico=FALSE;combo_run(TURNandSPIN_ELASTICO);}"},
+    {"Turn and Spin", " 3*",
+     "if( SKill== 7) {dob=97; Elastico=FALSE;combo_run(TURNandSPIN_ELASTICO);}"},
     {"Hocus Pocus", " 4*", "if( SKill== 8) {combo_run(HOCUS_POCUS); }"},
     {"Spin New", " 3*", "if( SKill== 9) {Elastico=0;dob=99;combo_run(TURNandSPIN_ELASTICO);}"},
     {"Feint L or R", " 3*", "if( SKill==10) {combo_run(FEINT_SKILL);}"},
@@ -125,7 +136,8 @@ constexpr std::array<OldSkill, 37> kOldSkills{{
     {"Ball Roll Flick", " 3*", "if( SKill==12) {combo_run(BalRollFlick);}"},
     {"OP Skill (sidestep to heel clip)", " 4*", "if( SKill==13) {combo_run(BalRollFlick);}"},
     {"Ball Roll Rock and Roll", " 4*", "if( SKill==14) {combo_run(BALL_ROLL_ROCKandROLL);}"},
-    {"Marunde Flick", " 3*", "if( SKill== 15){dob=97;Elastico=FALSE;combo_run(TURNandSPIN_ELASTICO);}"},
+    {"Marunde Flick", " 3*",
+     "if( SKill== 15){dob=97;Elastico=FALSE;combo_run(TURNandSPIN_ELASTICO);}"},
     {"Fake Shot", " 3*", " {OneDirectSkill=16 ; combo_run(FAKE_SHOT); }"},
     {"Heel Flick Turn (Z 16)", " 3*", " {OneDirectSkill = 17; combo_run(HEELtoHEEL); }"},
     {"Heel to Heel", " 3*", " {OneDirectSkill = 18;combo_run(HEELtoHEEL); }"},
@@ -149,7 +161,7 @@ constexpr std::array<OldSkill, 37> kOldSkills{{
     {"Lateral Heel to Heel", "", "combo_run(LateralHeeltoHeel);"},
 }};
 
-constexpr int kEdition17Count = 30;          // the edition-17 pickers offer ids 0 to 30
+constexpr int kEdition17Count = 30;  // the edition-17 pickers offer ids 0 to 30
 
 constexpr int kEdition16Count = 26;          // edition-16 ids 1 to 26
 constexpr int kEdition16FakePass = 21;       // named "Fake Pass (Z 16)" on the edition-16 tab
@@ -161,20 +173,20 @@ constexpr std::size_t kStatementWidth = 76;  // run statements are padded to thi
 std::string_view Edition17Name(int id) { return kOldSkills[static_cast<std::size_t>(id)].name; }
 
 std::string Edition16Name(int id) {
-  return id == kEdition16FakePass ? "Fake Pass (Z 16)" : std::string(Edition17Name(id));
+    return id == kEdition16FakePass ? "Fake Pass (Z 16)" : std::string(Edition17Name(id));
 }
 
 // One line of the edition-16/17 run lists: the statement padded, then from id 5 on its comment.
 std::string OldRunLine(int id) {
-  const std::string_view statement = kOldSkills[static_cast<std::size_t>(id)].statement;
-  if (id < kFirstCommentedStatement) return text::PadRight(statement, kStatementWidth);
-  return text::PadRight(statement, kStatementWidth) + "//" + std::to_string(id) + ". " +
-         std::string(Edition17Name(id));
+    const std::string_view statement = kOldSkills[static_cast<std::size_t>(id)].statement;
+    if (id < kFirstCommentedStatement) return text::PadRight(statement, kStatementWidth);
+    return text::PadRight(statement, kStatementWidth) + "//" + std::to_string(id) + ". " +
+           std::string(Edition17Name(id));
 }
 
 // "k.   Name" below 10 and "k. Name" from 10 on, as the edition-17 pickers show them.
 std::string Edition17PickerItem(int id) {
-  return std::to_string(id) + (id < 10 ? ".   " : ". ") + std::string(Edition17Name(id));
+    return std::to_string(id) + (id < 10 ? ".   " : ". ") + std::string(Edition17Name(id));
 }
 
 }  // namespace
@@ -184,111 +196,117 @@ const std::array<SkillInfo, 50>& CurrentSkills() { return kCurrentSkills; }
 namespace detail {
 
 Lines CurrentSkillNames(bool dierctionalSpelling) {
-  Lines names;
-  for (const SkillInfo& s : kCurrentSkills) names.push_back(std::to_string(s.id) + ". " + std::string(s.name));
-  if (dierctionalSpelling) names[42] = "42. Boosted Dierctional Nutmeg";
-  return names;
+    Lines names;
+    for (const SkillInfo& s : kCurrentSkills)
+        names.push_back(std::to_string(s.id) + ". " + std::string(s.name));
+    if (dierctionalSpelling) names[42] = "42. Boosted Dierctional Nutmeg";
+    return names;
 }
 
 // Elite paddles: a blank, the statement and the "}" that closes the paddle's branch. The body
 // feint is started without touching ACTIVE.
 Lines SkillsRunList() {
-  return RunList([](const SkillInfo& s) {
-    if (s.id == kBodyFeint) return std::string(" combo_run(BODY_FEINT); }  // 30. BODY FEINT");
-    return " " + Statement(s) + "} " + Comment(s);
-  });
+    return RunList([](const SkillInfo& s) {
+        if (s.id == kBodyFeint) return std::string(" combo_run(BODY_FEINT); }  // 30. BODY FEINT");
+        return " " + Statement(s) + "} " + Comment(s);
+    });
 }
 
 // D-pad: the generator tests ACTIVE itself, so only the combo call (and the Sombrero or start
 // assignment) stands in braces.
 Lines DpadRunList() {
-  return RunList([](const SkillInfo& s) { return "{ " + ExtraAssignments(s) + ComboCall(s) + "} " + Comment(s); });
+    return RunList([](const SkillInfo& s) {
+        return "{ " + ExtraAssignments(s) + ComboCall(s) + "} " + Comment(s);
+    });
 }
 
 Lines InstantRunList() {
-  return RunList([](const SkillInfo& s) { return " " + Statement(s) + " " + Comment(s); });
+    return RunList([](const SkillInfo& s) { return " " + Statement(s) + " " + Comment(s); });
 }
 
 // One way: the drag backs set ACTIVE as well as Sombrero.
 Lines OneWayRunList() {
-  return RunList([](const SkillInfo& s) {
-    if (!SetsSombrero(s.id)) return " " + Statement(s) + " " + Comment(s);
-    return " " + ActiveAssignment(s) + ExtraAssignments(s) + ComboCall(s) + " // " + std::to_string(s.id) + " " +
-           std::string(s.name);
-  });
+    return RunList([](const SkillInfo& s) {
+        if (!SetsSombrero(s.id)) return " " + Statement(s) + " " + Comment(s);
+        return " " + ActiveAssignment(s) + ExtraAssignments(s) + ComboCall(s) + " // " +
+               std::to_string(s.id) + " " + std::string(s.name);
+    });
 }
 
 // Combine menu: line k runs skill k only when `combine` holds its define; two empty lines close
 // the list.
 Lines CombineMenu() {
-  Lines lines{RunListRule()};
-  for (int id = 1; id < kCombineCount; ++id) {
-    const SkillInfo& s = kCurrentSkills[static_cast<std::size_t>(id)];
-    lines.push_back(" if(combine == " + std::string(s.define) + ") { " + Statement(s) + " } " + Comment(s));
-  }
-  lines.insert(lines.end(), 2, std::string());
-  return lines;
+    Lines lines{RunListRule()};
+    for (int id = 1; id < kCombineCount; ++id) {
+        const SkillInfo& s = kCurrentSkills[static_cast<std::size_t>(id)];
+        lines.push_back(" if(combine == " + std::string(s.define) + ") { " + Statement(s) + " } " +
+                        Comment(s));
+    }
+    lines.insert(lines.end(), 2, std::string());
+    return lines;
 }
 
 Lines Edition16RunList() {
-  Lines lines;
-  for (int id = 1; id <= kEdition16Count; ++id) lines.push_back(OldRunLine(id));
-  return lines;
+    Lines lines;
+    for (int id = 1; id <= kEdition16Count; ++id) lines.push_back(OldRunLine(id));
+    return lines;
 }
 
 Lines Edition17RunList() {
-  Lines lines{RunListRule()};
-  for (std::size_t id = 1; id < kOldSkills.size(); ++id) lines.push_back(OldRunLine(static_cast<int>(id)));
-  return lines;
+    Lines lines{RunListRule()};
+    for (std::size_t id = 1; id < kOldSkills.size(); ++id)
+        lines.push_back(OldRunLine(static_cast<int>(id)));
+    return lines;
 }
 
 Lines Edition17Names() {
-  Lines names;
-  for (int id = 0; id <= kEdition17Count; ++id) names.push_back(Edition17PickerItem(id));
-  return names;
+    Lines names;
+    for (int id = 0; id <= kEdition17Count; ++id) names.push_back(Edition17PickerItem(id));
+    return names;
 }
 
 // The edition-17 marking list: "k. Name" with the star rating; item 27 keeps its own spelling.
 Lines Edition17MarkNames() {
-  Lines names{"0. None."};
-  for (int id = 1; id <= kEdition17Count; ++id) {
-    const OldSkill& s = kOldSkills[static_cast<std::size_t>(id)];
-    names.push_back(std::to_string(id) + ". " + std::string(s.name) + std::string(s.stars));
-  }
-  names[27] = "27. V Drag Back";
-  return names;
+    Lines names{"0. None."};
+    for (int id = 1; id <= kEdition17Count; ++id) {
+        const OldSkill& s = kOldSkills[static_cast<std::size_t>(id)];
+        names.push_back(std::to_string(id) + ". " + std::string(s.name) + std::string(s.stars));
+    }
+    names[27] = "27. V Drag Back";
+    return names;
 }
 
 // S21: the edition-17 items 1 to 20, then the edition-16 fake pass.
 Lines Edition16Names() {
-  Lines names;
-  for (int id = 1; id < kEdition16FakePass; ++id) names.push_back(Edition17PickerItem(id));
-  names.push_back(std::to_string(kEdition16FakePass) + ". " + Edition16Name(kEdition16FakePass));
-  return names;
+    Lines names;
+    for (int id = 1; id < kEdition16FakePass; ++id) names.push_back(Edition17PickerItem(id));
+    names.push_back(std::to_string(kEdition16FakePass) + ". " + Edition16Name(kEdition16FakePass));
+    return names;
 }
 
 Lines Edition16OneDirNames() {
-  Lines names;
-  for (int id = kEdition16OneDirFirst; id <= kEdition16FakePass; ++id) {
-    names.push_back(std::to_string(id) + ". " + Edition16Name(id));
-  }
-  return names;
+    Lines names;
+    for (int id = kEdition16OneDirFirst; id <= kEdition16FakePass; ++id) {
+        names.push_back(std::to_string(id) + ". " + Edition16Name(id));
+    }
+    return names;
 }
 
 Lines Edition16AddNames() {
-  Lines names;
-  for (int id = kEdition16AddFirst; id <= kEdition16Count; ++id) names.push_back(std::to_string(id) + "." + Edition16Name(id));
-  return names;
+    Lines names;
+    for (int id = kEdition16AddFirst; id <= kEdition16Count; ++id)
+        names.push_back(std::to_string(id) + "." + Edition16Name(id));
+    return names;
 }
 
 // The edition-16 marking list: "k. Name" below 10, "kk.Name" from 10 on, with star ratings.
 Lines Edition16MarkNames() {
-  Lines names;
-  for (int id = 1; id <= kEdition16Count; ++id) {
-    names.push_back(std::to_string(id) + (id < 10 ? ". " : ".") + Edition16Name(id) +
-                    std::string(kOldSkills[static_cast<std::size_t>(id)].stars));
-  }
-  return names;
+    Lines names;
+    for (int id = 1; id <= kEdition16Count; ++id) {
+        names.push_back(std::to_string(id) + (id < 10 ? ". " : ".") + Edition16Name(id) +
+                        std::string(kOldSkills[static_cast<std::size_t>(id)].stars));
+    }
+    return names;
 }
 
 }  // namespace detail

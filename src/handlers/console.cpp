@@ -16,25 +16,22 @@ struct Pattern {
     int last;
 };
 constexpr Pattern kButtonChoices[] = {
-    {"cb_BL_", 1, 8},
-    {"LMDcb_", 1, 14},
-    {"cb_ControllerInput", 1, 20},
-    {"XBOXElite_", 1, 4},
-    {"Z17_CtrInput", 1, 36},
+    {"cb_BL_", 1, 8},     {"LMDcb_", 1, 14},       {"cb_ControllerInput", 1, 20},
+    {"XBOXElite_", 1, 4}, {"Z17_CtrInput", 1, 36},
 };
 constexpr std::string_view kEliteBanks = "XBOXElite_";
 constexpr int kBanksWithOffEntry = 3;
 
 struct ConsolePick {
     Console console;
-    const char* picture;    // the header-bar picture whose click picks it
-    const char* buttons;    // the console's button list
-    int banner;             // img2
-    int penalty;            // img_Penalty
-    int rightStick;         // LMDLImage19
-    int freeKick;           // FK_Img
-    int buttonLayout;       // imgButtonLayout
-    bool playStation;       // placement of the free-kick edits
+    const char* picture;  // the header-bar picture whose click picks it
+    const char* buttons;  // the console's button list
+    int banner;           // img2
+    int penalty;          // img_Penalty
+    int rightStick;       // LMDLImage19
+    int freeKick;         // FK_Img
+    int buttonLayout;     // imgButtonLayout
+    bool playStation;     // placement of the free-kick edits
 };
 constexpr ConsolePick kPicks[] = {
     {Console::Xbox360, "LMDImg_XB360", "ListBoxCONS_2", 63, 76, 80, 82, 14, false},
@@ -126,7 +123,9 @@ KW_HANDLER(LMDImg_XB360Click) { kw::console::Pick(session.model(), kw::console::
 KW_HANDLER(LMDImg_XB1Click) { kw::console::Pick(session.model(), kw::console::Console::XboxOne); }
 KW_HANDLER(LMDImg_PS4Click) { kw::console::Pick(session.model(), kw::console::Console::Ps4); }
 KW_HANDLER(LMDImg_PS3Click) { kw::console::Pick(session.model(), kw::console::Console::Ps3); }
-KW_HANDLER(RefillControllerButtonLists) { kw::console::RefillControllerButtonLists(session.model()); }
+KW_HANDLER(RefillControllerButtonLists) {
+    kw::console::RefillControllerButtonLists(session.model());
+}
 KW_HANDLER(PlaceShotEditsForXbox) { kw::console::PlaceShotEditsForXbox(session.model()); }
 KW_HANDLER(PlaceShotEditsForPlayStation) {
     kw::console::PlaceShotEditsForPlayStation(session.model());

@@ -14,8 +14,8 @@ constexpr int kBanks = 3;
 constexpr int kPaddles = 4;
 
 // Pictures of the window's picture list.
-constexpr std::int32_t kLampOff = 20;          // lamp of bank n on: 20 + n
-constexpr std::int32_t kDeviceBankBase = 31;   // device picture after bank n got the focus: 31 + n
+constexpr std::int32_t kLampOff = 20;         // lamp of bank n on: 20 + n
+constexpr std::int32_t kDeviceBankBase = 31;  // device picture after bank n got the focus: 31 + n
 constexpr std::int32_t kDeviceOnlyPaddles = 35;
 constexpr std::int32_t kPanelModifiers = 26;
 constexpr std::int32_t kPanelSwitchButtons = 30;
@@ -75,7 +75,9 @@ void BankEnter(Session& session, int bank) {
     }
 }
 
-void BankExit(Session& session, int bank) { BankCombo(session.model(), bank).color = colors::clWhite; }
+void BankExit(Session& session, int bank) {
+    BankCombo(session.model(), bank).color = colors::clWhite;
+}
 
 // The generate button lies under the mode pictures in the window; its stacking order is the
 // view's business, so the model has nothing to change here.
@@ -89,8 +91,7 @@ void SwitchMode(Session& session, std::int32_t mode, const char* bankHint) {
         for (int n = 1; n <= kBanks; ++n) BankCombo(model, n).hint = bankHint;
     model.at("LMDImg_Modifiers").listIndex = mode;
     elite::ShowModeControls(session, mode);
-    if (mode == elite::kModeOnlyPaddles)
-        model.at("LMD_BX_Device").listIndex = kDeviceOnlyPaddles;
+    if (mode == elite::kModeOnlyPaddles) model.at("LMD_BX_Device").listIndex = kDeviceOnlyPaddles;
     RefreshModifierView(session);
 }
 
@@ -122,8 +123,7 @@ void PaddleChange(Session& session, int paddle) {
 
 namespace elite {
 void ShowModeControls(Session& session, std::int32_t mode) {
-    if (mode != kModeUseModifiers && mode != kModeOnlyPaddles && mode != kModeSwitchButtons)
-        return;
+    if (mode != kModeUseModifiers && mode != kModeOnlyPaddles && mode != kModeSwitchButtons) return;
     Model& model = session.model();
     const bool banks = mode != kModeOnlyPaddles;
     const bool switchButton = mode == kModeSwitchButtons;
@@ -211,9 +211,7 @@ void RefreshModifierView(Session& session) {
 KW_HANDLER(LMD_UseModifiersClick) {
     SwitchMode(session, elite::kModeUseModifiers, "Modifier Button");
 }
-KW_HANDLER(LMD_StoreBtnsClick) {
-    SwitchMode(session, elite::kModeSwitchButtons, "Switch Button");
-}
+KW_HANDLER(LMD_StoreBtnsClick) { SwitchMode(session, elite::kModeSwitchButtons, "Switch Button"); }
 KW_HANDLER(LMD_OnlyPaddlesClick) {
     SwitchMode(session, elite::kModeOnlyPaddles, nullptr);
     BringGenerateButtonToFront(session);

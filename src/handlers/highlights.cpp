@@ -34,14 +34,15 @@ void Highlight(Model& model, const char* listName, std::int32_t firstRow,
 
 std::vector<Marker> Family(Model& model, const char* prefix, int first, int last) {
     std::vector<Marker> out;
-    for (int n = first; n <= last; ++n) out.push_back({model.at(prefix + std::to_string(n)).itemIndex});
+    for (int n = first; n <= last; ++n)
+        out.push_back({model.at(prefix + std::to_string(n)).itemIndex});
     return out;
 }
 
 // --- additional skill buttons and labels ---------------------------------------------------------
 
 struct AdditionalSkillControls {
-    const char* skill;         // the additional skill combo
+    const char* skill;  // the additional skill combo
     const char* firstButton;
     const char* firstLabel;
     const char* secondButton;  // shown or hidden together with its label
@@ -102,9 +103,9 @@ constexpr TriggerTable kEdition17Triggers{
 
 constexpr AdditionalSkillControls kMainTab{"cbbSkills6", "Z17_CtrInput12", "lb_hold",
                                            "Z17_CtrInput13", "lb_press"};
-constexpr TriggerTable kMainTabTriggers{
-    {7, false, -1, "press"}, {7, false, -1, "double tap :"}, {7, true, 8, "hold"},
-    {7, true, 5, "hold"},    {5, false, 8, "press"},         {7, true, 8, "hold"}};
+constexpr TriggerTable kMainTabTriggers{{7, false, -1, "press"}, {7, false, -1, "double tap :"},
+                                        {7, true, 8, "hold"},    {7, true, 5, "hold"},
+                                        {5, false, 8, "press"},  {7, true, 8, "hold"}};
 
 void ApplyTriggerTable(Model& model, const AdditionalSkillControls& controls,
                        const TriggerTable& table) {
@@ -122,7 +123,8 @@ void EnableFrom(Model& model, const char* combo, bool on) { model.at(combo).enab
 void HighlightEdition16(Session& session) {
     Model& model = session.model();
     std::vector<Marker> markers = Family(model, "Z16_Skills", 1, 5);
-    if (model.checked("LMDCheckBoxOneDir")) markers.push_back({model.itemIndex("Z16_OneDirSkills"), 15});
+    if (model.checked("LMDCheckBoxOneDir"))
+        markers.push_back({model.itemIndex("Z16_OneDirSkills"), 15});
     if (model.checked("LMDCheckBoxAdditionalSkills"))
         markers.push_back({model.itemIndex("Z16_AdditionalSkills"), 21});
     Highlight(model, "LMDTextListBox2", 0, markers);
@@ -177,7 +179,8 @@ KW_HANDLER(Z17_skill1Change) {
 KW_HANDLER(cbb4Change) {
     Model& model = session.model();
     model.at("lb_press").caption = "press";
-    if (IsSender(model, sender, kMainTab.skill)) ApplyTriggerTable(model, kMainTab, kMainTabTriggers);
+    if (IsSender(model, sender, kMainTab.skill))
+        ApplyTriggerTable(model, kMainTab, kMainTabTriggers);
     HighlightMainSkills(session);
 }
 

@@ -78,7 +78,8 @@ void Swatch(Model& model, const char* image, std::int32_t colorIndex) {
 }
 
 // The penalty-on colour is one choice shown on two tabs: the combo changed gives its colour to
-// both swatches and to its twin on the other tab (set from code, so the twin's handler stays quiet).
+// both swatches and to its twin on the other tab (set from code, so the twin's handler stays
+// quiet).
 void ShowPenaltyOnColor(Model& model, const char* changed, const char* twin) {
     const std::int32_t color = model.itemIndex(changed);
     Swatch(model, "Brixom6", color);
@@ -134,7 +135,8 @@ void ShowColorPickers(Model& model, std::initializer_list<const char*> names, bo
 
 // --- labels --------------------------------------------------------------------------------------
 
-void CaptionFrom(Model& model, const char* led, const char* label, const char* on, const char* off) {
+void CaptionFrom(Model& model, const char* led, const char* label, const char* on,
+                 const char* off) {
     model.at(label).caption = model.ledValue(led) ? on : off;
 }
 
@@ -227,12 +229,22 @@ KW_HANDLER(led_PenaltyClick) {
 
 // --- colour swatches and the penalty / free-kick coupling ----------------------------------------
 
-KW_HANDLER(ShotColor_1Change) { Swatch(session.model(), "Brixom1", session.model().itemIndex("ShotColor_1")); }
-KW_HANDLER(ShotColor_2Change) { Swatch(session.model(), "Brixom2", session.model().itemIndex("ShotColor_2")); }
-KW_HANDLER(ShotColor_3Change) { Swatch(session.model(), "Brixom3", session.model().itemIndex("ShotColor_3")); }
-KW_HANDLER(ShotColor_4Change) { Swatch(session.model(), "Brixom4", session.model().itemIndex("ShotColor_4")); }
+KW_HANDLER(ShotColor_1Change) {
+    Swatch(session.model(), "Brixom1", session.model().itemIndex("ShotColor_1"));
+}
+KW_HANDLER(ShotColor_2Change) {
+    Swatch(session.model(), "Brixom2", session.model().itemIndex("ShotColor_2"));
+}
+KW_HANDLER(ShotColor_3Change) {
+    Swatch(session.model(), "Brixom3", session.model().itemIndex("ShotColor_3"));
+}
+KW_HANDLER(ShotColor_4Change) {
+    Swatch(session.model(), "Brixom4", session.model().itemIndex("ShotColor_4"));
+}
 KW_HANDLER(RS_ONChange) { Swatch(session.model(), "Brixom10", session.model().itemIndex("RS_ON")); }
-KW_HANDLER(RS_OFFChange) { Swatch(session.model(), "Brixom11", session.model().itemIndex("RS_OFF")); }
+KW_HANDLER(RS_OFFChange) {
+    Swatch(session.model(), "Brixom11", session.model().itemIndex("RS_OFF"));
+}
 KW_HANDLER(Penalty_OFFChange) {
     Swatch(session.model(), "Brixom7", session.model().itemIndex("Penalty_OFF"));
 }
@@ -307,9 +319,9 @@ KW_HANDLER(LMDCheckBox5Click) {
 
 KW_HANDLER(LMDCheckBox8Click) {
     Model& model = session.model();
-    ShowColorPickers(model,
-                     {"DefultColor", "DefultColor1", "DefultColor2", "DefultColor3", "DefultColor4"},
-                     model.checked("LMDCheckBox8"));
+    ShowColorPickers(
+        model, {"DefultColor", "DefultColor1", "DefultColor2", "DefultColor3", "DefultColor4"},
+        model.checked("LMDCheckBox8"));
 }
 
 // --- colour menu and colour indication of the main skill tab -------------------------------------

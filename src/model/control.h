@@ -19,20 +19,20 @@ enum class Kind {
     LmdCheckBox,  // check box whose handler is its change handler
     Edit,
     RadioGroup,
-    Image,        // shows picture ListIndex of the picture list
+    Image,  // shows picture ListIndex of the picture list
     Label,
     Panel,
-    TextList,     // text list box with a selected flag per item
-    HiddenList,   // never-visible list of fixed lines
-    Memo,         // script buffer, script view or template
+    TextList,    // text list box with a selected flag per item
+    HiddenList,  // never-visible list of fixed lines
+    Memo,        // script buffer, script view or template
     SpeedButton,
     SkinButton,
     PageControl,  // a page control; ItemIndex is the active page
     Page,         // one tab sheet of a page control
     StatusBar,
-    Form,         // the main window itself
+    Form,  // the main window itself
     PopupMenu,
-    MenuItem,     // an item of a popup menu; its parent is the menu
+    MenuItem,  // an item of a popup menu; its parent is the menu
 };
 
 const char* KindName(Kind kind);
@@ -58,7 +58,7 @@ inline constexpr std::uint32_t clBtnFace = 0xF0F0F0;
 
 // The seven colours a colour combo box offers, by ItemIndex.
 inline constexpr std::array<std::uint32_t, 7> kColorComboColors = {
-    colors::clBlue, colors::clRed, colors::clLime, colors::clFuchsia,
+    colors::clBlue,   colors::clRed,     colors::clLime, colors::clFuchsia,
     colors::clYellow, colors::clSkyBlue, colors::clWhite};
 inline constexpr std::array<const char*, 7> kColorComboNames = {
     "clBlue", "clRed", "clLime", "clFuchsia", "clYellow", "clSkyBlue", "clWhite"};
@@ -100,13 +100,13 @@ struct Control {
     std::uint32_t color = colors::clWhite;
     std::string hint;
     std::int32_t tag = 0;
-    std::string caption;   // captions of labels, check boxes, buttons, pages, radio groups
-    std::string text;      // edit text; status bar simple text
-    std::string role;      // what the control is for, shown by the view as its group caption
+    std::string caption;  // captions of labels, check boxes, buttons, pages, radio groups
+    std::string text;     // edit text; status bar simple text
+    std::string role;     // what the control is for, shown by the view as its group caption
 
-    LineList items;            // Items of lists and combos, Lines of memos
+    LineList items;               // Items of lists and combos, Lines of memos
     std::int32_t itemIndex = -1;  // also a page control's ActivePageIndex
-    std::string shownText;     // list combo: the text currently shown
+    std::string shownText;        // list combo: the text currently shown
     std::vector<bool> selected;   // text list: per-item selected flag
 
     bool ledValue = false;

@@ -7,10 +7,10 @@ namespace kw {
 
 namespace {
 const char* const kKindNames[] = {
-    "list combo", "combo", "colour combo", "paddle combo", "LED", "check box", "check box",
-    "edit", "radio group", "image", "label", "panel", "text list", "hidden list", "memo",
-    "speed button", "skin button", "page control", "page", "status bar", "form", "popup menu",
-    "menu item"};
+    "list combo", "combo",       "colour combo", "paddle combo", "LED",         "check box",
+    "check box",  "edit",        "radio group",  "image",        "label",       "panel",
+    "text list",  "hidden list", "memo",         "speed button", "skin button", "page control",
+    "page",       "status bar",  "form",         "popup menu",   "menu item"};
 const char* const kEventNames[] = {"Click",     "Change",  "Enter",      "Exit",
                                    "MouseDown", "MouseUp", "MouseEnter", "MouseLeave"};
 
@@ -39,8 +39,7 @@ std::string ToLower(std::string_view s) {
 }
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) ==
                       std::tolower(static_cast<unsigned char>(y));
            });

@@ -61,7 +61,9 @@ public:
     // Edit text as typed.
     const std::string& text(std::string_view name) const { return at(name).text; }
     // Item i of a list or line i of a memo; throws ListIndexError outside the list.
-    const std::string& item(std::string_view name, std::int32_t i) const { return at(name).item(i); }
+    const std::string& item(std::string_view name, std::int32_t i) const {
+        return at(name).item(i);
+    }
     const LineList& lines(std::string_view name) const { return at(name).items; }
 
     Tables& tables() { return tables_; }

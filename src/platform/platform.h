@@ -8,14 +8,26 @@
 namespace kw {
 
 enum class MessageKind { Confirmation, Warning, Information, Error };
-enum class MessageButton { Ok, Cancel, Yes, No, Abort, Retry, Ignore, All, NoToAll, YesToAll, Help };
+enum class MessageButton {
+    Ok,
+    Cancel,
+    Yes,
+    No,
+    Abort,
+    Retry,
+    Ignore,
+    All,
+    NoToAll,
+    YesToAll,
+    Help
+};
 
 const char* MessageKindName(MessageKind kind);  // "confirmation", "warning", ...
 
 struct ClockReading {
-    int year = 2026;   // four digits
-    int month = 1;     // 1..12
-    int day = 1;       // 1..31
+    int year = 2026;                  // four digits
+    int month = 1;                    // 1..12
+    int day = 1;                      // 1..31
     std::string dateSeparator = "/";  // the locale's date separator
     std::string longTime;             // the time in the locale's long time format
 };

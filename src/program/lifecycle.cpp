@@ -2,9 +2,9 @@
 
 #include "data/layout.h"
 #include "data/lists.h"
-#include "program/session.h"
 #include "handlers/console.h"
 #include "handlers/elite.h"
+#include "program/session.h"
 #include "program/settings.h"
 
 namespace kw {
@@ -45,9 +45,9 @@ KW_HANDLER(FormCreate) {
     model.setItemIndex("cb_ExitSkill1", 0);
     model.setItemIndex("cb_ExitSkill2", 1);
 
-    static constexpr const char* kEdition17Skills[] = {
-        "Z17_skill1", "Z17_skill2", "Z17_skill3", "Z17_skill4", "Z17_skill5",
-        "CBOneDirSkill", "CBAddSkill"};
+    static constexpr const char* kEdition17Skills[] = {"Z17_skill1", "Z17_skill2", "Z17_skill3",
+                                                       "Z17_skill4", "Z17_skill5", "CBOneDirSkill",
+                                                       "CBAddSkill"};
     for (const char* name : kEdition17Skills) model.setItemIndex(name, 0);
     for (const char* name : kEdition17Skills) session.run("Z17_skill1Change", &model.at(name));
 

@@ -52,9 +52,7 @@ void Session::guarded(F&& action) {
         action();
     } catch (const ListIndexError& e) {
         platform_.showError(e.what());
-    } catch (const ConversionError& e) {
-        platform_.showError(e.what());
-    }
+    } catch (const ConversionError& e) { platform_.showError(e.what()); }
     if (afterAction) afterAction();
 }
 
@@ -74,8 +72,7 @@ void Session::click(Control& c) {
                 model_.setChecked(c, !c.checked);  // runs its change handler
                 fire(c, Event::Click);             // a user's click also runs its click handler
                 break;
-            default:
-                fire(c, Event::Click);
+            default: fire(c, Event::Click);
         }
     });
 }
@@ -87,7 +84,7 @@ void Session::select(Control& c, std::int32_t index) {
         if (c.kind == Kind::ListCombo)
             c.shownText = inRange ? c.items[static_cast<std::size_t>(index)] : std::string();
         fire(c, c.kind == Kind::RadioGroup && c.handler(Event::Change).empty() ? Event::Click
-                                                                                 : Event::Change);
+                                                                               : Event::Change);
     });
 }
 

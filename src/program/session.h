@@ -35,10 +35,10 @@ struct HandlerRegistration {
 
 // Defines and registers the handler NAME:  KW_HANDLER(led_CelebrationsClick) { ... }
 // Inside, `session` is the Session and `sender` the control (maybe nullptr).
-#define KW_HANDLER(NAME)                                                                    \
-    static void KwHandler_##NAME(::kw::Session& session, ::kw::Control* sender);            \
-    static const ::kw::HandlerRegistration KwHandlerReg_##NAME(#NAME, &KwHandler_##NAME);   \
-    static void KwHandler_##NAME([[maybe_unused]] ::kw::Session& session,                   \
+#define KW_HANDLER(NAME)                                                                  \
+    static void KwHandler_##NAME(::kw::Session& session, ::kw::Control* sender);          \
+    static const ::kw::HandlerRegistration KwHandlerReg_##NAME(#NAME, &KwHandler_##NAME); \
+    static void KwHandler_##NAME([[maybe_unused]] ::kw::Session& session,                 \
                                  [[maybe_unused]] ::kw::Control* sender)
 
 enum class MouseButton { Left, Right };

@@ -32,8 +32,8 @@ std::vector<SettingKey> BuildKeys() {
     std::vector<SettingKey> keys;
     auto add = [&](const char* section, std::string key, SettingBinding binding,
                    std::string control, std::string fallback) {
-        keys.push_back({section, std::move(key), binding, std::move(control), 0, 0,
-                        std::move(fallback)});
+        keys.push_back(
+            {section, std::move(key), binding, std::move(control), 0, 0, std::move(fallback)});
     };
     // Numbered keys "prefix1", "prefix2", ... bound to the controls given, in order.
     auto numbered = [&](const char* section, const char* prefix, int first, SettingBinding binding,
@@ -50,55 +50,106 @@ std::vector<SettingKey> BuildKeys() {
              {{"XBOXElite_1", 0}, {"XBOXElite_2", 0}, {"XBOXElite_3", 0}, {"XBOXElite_4", 0}});
     for (int row = 0; row <= 3; ++row)
         for (int col = 1; col <= 4; ++col) {
-            add("SKILLS", "Modifier_" + std::to_string(row) + "_" + std::to_string(col),
-                B::Paddle, "", "0");
+            add("SKILLS", "Modifier_" + std::to_string(row) + "_" + std::to_string(col), B::Paddle,
+                "", "0");
             keys.back().row = row;
             keys.back().col = col;
         }
     add("MENU", "ON_OFF", B::Picture, "LMDImg_Modifiers", "28");
     numbered("Z17Buttons", "btn", 1, B::ItemIndex,
-             {{"Z17_CtrInput1", 7}, {"Z17_CtrInput2", 6}, {"Z17_CtrInput3", 3},
-              {"Z17_CtrInput4", 5}, {"Z17_CtrInput5", 7}, {"Z17_CtrInput6", 8},
-              {"Z17_CtrInput7", 7}, {"Z17_CtrInput8", 7},
-              {"cb_BL_1", 6}, {"cb_BL_2", 7}, {"cb_BL_3", 3}, {"cb_BL_4", 18}, {"cb_BL_5", 4},
-              {"cb_ControllerInput12", 5}, {"cb_ControllerInput13", 19},
-              {"cb_ControllerInput14", 20}, {"cb_ControllerInput15", 17},
+             {{"Z17_CtrInput1", 7},
+              {"Z17_CtrInput2", 6},
+              {"Z17_CtrInput3", 3},
+              {"Z17_CtrInput4", 5},
+              {"Z17_CtrInput5", 7},
+              {"Z17_CtrInput6", 8},
+              {"Z17_CtrInput7", 7},
+              {"Z17_CtrInput8", 7},
+              {"cb_BL_1", 6},
+              {"cb_BL_2", 7},
+              {"cb_BL_3", 3},
+              {"cb_BL_4", 18},
+              {"cb_BL_5", 4},
+              {"cb_ControllerInput12", 5},
+              {"cb_ControllerInput13", 19},
+              {"cb_ControllerInput14", 20},
+              {"cb_ControllerInput15", 17},
               {"cb_ControllerInput16", 18},
               {"cb_BL_6", 19},
-              {"Z17_CtrInput31", 8}, {"Z17_CtrInput32", 5}, {"Z17_CtrInput33", 5},
-              {"cb_BL_7", 20}, {"cb_BL_8", 17}});
+              {"Z17_CtrInput31", 8},
+              {"Z17_CtrInput32", 5},
+              {"Z17_CtrInput33", 5},
+              {"cb_BL_7", 20},
+              {"cb_BL_8", 17}});
     add("ShotPowerText", "edt1", B::Text, "ShotPower_1", "220");
     add("ShotPowerText", "edt2", B::Text, "ShotPower_2", "270");
     add("ShotPowerText", "edt3", B::Text, "ShotPower_3", "300");
     add("ShotPowerText", "edt4", B::Text, "ShotPower_4", "350");
     add("ShotPowerText", "edt5", B::Text, "LMDFinesseShotPower", "350");
     numbered("Z17Skills", "cb", 1, B::ItemIndex,
-             {{"Z17_skill1", 0}, {"Z17_skill2", 0}, {"Z17_skill3", 0}, {"Z17_skill4", 0},
-              {"Z17_skill5", 0}, {"CBOneDirSkill", 0}, {"CBAddSkill", 0},
-              {"XBOXElite_5", 0}, {"XBOXElite_6", 0},
-              {"AditionalSkillLeft", 0}, {"AditionalSkillRight", 0},
-              {"Z17_CtrInput9", 3}, {"Z17_CtrInput10", 7}, {"Z17_CtrInput11", 5},
-              {"Z17_CtrInput12", 7}, {"Z17_CtrInput13", 5}, {"Z17_CtrInput14", 6}});
+             {{"Z17_skill1", 0},
+              {"Z17_skill2", 0},
+              {"Z17_skill3", 0},
+              {"Z17_skill4", 0},
+              {"Z17_skill5", 0},
+              {"CBOneDirSkill", 0},
+              {"CBAddSkill", 0},
+              {"XBOXElite_5", 0},
+              {"XBOXElite_6", 0},
+              {"AditionalSkillLeft", 0},
+              {"AditionalSkillRight", 0},
+              {"Z17_CtrInput9", 3},
+              {"Z17_CtrInput10", 7},
+              {"Z17_CtrInput11", 5},
+              {"Z17_CtrInput12", 7},
+              {"Z17_CtrInput13", 5},
+              {"Z17_CtrInput14", 6}});
     numbered("Celebrations", "item", 1, B::ItemIndex,
-             {{"LMDCelebration1", 1}, {"LMDCelebration2", 2}, {"LMDCelebration3", 3},
+             {{"LMDCelebration1", 1},
+              {"LMDCelebration2", 2},
+              {"LMDCelebration3", 3},
               {"LMDCelebration4", 4}});
     // The same six combos as Z17Skills cb12 to cb17, read after them, so these win.
     numbered("ZOTA_18", "control_", 1, B::ItemIndex,
-             {{"Z17_CtrInput9", 3}, {"Z17_CtrInput10", 6}, {"Z17_CtrInput11", 5},
-              {"Z17_CtrInput12", 6}, {"Z17_CtrInput13", 5}, {"Z17_CtrInput14", 6}});
+             {{"Z17_CtrInput9", 3},
+              {"Z17_CtrInput10", 6},
+              {"Z17_CtrInput11", 5},
+              {"Z17_CtrInput12", 6},
+              {"Z17_CtrInput13", 5},
+              {"Z17_CtrInput14", 6}});
     numbered("ZOTA_18_Skills", "skill_", 1, B::ItemIndex,
-             {{"cbbSkills0", 0}, {"cbbSkills1", 0}, {"cbbSkills2", 0}, {"cbbSkills3", 0},
-              {"cbbSkills4", 0}, {"cbbSkills5", 0}, {"cbbSkills6", 0}});
+             {{"cbbSkills0", 0},
+              {"cbbSkills1", 0},
+              {"cbbSkills2", 0},
+              {"cbbSkills3", 0},
+              {"cbbSkills4", 0},
+              {"cbbSkills5", 0},
+              {"cbbSkills6", 0}});
     numbered("Bollean_val", "val_", 1, B::Led,
-             {{"led_OneTap", 0}, {"OW_Skill_OneTap", 0}, {"led_OneWaySkills", 0},
-              {"led_AddSkills", 0}, {"led_DoubleTap", 1}, {"OW_Skill_DblTap", 0},
+             {{"led_OneTap", 0},
+              {"OW_Skill_OneTap", 0},
+              {"led_OneWaySkills", 0},
+              {"led_AddSkills", 0},
+              {"led_DoubleTap", 1},
+              {"OW_Skill_DblTap", 0},
               {"led_SkillsStick", 1}});
     numbered("ZOTA_18_Instant", "ctr", 1, B::ItemIndex,
-             {{"Z17_CtrInput15", 6}, {"Z17_CtrInput16", 7}, {"Z17_CtrInput17", 3},
-              {"Z17_CtrInput18", 20}, {"Z17_CtrInput19", 17}, {"Z17_CtrInput20", 19},
-              {"Z17_CtrInput21", 18}, {"Z17_CtrInput22", 5},
-              {"Skill_1_L", 0}, {"Skill_2", 0}, {"Skill_3", 0}, {"Skill_4", 0}, {"Skill_1_R", 0},
-              {"Z17_CtrInput25", 8}, {"Z17_CtrInput24", 5}, {"Z17_CtrInput36", 8}});
+             {{"Z17_CtrInput15", 6},
+              {"Z17_CtrInput16", 7},
+              {"Z17_CtrInput17", 3},
+              {"Z17_CtrInput18", 20},
+              {"Z17_CtrInput19", 17},
+              {"Z17_CtrInput20", 19},
+              {"Z17_CtrInput21", 18},
+              {"Z17_CtrInput22", 5},
+              {"Skill_1_L", 0},
+              {"Skill_2", 0},
+              {"Skill_3", 0},
+              {"Skill_4", 0},
+              {"Skill_1_R", 0},
+              {"Z17_CtrInput25", 8},
+              {"Z17_CtrInput24", 5},
+              {"Z17_CtrInput36", 8}});
     numbered("COLORS", "cb_", 1, B::ItemIndex,
              {{"Color_1", 2}, {"Color_2", 3}, {"Color_3", 4}, {"Color_4", 1}, {"Color_5", 5}});
     numbered("PowerSHot", "cb_", 1, B::ItemIndex,
@@ -201,9 +252,9 @@ const std::vector<SettingKey>& SettingKeys() {
 
 const std::vector<std::string_view>& SettingSectionLoadOrder() {
     static const std::vector<std::string_view> order = {
-        "ControllerEntry", "Modifiers",      "SKILLS",      "MENU",          "Z17Buttons",
-        "Z17Skills",       "ZOTA_18",        "ZOTA_18_Skills", "Bollean_val", "ZOTA_18_Instant",
-        "ShotPowerText",   "Celebrations",   "COLORS",      "PowerSHot"};
+        "ControllerEntry", "Modifiers",    "SKILLS",         "MENU",        "Z17Buttons",
+        "Z17Skills",       "ZOTA_18",      "ZOTA_18_Skills", "Bollean_val", "ZOTA_18_Instant",
+        "ShotPowerText",   "Celebrations", "COLORS",         "PowerSHot"};
     return order;
 }
 
@@ -250,7 +301,9 @@ std::int32_t LoadSettingsText(Session& session, std::string_view text) {
             switch (k.binding) {
                 case SettingBinding::Console: console = value; break;
                 case SettingBinding::ItemIndex: model.setItemIndex(k.control, value); break;
-                case SettingBinding::Paddle: model.tables().paddleSkills[k.row][k.col] = value; break;
+                case SettingBinding::Paddle:
+                    model.tables().paddleSkills[k.row][k.col] = value;
+                    break;
                 case SettingBinding::Picture: model.at(k.control).listIndex = value; break;
                 case SettingBinding::Led: model.setLedValue(k.control, value != 0); break;
                 case SettingBinding::Text: break;

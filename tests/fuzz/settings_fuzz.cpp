@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "program/session.h"
 #include "platform/recording_platform.h"
+#include "program/session.h"
 #include "program/settings.h"
 
 namespace {

@@ -110,7 +110,8 @@ void ExpectWidgetsShowModel(Program& p) {
                 QCOMPARE(box->count(), c->count());
                 QVERIFY2(box->currentText() == Item(*c), name);
             }
-            QVERIFY2(box->currentIndex() == (c->itemIndex < box->count() ? c->itemIndex : -1), name);
+            QVERIFY2(box->currentIndex() == (c->itemIndex < box->count() ? c->itemIndex : -1),
+                     name);
         } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
             QVERIFY2(check->isChecked() == c->checked, name);
         } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
@@ -143,7 +144,8 @@ private slots:
             QVERIFY(tab);
             const Control* page = nullptr;
             for (const auto& c : p.session.model().controls())
-                if (c->kind == Kind::Page && c->page == i && c->parent == "PageControl10") page = c.get();
+                if (c->kind == Kind::Page && c->page == i && c->parent == "PageControl10")
+                    page = c.get();
             QVERIFY(page);
             QCOMPARE(tab->text().toStdString(), page->caption);
         }
@@ -166,7 +168,8 @@ private slots:
 
     void firstShowGivesTheFocusToTheLastActiveBank() {
         QTemporaryDir dir;
-        const std::filesystem::path ini = dir.filePath(QStringLiteral("kickwright.ini")).toStdString();
+        const std::filesystem::path ini =
+            dir.filePath(QStringLiteral("kickwright.ini")).toStdString();
         QFile file(QString::fromStdString(ini.string()));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[Modifiers]\r\nSelect1=0\r\nSelect2=2\r\nSelect3=3\r\n[MENU]\r\nON_OFF=27\r\n");
@@ -318,7 +321,8 @@ private slots:
         QEvent enter(QEvent::Enter);
         QApplication::sendEvent(bank, &enter);
         QCOMPARE(p.control("StatusBar1").text, p.control("cyAdvSpeedButton1").hint);
-        QCOMPARE(p.widget<QLabel>("StatusBar1")->text().toStdString(), p.control("cyAdvSpeedButton1").hint);
+        QCOMPARE(p.widget<QLabel>("StatusBar1")->text().toStdString(),
+                 p.control("cyAdvSpeedButton1").hint);
         QCOMPARE(bank->toolTip().toStdString(), p.control("cyAdvSpeedButton1").hint);
     }
 
@@ -335,8 +339,9 @@ private slots:
         QTest::mouseClick(picture, Qt::LeftButton, {}, picture->rect().center());
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(picture, &leave);
-        const std::vector<std::string> expected = {"enter imgUpdate", "down imgUpdate", "up imgUpdate",
-                                                   "click imgUpdate", "leave imgUpdate"};
+        const std::vector<std::string> expected = {"enter imgUpdate", "down imgUpdate",
+                                                   "up imgUpdate", "click imgUpdate",
+                                                   "leave imgUpdate"};
         QCOMPARE(g_mouse, expected);
         // A press released outside the picture is no click.
         g_mouse.clear();
@@ -346,14 +351,16 @@ private slots:
     }
 
     void celebrationsGenerateCopiesAnnouncesAndMinimises() {
-        if (!Registered("led_CelebrationsClick")) QSKIP("the celebrations command is not built in yet");
+        if (!Registered("led_CelebrationsClick"))
+            QSKIP("the celebrations command is not built in yet");
         Program p;
         p.openPage(11);
         auto* generate = p.widget<QAbstractButton>("led_Celebrations");
         QVERIFY(generate->isVisible());
         QTest::mouseClick(generate, Qt::LeftButton);
         const QString script = QApplication::clipboard()->text();
-        QVERIFY(script.startsWith(QStringLiteral("// Script was generated with < Kickwright > ver. 16.0")));
+        QVERIFY(script.startsWith(
+            QStringLiteral("// Script was generated with < Kickwright > ver. 16.0")));
         QCOMPARE(p.boxes.size(), std::size_t(1));
         QCOMPARE(p.boxes[0].kind, MessageKind::Confirmation);
         QVERIFY(p.boxes[0].text.starts_with("Script was copied to the Clipboard memory."));
@@ -372,7 +379,8 @@ private slots:
 
     void closingRunsTheCloseHandler() {
         QTemporaryDir dir;
-        const std::filesystem::path ini = dir.filePath(QStringLiteral("kickwright.ini")).toStdString();
+        const std::filesystem::path ini =
+            dir.filePath(QStringLiteral("kickwright.ini")).toStdString();
         Program p(ini);
         QVERIFY(!std::filesystem::exists(ini));
         p.window.close();

@@ -14,47 +14,160 @@ namespace {
 
 const std::set<std::string_view>& Keywords() {
     static const std::set<std::string_view> words{
-        "if", "else", "while", "for", "do", "return", "break", "continue", "switch", "case", "default",
-        "int", "const", "int8", "int16", "int32", "uint8", "uint16", "define", "combo", "function",
-        "main", "init", "data",
+        "if",     "else",   "while",   "for",   "do",       "return", "break", "continue",
+        "switch", "case",   "default", "int",   "const",    "int8",   "int16", "int32",
+        "uint8",  "uint16", "define",  "combo", "function", "main",   "init",  "data",
     };
     return words;
 }
 
 bool IsType(std::string_view word) {
-    return word == "int" || word == "const" || word == "int8" || word == "int16" || word == "int32" ||
-           word == "uint8" || word == "uint16";
+    return word == "int" || word == "const" || word == "int8" || word == "int16" ||
+           word == "int32" || word == "uint8" || word == "uint16";
 }
 
 bool IsComboCall(std::string_view word) {
-    return word == "combo_run" || word == "combo_stop" || word == "combo_running" || word == "combo_restart";
+    return word == "combo_run" || word == "combo_stop" || word == "combo_running" ||
+           word == "combo_restart";
 }
 
 std::vector<std::string_view> BuildLanguageNames() {
     std::vector<std::string_view> names{
         // calls
-        "set_val", "get_val", "event_press", "event_release", "get_ptime", "get_rtime", "wait",
-        "sensitivity", "vm_tctrl", "abs", "inv", "set_led", "get_slot", "load_slot", "combo_run",
-        "combo_stop", "combo_running", "combo_restart", "dchar", "dbyte", "block", "get_controller",
+        "set_val",
+        "get_val",
+        "event_press",
+        "event_release",
+        "get_ptime",
+        "get_rtime",
+        "wait",
+        "sensitivity",
+        "vm_tctrl",
+        "abs",
+        "inv",
+        "set_led",
+        "get_slot",
+        "load_slot",
+        "combo_run",
+        "combo_stop",
+        "combo_running",
+        "combo_restart",
+        "dchar",
+        "dbyte",
+        "block",
+        "get_controller",
         // constants
-        "TRUE", "FALSE", "NOT_USE", "LED_1", "LED_2", "LED_3", "LED_4",
+        "TRUE",
+        "FALSE",
+        "NOT_USE",
+        "LED_1",
+        "LED_2",
+        "LED_3",
+        "LED_4",
         // Xbox One
-        "XB1_XBOX", "XB1_VIEW", "XB1_MENU", "XB1_RB", "XB1_RT", "XB1_RS", "XB1_LB", "XB1_LT", "XB1_LS",
-        "XB1_RX", "XB1_RY", "XB1_LX", "XB1_LY", "XB1_UP", "XB1_DOWN", "XB1_LEFT", "XB1_RIGHT", "XB1_Y",
-        "XB1_B", "XB1_A", "XB1_X", "XB1_PR1", "XB1_PR2", "XB1_PL1", "XB1_PL2",
+        "XB1_XBOX",
+        "XB1_VIEW",
+        "XB1_MENU",
+        "XB1_RB",
+        "XB1_RT",
+        "XB1_RS",
+        "XB1_LB",
+        "XB1_LT",
+        "XB1_LS",
+        "XB1_RX",
+        "XB1_RY",
+        "XB1_LX",
+        "XB1_LY",
+        "XB1_UP",
+        "XB1_DOWN",
+        "XB1_LEFT",
+        "XB1_RIGHT",
+        "XB1_Y",
+        "XB1_B",
+        "XB1_A",
+        "XB1_X",
+        "XB1_PR1",
+        "XB1_PR2",
+        "XB1_PL1",
+        "XB1_PL2",
         // Xbox 360
-        "XB360_XBOX", "XB360_BACK", "XB360_START", "XB360_RB", "XB360_RT", "XB360_RS", "XB360_LB",
-        "XB360_LT", "XB360_LS", "XB360_RX", "XB360_RY", "XB360_LX", "XB360_LY", "XB360_UP", "XB360_DOWN",
-        "XB360_LEFT", "XB360_RIGHT", "XB360_Y", "XB360_B", "XB360_A", "XB360_X",
+        "XB360_XBOX",
+        "XB360_BACK",
+        "XB360_START",
+        "XB360_RB",
+        "XB360_RT",
+        "XB360_RS",
+        "XB360_LB",
+        "XB360_LT",
+        "XB360_LS",
+        "XB360_RX",
+        "XB360_RY",
+        "XB360_LX",
+        "XB360_LY",
+        "XB360_UP",
+        "XB360_DOWN",
+        "XB360_LEFT",
+        "XB360_RIGHT",
+        "XB360_Y",
+        "XB360_B",
+        "XB360_A",
+        "XB360_X",
         // PS4
-        "PS4_PS", "PS4_SHARE", "PS4_OPTIONS", "PS4_R1", "PS4_R2", "PS4_R3", "PS4_L1", "PS4_L2", "PS4_L3",
-        "PS4_RX", "PS4_RY", "PS4_LX", "PS4_LY", "PS4_UP", "PS4_DOWN", "PS4_LEFT", "PS4_RIGHT",
-        "PS4_TRIANGLE", "PS4_CIRCLE", "PS4_CROSS", "PS4_SQUARE", "PS4_ACCX", "PS4_ACCY", "PS4_ACCZ",
-        "PS4_GYROX", "PS4_GYROY", "PS4_GYROZ", "PS4_TOUCH", "PS4_TOUCHX", "PS4_TOUCHY",
+        "PS4_PS",
+        "PS4_SHARE",
+        "PS4_OPTIONS",
+        "PS4_R1",
+        "PS4_R2",
+        "PS4_R3",
+        "PS4_L1",
+        "PS4_L2",
+        "PS4_L3",
+        "PS4_RX",
+        "PS4_RY",
+        "PS4_LX",
+        "PS4_LY",
+        "PS4_UP",
+        "PS4_DOWN",
+        "PS4_LEFT",
+        "PS4_RIGHT",
+        "PS4_TRIANGLE",
+        "PS4_CIRCLE",
+        "PS4_CROSS",
+        "PS4_SQUARE",
+        "PS4_ACCX",
+        "PS4_ACCY",
+        "PS4_ACCZ",
+        "PS4_GYROX",
+        "PS4_GYROY",
+        "PS4_GYROZ",
+        "PS4_TOUCH",
+        "PS4_TOUCHX",
+        "PS4_TOUCHY",
         // PS3
-        "PS3_PS", "PS3_SELECT", "PS3_START", "PS3_R1", "PS3_R2", "PS3_R3", "PS3_L1", "PS3_L2", "PS3_L3",
-        "PS3_RX", "PS3_RY", "PS3_LX", "PS3_LY", "PS3_UP", "PS3_DOWN", "PS3_LEFT", "PS3_RIGHT",
-        "PS3_TRIANGLE", "PS3_CIRCLE", "PS3_CROSS", "PS3_SQUARE", "PS3_ACCX", "PS3_ACCY", "PS3_ACCZ",
+        "PS3_PS",
+        "PS3_SELECT",
+        "PS3_START",
+        "PS3_R1",
+        "PS3_R2",
+        "PS3_R3",
+        "PS3_L1",
+        "PS3_L2",
+        "PS3_L3",
+        "PS3_RX",
+        "PS3_RY",
+        "PS3_LX",
+        "PS3_LY",
+        "PS3_UP",
+        "PS3_DOWN",
+        "PS3_LEFT",
+        "PS3_RIGHT",
+        "PS3_TRIANGLE",
+        "PS3_CIRCLE",
+        "PS3_CROSS",
+        "PS3_SQUARE",
+        "PS3_ACCX",
+        "PS3_ACCY",
+        "PS3_ACCZ",
         "PS3_GYRO",
     };
     return names;
@@ -83,15 +196,25 @@ std::vector<Token> Tokenize(const std::vector<std::string>& lines) {
         while (i < s.size()) {
             if (inBlockComment) {
                 const std::size_t end = s.find("*/", i);
-                if (end == std::string::npos) { i = s.size(); break; }
+                if (end == std::string::npos) {
+                    i = s.size();
+                    break;
+                }
                 inBlockComment = false;
                 i = end + 2;
                 continue;
             }
             const char c = s[i];
-            if (std::isspace(static_cast<unsigned char>(c))) { ++i; continue; }
+            if (std::isspace(static_cast<unsigned char>(c))) {
+                ++i;
+                continue;
+            }
             if (s.compare(i, 2, "//") == 0) break;
-            if (s.compare(i, 2, "/*") == 0) { inBlockComment = true; i += 2; continue; }
+            if (s.compare(i, 2, "/*") == 0) {
+                inBlockComment = true;
+                i += 2;
+                continue;
+            }
             if (c == '"' || c == '\'') {  // a string or character constant: skipped whole
                 std::size_t j = i + 1;
                 while (j < s.size() && s[j] != c) j += (s[j] == '\\') ? 2 : 1;
@@ -148,14 +271,18 @@ private:
     void report(int line, std::string message) { problems_.push_back({line, std::move(message)}); }
 
     std::vector<ScriptProblem> sorted() {
-        std::stable_sort(problems_.begin(), problems_.end(),
-                         [](const ScriptProblem& a, const ScriptProblem& b) { return a.line < b.line; });
+        std::stable_sort(
+            problems_.begin(), problems_.end(),
+            [](const ScriptProblem& a, const ScriptProblem& b) { return a.line < b.line; });
         return problems_;
     }
 
     // Braces, parentheses and brackets pair up, each closing the kind last opened.
     void checkBalance() {
-        struct Open { char c; int line; };
+        struct Open {
+            char c;
+            int line;
+        };
         std::vector<Open> open;
         const std::string opening = "({[";
         const std::string closing = ")}]";
@@ -169,8 +296,9 @@ private:
                     report(t.line, std::string("unbalanced '") + c + "': nothing open to close");
                     balanced_ = false;
                 } else if (open.back().c != opening[k]) {
-                    report(t.line, std::string("unbalanced '") + c + "' closes the '" + open.back().c +
-                                       "' of line " + std::to_string(open.back().line));
+                    report(t.line, std::string("unbalanced '") + c + "' closes the '" +
+                                       open.back().c + "' of line " +
+                                       std::to_string(open.back().line));
                     balanced_ = false;
                     open.pop_back();
                 } else {
@@ -204,7 +332,8 @@ private:
         const auto [it, added] = table.emplace(name, line);
         if (!added) {
             const char* what = space == Space::Value ? "declared" : "defined";
-            const char* kind = space == Space::Value ? "" : (space == Space::Combo ? "combo " : "function ");
+            const char* kind =
+                space == Space::Value ? "" : (space == Space::Combo ? "combo " : "function ");
             report(line, std::string(kind) + "'" + name + "' " + what + " twice (first on line " +
                              std::to_string(it->second) + ")");
         }
@@ -246,7 +375,8 @@ private:
         const Token& t = tokens_[i_];
         if (IsComboCall(t.text) && isPunct(i_ + 1, '(') && isName(i_ + 2)) {
             const Token& combo = tokens_[i_ + 2];
-            if (language_.count(combo.text) || Keywords().count(combo.text) || !isPunct(i_ + 3, ')')) {
+            if (language_.count(combo.text) || Keywords().count(combo.text) ||
+                !isPunct(i_ + 3, ')')) {
                 report(t.line, t.text + " of something that is not a combo name");
             } else {
                 uses_.push_back({Space::Combo, combo.text, combo.line, block_});
@@ -302,10 +432,16 @@ private:
             ++i_;
             return;
         }
-        if (t.kind == Tok::Number) { ++i_; return; }
+        if (t.kind == Tok::Number) {
+            ++i_;
+            return;
+        }
         if (t.text == "define") {
             ++i_;
-            if (!isName(i_)) { report(t.line, "define without a name"); return; }
+            if (!isName(i_)) {
+                report(t.line, "define without a name");
+                return;
+            }
             define(Space::Value, tokens_[i_].text, tokens_[i_].line);
             ++i_;
             if (isPunct(i_, '=')) ++i_;
@@ -320,9 +456,13 @@ private:
         if (t.text == "combo" || t.text == "function") {
             const bool combo = t.text == "combo";
             ++i_;
-            if (!isName(i_)) { report(t.line, t.text + " without a name"); return; }
+            if (!isName(i_)) {
+                report(t.line, t.text + " without a name");
+                return;
+            }
             const Token& name = tokens_[i_++];
-            if (depth_ != 0) report(name.line, t.text + " '" + name.text + "' defined inside another block");
+            if (depth_ != 0)
+                report(name.line, t.text + " '" + name.text + "' defined inside another block");
             define(combo ? Space::Combo : Space::Function, name.text, name.line);
             openBlock();
             if (!combo && isPunct(i_, '(')) {  // the parameters belong to the function's block
@@ -333,13 +473,17 @@ private:
                 }
                 if (isPunct(i_, ')')) ++i_;
             }
-            if (!isPunct(i_, '{')) report(name.line, t.text + " '" + name.text + "' without its body");
+            if (!isPunct(i_, '{'))
+                report(name.line, t.text + " '" + name.text + "' without its body");
             return;
         }
         if (t.text == "main" || t.text == "init") {
             if (t.text == "main") {
-                if (mainLine_) report(t.line, "main block defined twice (first on line " + std::to_string(mainLine_) + ")");
-                else mainLine_ = t.line;
+                if (mainLine_)
+                    report(t.line, "main block defined twice (first on line " +
+                                       std::to_string(mainLine_) + ")");
+                else
+                    mainLine_ = t.line;
             }
             ++i_;
             if (depth_ == 0) openBlock();
@@ -354,7 +498,10 @@ private:
             }
             return;
         }
-        if (Keywords().count(t.text)) { ++i_; return; }
+        if (Keywords().count(t.text)) {
+            ++i_;
+            return;
+        }
         nameInExpression();
     }
 
@@ -368,14 +515,17 @@ private:
             switch (u.space) {
                 case Space::Value:
                     if (values_.count(u.name)) break;
-                    if (u.block >= 0 && locals_[static_cast<std::size_t>(u.block)].count(u.name)) break;
+                    if (u.block >= 0 && locals_[static_cast<std::size_t>(u.block)].count(u.name))
+                        break;
                     report(u.line, "'" + u.name + "' used but not declared");
                     break;
                 case Space::Combo:
-                    if (!combos_.count(u.name)) report(u.line, "combo '" + u.name + "' is not defined");
+                    if (!combos_.count(u.name))
+                        report(u.line, "combo '" + u.name + "' is not defined");
                     break;
                 case Space::Function:
-                    if (!functions_.count(u.name)) report(u.line, "function '" + u.name + "' is not defined");
+                    if (!functions_.count(u.name))
+                        report(u.line, "function '" + u.name + "' is not defined");
                     break;
             }
         }
@@ -402,7 +552,9 @@ const std::vector<std::string_view>& LanguageNames() {
     return names;
 }
 
-std::vector<ScriptProblem> CheckScript(const std::vector<std::string>& lines) { return Checker(lines).run(); }
+std::vector<ScriptProblem> CheckScript(const std::vector<std::string>& lines) {
+    return Checker(lines).run();
+}
 
 std::string Describe(const std::vector<ScriptProblem>& problems) {
     std::ostringstream out;

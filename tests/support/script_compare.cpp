@@ -43,8 +43,8 @@ std::vector<std::string> FixtureLines(std::string_view relativePath) {
         if (expected[i] == actual[i]) continue;
         return ::testing::AssertionFailure()
                << "line " << i + 1 << " differs (expected width " << expected[i].size()
-               << ", actual width " << actual[i].size() << ")\n  expected: "
-               << Visible(expected[i]) << "\n  actual:   " << Visible(actual[i]);
+               << ", actual width " << actual[i].size() << ")\n  expected: " << Visible(expected[i])
+               << "\n  actual:   " << Visible(actual[i]);
     }
     if (expected.size() == actual.size()) return ::testing::AssertionSuccess();
     std::ostringstream why;

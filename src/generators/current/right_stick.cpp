@@ -77,13 +77,14 @@ void WriteLedColourRows(Model& model, Writer& out) {
     const std::string& rsOn = ColourStatement(model, "RS_ON");
     auto rightStickLines = [&] {
         if (On(model, "ledOnOff")) out.line("   else if(OnOffMods)" + rsOn);
-        if (On(model, "ledModifier")) out.line("   else if(get_val(" + Button(model, "Z17_CtrInput31") + ")) " + rsOn);
+        if (On(model, "ledModifier"))
+            out.line("   else if(get_val(" + Button(model, "Z17_CtrInput31") + ")) " + rsOn);
     };
     if (FreeKickColoursInUse(model) || PenaltyColoursInUse(model)) {
         const bool addFk = On(model, "led_AddFK");
         const bool fkColor = On(model, "led_FKColor");
         const bool penaltyColor = PenaltyColoursInUse(model);  // as in the rows A to C
-        if (addFk && fkColor && !penaltyColor) {  // row D
+        if (addFk && fkColor && !penaltyColor) {               // row D
             WriteLedColorHeading(out);
             out.line("   if(onoff_FK)      " + ColourStatement(model, "FK_ON"));
             rightStickLines();
@@ -115,7 +116,9 @@ void WriteLedColourRows(Model& model, Writer& out) {
 enum class Mode { Modifier, OnOff, AlwaysOn };
 
 // The run statement of a skill on the stick or on an extra button.
-const std::string& StickStatement(const Model& model, std::int32_t id) { return model.item("lbRStickSkills", id); }
+const std::string& StickStatement(const Model& model, std::int32_t id) {
+    return model.item("lbRStickSkills", id);
+}
 
 // One direction of the flick part: a flag per direction keeps a held stick from repeating the
 // skill; right_on is the side the skill exits to.
@@ -129,14 +132,42 @@ struct Flick {
 };
 const std::array<Flick, 4>& Flicks() {
     static const std::array<Flick, 4> flicks = {{
-        {"RS_Skill1", {"\t      //  Right Stick -->  UP", 56}, {"\t      if( get_val(PS4_RY) < -70  && !flick_up ) {", 53},
-         {"\t      \t\tflick_up = TRUE;", 51}, "\t      \t\tright_on = FALSE;", 35, 36, 54, 0},
-        {"RS_Skill3", {"\t      //  Right Stick -->  DOWN", 63}, {"\t      if( get_val(PS4_RY) >  70  && !flick_d ) {", 54},
-         {"\t      \t\tflick_d = TRUE;", 52}, "\t      \t\tright_on = TRUE;", 31, 39, 55, 56},
-        {"RS_Skill4", {"\t      //  Right Stick --> LEFT", 63}, {"\t      if( get_val(PS4_RX) < -70  && !flick_l ) {", 54},
-         {"\t      \t\tflick_l = TRUE;", 53}, "\t      \t\tright_on = FALSE;", 38, 41, 55, 56},
-        {"RS_Skill2", {"\t      // Right Stick --> RIGHT", 66}, {"\t      if( get_val(PS4_RX) >  70  && !flick_r ) {", 55},
-         {"\t      \t\tflick_r = TRUE;", 53}, "\t      \t\tright_on = TRUE;", 37, 37, 56, 57},
+        {"RS_Skill1",
+         {"\t      //  Right Stick -->  UP", 56},
+         {"\t      if( get_val(PS4_RY) < -70  && !flick_up ) {", 53},
+         {"\t      \t\tflick_up = TRUE;", 51},
+         "\t      \t\tright_on = FALSE;",
+         35,
+         36,
+         54,
+         0},
+        {"RS_Skill3",
+         {"\t      //  Right Stick -->  DOWN", 63},
+         {"\t      if( get_val(PS4_RY) >  70  && !flick_d ) {", 54},
+         {"\t      \t\tflick_d = TRUE;", 52},
+         "\t      \t\tright_on = TRUE;",
+         31,
+         39,
+         55,
+         56},
+        {"RS_Skill4",
+         {"\t      //  Right Stick --> LEFT", 63},
+         {"\t      if( get_val(PS4_RX) < -70  && !flick_l ) {", 54},
+         {"\t      \t\tflick_l = TRUE;", 53},
+         "\t      \t\tright_on = FALSE;",
+         38,
+         41,
+         55,
+         56},
+        {"RS_Skill2",
+         {"\t      // Right Stick --> RIGHT", 66},
+         {"\t      if( get_val(PS4_RX) >  70  && !flick_r ) {", 55},
+         {"\t      \t\tflick_r = TRUE;", 53},
+         "\t      \t\tright_on = TRUE;",
+         37,
+         37,
+         56,
+         57},
     }};
     return flicks;
 }
@@ -148,7 +179,8 @@ void WriteFlickPart(Model& model, Writer& out, Mode mode) {
         out.line(flick.comment.text, flick.comment.width);
         out.line(flick.test.text, flick.test.width);
         out.line(flick.flag.text, flick.flag.width);
-        out.line(flick.side, mode == Mode::Modifier ? flick.sideWidthModifier : flick.sideWidthOthers);
+        out.line(flick.side,
+                 mode == Mode::Modifier ? flick.sideWidthModifier : flick.sideWidthOthers);
         out.line("\t      \t\t" + StickStatement(model, id));
         out.line("\t      }", flick.closeWidth);
         if (flick.trailingBlank) out.blanks(flick.trailingBlank);
@@ -172,9 +204,10 @@ void WriteFlickPart(Model& model, Writer& out, Mode mode) {
 void WriteSuspendableFlicks(Model& model, Writer& out, Mode mode, std::string_view suspendOpening,
                             const Line& plainTest) {
     if (On(model, "ledDisableRStick"))
-        out.line(std::string(suspendOpening) + "!get_val(" + Button(model, "Z17_CtrInput30") +
-                 ")&& !get_val(PS4_R3) &&  !get_val(PaceCtrol) && !get_val(SprintBtn)) { // all Skills mode" +
-                 Blanks(1));
+        out.line(
+            std::string(suspendOpening) + "!get_val(" + Button(model, "Z17_CtrInput30") +
+            ")&& !get_val(PS4_R3) &&  !get_val(PaceCtrol) && !get_val(SprintBtn)) { // all Skills mode" +
+            Blanks(1));
     else
         out.line(plainTest.text, plainTest.width);
     out.blanks(53);
@@ -188,7 +221,8 @@ void WriteModifierMode(Model& model, Writer& out) {
     WriteFlickPart(model, out, Mode::Modifier);
     out.blanks(27);
     if (Checked(model, "ChckBoxAddInstantSkills")) WriteInstantSlots(model, out);
-    if (On(model, "ledDisableModifier")) out.line("        set_val(" + modifier + ",0);" + Blanks(19));
+    if (On(model, "ledDisableModifier"))
+        out.line("        set_val(" + modifier + ",0);" + Blanks(19));
     out.line("    }// end of modifier button", 32);
 }
 
@@ -201,20 +235,25 @@ void WriteOnOffMode(Model& model, Writer& out) {
     out.line("      }else if( event_press(" + toggle + ") && tap){" + Blanks(16));
     out.line(" \t        OnOffMods = !OnOffMods;", 34);
     out.line("      }", 62);
-    WriteSuspendableFlicks(model, out, Mode::OnOff, "   if(OnOffMods && ",
-                           {"   if(OnOffMods && !get_val(PS4_R3) &&  !get_val(PaceCtrol) && !get_val(SprintBtn)){ "
-                            "// all Skills mode",
-                            119});
+    WriteSuspendableFlicks(
+        model, out, Mode::OnOff, "   if(OnOffMods && ",
+        {"   if(OnOffMods && !get_val(PS4_R3) &&  !get_val(PaceCtrol) && !get_val(SprintBtn)){ "
+         "// all Skills mode",
+         119});
     out.line("    }// end of modifier button", 32);
 }
 
 void WriteAlwaysOnMode(Model& model, Writer& out) {
-    WriteSuspendableFlicks(model, out, Mode::AlwaysOn, "   if( ",
-                           {"   if(!get_val(PS4_R3) &&  !get_val(PaceCtrol) && !get_val(SprintBtn)){ // all Skills mode", 106});
+    WriteSuspendableFlicks(
+        model, out, Mode::AlwaysOn, "   if( ",
+        {"   if(!get_val(PS4_R3) &&  !get_val(PaceCtrol) && !get_val(SprintBtn)){ // all Skills mode",
+         106});
     out.line("    }// end of ALWAYS ON", 26);
     if (Checked(model, "ChckBoxAddInstantSkills")) {
-        out.line("    if(get_val(" + Button(model, "Z17_CtrInput15") +
-                 ") && !get_val(SprintBtn) && !get_val(PaceCtrol) && !get_val(PS4_R3)) {// INSTANT SKILLS" + Blanks(1));
+        out.line(
+            "    if(get_val(" + Button(model, "Z17_CtrInput15") +
+            ") && !get_val(SprintBtn) && !get_val(PaceCtrol) && !get_val(PS4_R3)) {// INSTANT SKILLS" +
+            Blanks(1));
         WriteInstantSlots(model, out);
         out.line("    } // END OF INSTANT SKILLS", 31);
     }
@@ -267,7 +306,8 @@ void WriteStickExtraButtons(Model& model, Writer& out) {
             out.line("    }", 32);
         }
         if (On(model, "ledOneTapLS")) WriteOneTapStart(out, button, statement);
-        if (On(model, "ledDisableSkillBtn")) out.line("      set_val(" + button + ",0);" + Blanks(1));
+        if (On(model, "ledDisableSkillBtn"))
+            out.line("      set_val(" + button + ",0);" + Blanks(1));
     }
 }
 
@@ -275,7 +315,8 @@ void WriteStickExtraButtons(Model& model, Writer& out) {
 
 KW_HANDLER(btn_RightStickClick) {
     Model& model = session.model();
-    MarkSkills(model, {"RS_Skill1", "RS_Skill2", "RS_Skill3", "RS_Skill4", "RS_Skill5", "RS_Skill6"});
+    MarkSkills(model,
+               {"RS_Skill1", "RS_Skill2", "RS_Skill3", "RS_Skill4", "RS_Skill5", "RS_Skill6"});
     if (Checked(model, "ChckBoxAddInstantSkills"))
         MarkSkills(model, {"Skill_1_L", "Skill_1_R", "Skill_2", "Skill_3", "Skill_4"});
 

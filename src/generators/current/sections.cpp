@@ -80,13 +80,25 @@ struct CelebrationDirection {
 };
 const std::array<CelebrationDirection, 4>& CelebrationDirections() {
     static const std::array<CelebrationDirection, 4> directions = {{
-        {"LMDCelebration1", "led_AddCel1", "define D_UP      = ", ";      // Celebration1 for D-UP     ",
+        {"LMDCelebration1",
+         "led_AddCel1",
+         "define D_UP      = ",
+         ";      // Celebration1 for D-UP     ",
          {"         if(get_val(13))  {", 30}},
-        {"LMDCelebration2", "led_AddCel2", "define D_R       = ", ";      // Celebration2 for D-RIGHT  ",
+        {"LMDCelebration2",
+         "led_AddCel2",
+         "define D_R       = ",
+         ";      // Celebration2 for D-RIGHT  ",
          {"         if(get_val(16))  {", 31}},
-        {"LMDCelebration3", "led_AddCel3", "define D_D       = ", ";      // Celebration3 for D-DOWN   ",
+        {"LMDCelebration3",
+         "led_AddCel3",
+         "define D_D       = ",
+         ";      // Celebration3 for D-DOWN   ",
          {"         if(get_val(14))  {", 32}},
-        {"LMDCelebration4", "led_AddCel4", "define D_L       = ", ";      // Celebration4 for D-LEFT   ",
+        {"LMDCelebration4",
+         "led_AddCel4",
+         "define D_L       = ",
+         ";      // Celebration4 for D-LEFT   ",
          {"         if(get_val(15))  {", 32}},
     }};
     return directions;
@@ -124,14 +136,17 @@ void WriteFinesseVariable(Model& model, Writer& out) {
 
 void WriteShotPowerVariable(Model& model, Writer& out, const ShotPowerVariableOptions& options) {
     if (Checked(model, "LMDLongShotPower")) {
-        out.line("int ShootPower    = " + Text(model, "LMDEditShotPower") + "; // Shot Power" + Blanks(3));
+        out.line("int ShootPower    = " + Text(model, "LMDEditShotPower") + "; // Shot Power" +
+                 Blanks(3));
     } else if (Checked(model, "ChBox_AddPowerShot")) {
         if (options.compactSwitchLine)
             out.line("int ShootPower = " + Text(model, "ShotPower_1") + " ;");
         else
-            out.line("int ShootPower    = " + Text(model, "ShotPower_1") + "; // Shot Power" + Blanks(3));
+            out.line("int ShootPower    = " + Text(model, "ShotPower_1") + "; // Shot Power" +
+                     Blanks(3));
         out.line("init {", 8);
-        out.line("    " + ColourStatement(model, "ShotColor_1") + "   //  " + ColourName(model, "ShotColor_1"));
+        out.line("    " + ColourStatement(model, "ShotColor_1") + "   //  " +
+                 ColourName(model, "ShotColor_1"));
         out.line("}");
     }
 }
@@ -208,13 +223,15 @@ void WriteCelebrations(Model& model, Writer& out, const CelebrationsOptions& opt
     for (std::size_t d = 0; d < CelebrationDirections().size(); ++d) {
         const CelebrationDirection& direction = CelebrationDirections()[d];
         if (!On(model, direction.led)) continue;
-        const std::int32_t picked =
-            options.rowsFromPicks ? tables.celebrationPicks[d + 1] : model.itemIndex(direction.combo);
+        const std::int32_t picked = options.rowsFromPicks ? tables.celebrationPicks[d + 1]
+                                                          : model.itemIndex(direction.combo);
         const std::int32_t row = picked + 1;
         // Rows outside 1 to 81 hold no step.
-        const bool hasStep = row >= 1 && row < static_cast<std::int32_t>(tables.celebrationSteps.size());
+        const bool hasStep =
+            row >= 1 && row < static_cast<std::int32_t>(tables.celebrationSteps.size());
         const std::array<std::int32_t, 4> step =
-            hasStep ? tables.celebrationSteps[static_cast<std::size_t>(row)] : std::array<std::int32_t, 4>{};
+            hasStep ? tables.celebrationSteps[static_cast<std::size_t>(row)]
+                    : std::array<std::int32_t, 4>{};
         Put(out, direction.test);
         out.line("\t            sub_cmd =   " + std::to_string(step[0]) + ";" + Blanks(15));
         out.line("\t            Btn_ID  =   " + std::to_string(step[1]) + ";" + Blanks(14));
@@ -283,7 +300,8 @@ void WriteSprintFaster(Model& model, Writer& out) {
 void WriteOpenUp(Model& model, Writer& out) {
     if (!On(model, "ledOpenUpMOD")) return;
     out.line("    //--- Use Open Up MOD", 82);
-    out.line("    if(event_press(ShotBtn) || event_press(PassBtn) || event_press(FinesseShot)){", 83);
+    out.line("    if(event_press(ShotBtn) || event_press(PassBtn) || event_press(FinesseShot)){",
+             83);
     out.line("        combo_run(OPEN_UP_cmb);", 82);
     out.line("    }", 81);
     out.blanks(81);
@@ -295,8 +313,8 @@ void WriteTwoScripts(Model& model, Writer& out, const TwoScriptsOptions& options
     if (options.showLabel) model.at(first ? "lblFirstScript" : "lblSecondScript").visible = true;
     out.line("    if(get_val(" + Button(model, "cb_ControllerInput17") + ") && get_val(" +
              Button(model, "cb_ControllerInput18") + ")){" + Blanks(2));
-    out.line("        if(event_press(" + Button(model, "cb_ControllerInput19") + ")) load_slot(CurrentSlot " +
-             (first ? "+" : "-") + " 1);" + Blanks(2));
+    out.line("        if(event_press(" + Button(model, "cb_ControllerInput19") +
+             ")) load_slot(CurrentSlot " + (first ? "+" : "-") + " 1);" + Blanks(2));
     out.line("    }", 12);
 }
 
@@ -305,15 +323,19 @@ void WriteTimedFinish(Model& model, Writer& out, const TimedFinishOptions& optio
     if (!pressSensitive && !(options.instantVariant && On(model, "led_TFInstant"))) return;
     const bool penalty = options.penaltyGuard && On(model, "led_Penalty");
     const bool freeKick = options.penaltyGuard && On(model, "led_AddFK");
-    if (penalty && freeKick) out.line("    if( !onoff_penalty && !onoff_FK ) {", 49);
-    else if (penalty) out.line("    if( !onoff_penalty ) {", 36);
-    else if (freeKick) out.line("    if( !onoff_FK ) {", 31);
+    if (penalty && freeKick)
+        out.line("    if( !onoff_penalty && !onoff_FK ) {", 49);
+    else if (penalty)
+        out.line("    if( !onoff_penalty ) {", 36);
+    else if (freeKick)
+        out.line("    if( !onoff_FK ) {", 31);
 
     out.blanks(53);
     out.line("    // Timed Finish", 53);
     out.line("    if(!get_val(FinesseShot) ){", 53);
     if (pressSensitive)
-        out.line("    \tif(get_val(ShotBtn) && get_ptime(ShotBtn)> " + Text(model, "TimedFinishEdt") + " ){");
+        out.line("    \tif(get_val(ShotBtn) && get_ptime(ShotBtn)> " +
+                 Text(model, "TimedFinishEdt") + " ){");
     else
         out.line("    \tif(get_val(ShotBtn)  ){");
     out.line("    \t\tset_val(ShotBtn,0);", 52);
@@ -361,12 +383,15 @@ void WriteFinessePowerRestriction(Model& model, Writer& out) {
     out.line(Blanks(3) + "//" + Rule('-', 77), 83);
     out.line("   //  Finesse Power Restriction", 86);
     out.line("\t  if (get_val(FinesseShot) ) {");
-    out.line("    \t  if(get_val(ShotBtn) && get_ptime(ShotBtn) > " + Text(model, "LMDFinesseShotPower") + " )");
+    out.line("    \t  if(get_val(ShotBtn) && get_ptime(ShotBtn) > " +
+             Text(model, "LMDFinesseShotPower") + " )");
     out.line("    \t\tset_val(ShotBtn,0);", 52);
     out.line("   }", 86);
 }
 
-bool FreeKickColoursInUse(const Model& model) { return On(model, "led_AddFK") && On(model, "led_FKColor"); }
+bool FreeKickColoursInUse(const Model& model) {
+    return On(model, "led_AddFK") && On(model, "led_FKColor");
+}
 
 bool PenaltyColoursInUse(const Model& model) {
     return On(model, "led_Penalty") && On(model, "led_PenaltyColor");
@@ -433,7 +458,8 @@ void WriteLowDrivenShot(Model& model, Writer& out, const LowDrivenShotOptions& o
     const std::string& button = Button(model, "cb_ControllerInput12");
     out.line(Blanks(4) + Rule('/', 69));
     out.line("    //   Low Driven Shot", 72);
-    out.line("    if(event_press(" + button + ")) combo_run(DRIVEN_SHOT);" + Blanks(options.pressTrailingBlanks));
+    out.line("    if(event_press(" + button + ")) combo_run(DRIVEN_SHOT);" +
+             Blanks(options.pressTrailingBlanks));
     out.line("    set_val(" + button + ",0);" + Blanks(2));
     for (int i = 0; i < options.closingBlankLines; ++i) out.blanks(71);
 }
@@ -461,7 +487,8 @@ void WriteShotPowerSwitch(Model& model, Writer& out, const ShotPowerSwitchOption
         for (int button = 13; button <= 16; ++button)
             out.line(Blanks(10) + "set_val(" + std::to_string(button) + ",0);", 77);
     } else {
-        out.line(Blanks(options.releaseLeading) + "set_val(13,0); set_val(14,0); set_val(15,0);set_val(16,0);" +
+        out.line(Blanks(options.releaseLeading) +
+                 "set_val(13,0); set_val(14,0); set_val(15,0);set_val(16,0);" +
                  Blanks(options.releaseTrailing));
     }
     if (options.blankAfterRelease) out.blanks(63);
@@ -513,24 +540,37 @@ void WriteExtraButtons(Model& model, Writer& out, ExtraButtonsForm form) {
         Line line;
     };
     static const std::array<ExtraButton, 13> kStandard = {{
-        {3, {"      if(ACTIVE == HEEL_FLICK_TURN_SKILL && combo_running(HEELtoHEEL)) set_val(FinesseShot,100);// + R1"}},
-        {6, {"      if(ACTIVE == FAKE_PASS_SKILL && combo_running(FAKE_SHOT)) set_val(SprintBtn,100);// + R2"}},
-        {16, {"      if(ACTIVE == TAVENTO_CHOP_SKILL && combo_running(FAKE_SHOT)) set_val(PaceCtrol,100);// + L2"}},
-        {18, {"      if(ACTIVE == FLAIR_ROULETTE_SKILL && combo_running(ROULETTE)) set_val(PlayerRun,100);// L1"}},
-        {21, {"      if(ACTIVE == MARUNDE_FLICK_SKILL && combo_running(TURN_AND_SPIN)) set_val(FinesseShot,100);// + R1"}},
-        {22, {"      if(ACTIVE == TORNADO_SKILL && combo_running(TORNADO_SPIN)) set_val(PlayerRun,100);// + L1"}},
-        {23, {"      if(ACTIVE == THREE_TOUCH_ROULETTE_SKILL && combo_running(TORNADO_SPIN)) set_val(PaceCtrol,100);// + L1"}},
-        {36, {"      if(ACTIVE == CANCELED_THREE_TOUCH_ROULETTE_SKILL  && combo_running(CANCELED_THREE_TOUCH_ROULETTE)) "
-              "set_val(PaceCtrol,100);// + L1"}},
-        {24, {"      if(ACTIVE == ALTERNATIVE_ELASTICO_CHOP_SKILL  && combo_running(TORNADO_SPIN)) set_val(FinesseShot,100);// + R1"}},
-        {26, {"      if(ACTIVE == FEINT_AND_EXIT_SKILL && combo_running(FEINT_EXIT)) set_val(PlayerRun,100);// + L1"}},
-        {31, {"      if(ACTIVE == DRAG_TO_HEEL && combo_running(TORNADO_SPIN)) set_val(PlayerRun,100);// + L1  Drag to Heel",
-              109}},
-        {32, {"      if(ACTIVE == BALL_ROLL_FAKE_TURN && combo_running(TURN_AND_SPIN)) set_val(PaceCtrol,100);//  Ball Roll "
-              "Fake Turn L2",
-              122}},
-        {38, {"      if(ACTIVE == FAKE_DRAG_BACK_SKILL && combo_running(FAKE_DRAG_BACK)){set_val(PlayerRun,100);"
-              "set_val(FinesseShot,100);}"}},
+        {3,
+         {"      if(ACTIVE == HEEL_FLICK_TURN_SKILL && combo_running(HEELtoHEEL)) set_val(FinesseShot,100);// + R1"}},
+        {6,
+         {"      if(ACTIVE == FAKE_PASS_SKILL && combo_running(FAKE_SHOT)) set_val(SprintBtn,100);// + R2"}},
+        {16,
+         {"      if(ACTIVE == TAVENTO_CHOP_SKILL && combo_running(FAKE_SHOT)) set_val(PaceCtrol,100);// + L2"}},
+        {18,
+         {"      if(ACTIVE == FLAIR_ROULETTE_SKILL && combo_running(ROULETTE)) set_val(PlayerRun,100);// L1"}},
+        {21,
+         {"      if(ACTIVE == MARUNDE_FLICK_SKILL && combo_running(TURN_AND_SPIN)) set_val(FinesseShot,100);// + R1"}},
+        {22,
+         {"      if(ACTIVE == TORNADO_SKILL && combo_running(TORNADO_SPIN)) set_val(PlayerRun,100);// + L1"}},
+        {23,
+         {"      if(ACTIVE == THREE_TOUCH_ROULETTE_SKILL && combo_running(TORNADO_SPIN)) set_val(PaceCtrol,100);// + L1"}},
+        {36,
+         {"      if(ACTIVE == CANCELED_THREE_TOUCH_ROULETTE_SKILL  && combo_running(CANCELED_THREE_TOUCH_ROULETTE)) "
+          "set_val(PaceCtrol,100);// + L1"}},
+        {24,
+         {"      if(ACTIVE == ALTERNATIVE_ELASTICO_CHOP_SKILL  && combo_running(TORNADO_SPIN)) set_val(FinesseShot,100);// + R1"}},
+        {26,
+         {"      if(ACTIVE == FEINT_AND_EXIT_SKILL && combo_running(FEINT_EXIT)) set_val(PlayerRun,100);// + L1"}},
+        {31,
+         {"      if(ACTIVE == DRAG_TO_HEEL && combo_running(TORNADO_SPIN)) set_val(PlayerRun,100);// + L1  Drag to Heel",
+          109}},
+        {32,
+         {"      if(ACTIVE == BALL_ROLL_FAKE_TURN && combo_running(TURN_AND_SPIN)) set_val(PaceCtrol,100);//  Ball Roll "
+          "Fake Turn L2",
+          122}},
+        {38,
+         {"      if(ACTIVE == FAKE_DRAG_BACK_SKILL && combo_running(FAKE_DRAG_BACK)){set_val(PlayerRun,100);"
+          "set_val(FinesseShot,100);}"}},
     }};
     static const Line kThreeTouchRouletteL2 = {
         "      if(ACTIVE == THREE_TOUCH_ROULETTE_SKILL && combo_running(TORNADO_SPIN)) set_val(PaceCtrol,100);// + L2"};
@@ -586,14 +626,16 @@ struct InstantSlot {
     std::size_t leftSideWidth, leftCloseWidth, rightSideWidth, rightCloseWidth;
 };
 constexpr std::array<InstantSlot, 4> kInstantSlots = {{
-    {"SKILL_1KS", "Skill_1_L", "Skill_1_R", "Z17_CtrInput16", "Z17_CtrInput17", true, 55, 68, 49, 26},
+    {"SKILL_1KS", "Skill_1_L", "Skill_1_R", "Z17_CtrInput16", "Z17_CtrInput17", true, 55, 68, 49,
+     26},
     {"SKILL_2KS", "Skill_2", "Skill_2", "Z17_CtrInput18", "Z17_CtrInput19", false, 58, 51, 49, 26},
     {"SKILL_3KS", "Skill_3", "Skill_3", "Z17_CtrInput20", "Z17_CtrInput21", false, 54, 73, 56, 26},
     {"SKILL_4KS", "Skill_4", "", "Z17_CtrInput22", "", false, 53, 25, 0, 0},
 }};
 
 bool HoldsSkill(const Model& model, const InstantSlot& slot) {
-    return SkillId(model, slot.leftSkill) > 0 || (!slot.rightSkill.empty() && SkillId(model, slot.rightSkill) > 0);
+    return SkillId(model, slot.leftSkill) > 0 ||
+           (!slot.rightSkill.empty() && SkillId(model, slot.rightSkill) > 0);
 }
 }  // namespace
 

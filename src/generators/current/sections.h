@@ -56,11 +56,12 @@ void WriteDeclarations(Model& model, script::Writer& out, const DeclarationsOpti
 void WriteCelebrationDeclarations(Model& model, script::Writer& out);
 
 struct FixedVariablesOptions {
-    int leadingBlankLines = 1;  // the Elite scripts open with two
+    int leadingBlankLines = 1;      // the Elite scripts open with two
     bool skillAndOnOffMods = true;  // the instant script declares neither SKILL nor OnOffMods
 };
 // D3 the fixed variables.
-void WriteFixedVariables(Model& model, script::Writer& out, const FixedVariablesOptions& options = {});
+void WriteFixedVariables(Model& model, script::Writer& out,
+                         const FixedVariablesOptions& options = {});
 
 // D4 the Finesse variable, when led_DrivenShot is on.
 void WriteFinesseVariable(Model& model, script::Writer& out);
@@ -77,7 +78,8 @@ struct TwoScriptsSlotOptions {
     bool leadingBlank = true;
 };
 // D6 the two-scripts slot variable.
-void WriteTwoScriptsSlot(Model& model, script::Writer& out, const TwoScriptsSlotOptions& options = {});
+void WriteTwoScriptsSlot(Model& model, script::Writer& out,
+                         const TwoScriptsSlotOptions& options = {});
 
 struct MainOpeningOptions {
     bool leadingBlank = true;
@@ -166,7 +168,8 @@ struct LowDrivenShotOptions {
     int closingBlankLines = 2;
 };
 // M16 low driven shot.
-void WriteLowDrivenShot(Model& model, script::Writer& out, const LowDrivenShotOptions& options = {});
+void WriteLowDrivenShot(Model& model, script::Writer& out,
+                        const LowDrivenShotOptions& options = {});
 
 struct ShotPowerRestrictionOptions {
     bool shortComment = false;  // "// Shot Power" in place of "// Shot Power Restriction"
@@ -179,19 +182,21 @@ struct ShotPowerSwitchOptions {
     std::size_t releaseLeading = 20;
     std::size_t releaseTrailing = 2;
     bool blankAfterRelease = true;  // line 7
-    Line close = {"      }", 89};       // line 8
+    Line close = {"      }", 89};   // line 8
     bool restriction = true;        // lines 10 to 15
     ShotPowerRestrictionOptions restrictionForm;
 };
 // M17 shot power switch, when ChBox_AddPowerShot is checked.
-void WriteShotPowerSwitch(Model& model, script::Writer& out, const ShotPowerSwitchOptions& options = {});
+void WriteShotPowerSwitch(Model& model, script::Writer& out,
+                          const ShotPowerSwitchOptions& options = {});
 // Lines 10 to 15 of M17 on their own, unconditionally.
-void WriteShotPowerRestriction(script::Writer& out, const ShotPowerRestrictionOptions& options = {});
+void WriteShotPowerRestriction(script::Writer& out,
+                               const ShotPowerRestrictionOptions& options = {});
 
 struct ZoneOptions {
-    std::size_t indent = 4;        // before the rules, the test and the closing brace
-    std::size_t stickIndent = 7;   // after the tab of the LX and LY lines
-    std::size_t calcIndent = 5;    // before calc_zone
+    std::size_t indent = 4;       // before the rules, the test and the closing brace
+    std::size_t stickIndent = 7;  // after the tab of the LX and LY lines
+    std::size_t calcIndent = 5;   // before calc_zone
     // Widths of the nine lines; 0 leaves a line without trailing blanks.
     std::array<std::size_t, 9> widths = {66, 65, 64, 67, 67, 64, 64, 66, 38};
 };
@@ -206,7 +211,8 @@ enum class ExtraButtonsForm {
     OneWay,  // blank lines between the lines and the lines of skills 5 and 7
 };
 // M20 the blank line and the extra-button lines of the used skills.
-void WriteExtraButtons(Model& model, script::Writer& out, ExtraButtonsForm form = ExtraButtonsForm::Standard);
+void WriteExtraButtons(Model& model, script::Writer& out,
+                       ExtraButtonsForm form = ExtraButtonsForm::Standard);
 
 struct MainClosingOptions {
     bool closesSkillsBlock = false;  // the one-way script closes its all-skills block here
