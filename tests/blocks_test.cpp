@@ -20,9 +20,9 @@ namespace kw::test {
 namespace {
 
 using Lines = std::vector<std::string>;
-using script::Blanks;
-using script::Pad;
-using script::Rule;
+using text::Blanks;
+using text::Pad;
+using text::Rule;
 
 std::ptrdiff_t IndexOf(const Lines& lines, const std::string& line) {
     const auto it = std::find(lines.begin(), lines.end(), line);

@@ -19,9 +19,9 @@ namespace kw::test {
 namespace {
 
 using Lines = std::vector<std::string>;
-using script::Blanks;
-using script::Pad;
-using script::Rule;
+using text::Blanks;
+using text::Pad;
+using text::Rule;
 
 // Compares line by line so that a failure names the first line that differs.
 void ExpectLines(const Lines& actual, const Lines& expected) {

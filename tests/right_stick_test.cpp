@@ -15,9 +15,9 @@
 namespace kw {
 namespace {
 
-using script::Blanks;
-using script::Pad;
-using script::Rule;
+using text::Blanks;
+using text::Pad;
+using text::Rule;
 using test::SameLines;
 using Lines = std::vector<std::string>;
 

@@ -15,10 +15,10 @@ namespace kw::current {
 
 namespace {
 
-using script::Blanks;
-using script::Pad;
-using script::Rule;
 using script::Writer;
+using text::Blanks;
+using text::Pad;
+using text::Rule;
 
 // The words RIGHT STICK in block letters, eight lines of 101 characters.
 void WriteRightStickBanner(Writer& out) {
@@ -124,7 +124,7 @@ const std::string& StickStatement(const Model& model, std::int32_t id) {
 // skill; right_on is the side the skill exits to.
 struct Flick {
     std::string_view skill;
-    Line comment, test, flag;
+    Ln comment, test, flag;
     std::string_view side;
     std::size_t sideWidthModifier, sideWidthOthers;
     std::size_t closeWidth;
@@ -176,9 +176,9 @@ void WriteFlickPart(Model& model, Writer& out, Mode mode) {
     for (const Flick& flick : Flicks()) {
         const std::int32_t id = SkillId(model, flick.skill);
         if (id <= 0) continue;
-        out.line(flick.comment.text, flick.comment.width);
-        out.line(flick.test.text, flick.test.width);
-        out.line(flick.flag.text, flick.flag.width);
+        out.line(flick.comment);
+        out.line(flick.test);
+        out.line(flick.flag);
         out.line(flick.side,
                  mode == Mode::Modifier ? flick.sideWidthModifier : flick.sideWidthOthers);
         out.line("\t      \t\t" + StickStatement(model, id));
@@ -202,14 +202,14 @@ void WriteFlickPart(Model& model, Writer& out, Mode mode) {
 // SprintBtn is held (and, with ledDisableRStick, the suspend button Z17_CtrInput30), then the
 // flick part.
 void WriteSuspendableFlicks(Model& model, Writer& out, Mode mode, std::string_view suspendOpening,
-                            const Line& plainTest) {
+                            const Ln& plainTest) {
     if (On(model, "ledDisableRStick"))
         out.line(
             std::string(suspendOpening) + "!get_val(" + Button(model, "Z17_CtrInput30") +
             ")&& !get_val(PS4_R3) &&  !get_val(PaceCtrol) && !get_val(SprintBtn)) { // all Skills mode" +
             Blanks(1));
     else
-        out.line(plainTest.text, plainTest.width);
+        out.line(plainTest);
     out.blanks(53);
     WriteFlickPart(model, out, mode);
 }
