@@ -93,6 +93,53 @@ void BufferAndUsedSkillsEmptied(Session& session) {
     ASSERT_EQ(session.tables().usedSkills, Tables{}.usedSkills);
 }
 
+// The Elite command copies its script but keeps it in its buffer, and empties UsedSkills.
+void BufferKeptAndUsedSkillsEmptied(Session& session) {
+    ASSERT_FALSE(session.model().at("SyntaxMemo1").items.empty());
+    ASSERT_EQ(session.tables().usedSkills, Tables{}.usedSkills);
+}
+
+// The Elite tab's choices that all three of its scripts read.
+Names EliteChoices() {
+    return Join(
+        SharedChoices(),
+        {"XBOXElite_1", "XBOXElite_2", "XBOXElite_3", "XBOXElite_4", "XBOXElite_5", "XBOXElite_6",
+         "led_TapBtn", "led_AditionalBtns", "led_BlockMapedBtns", "cb_ControllerInput13",
+         "cb_ControllerInput14", "cb_ControllerInput15", "cb_ControllerInput16", "LMDEdit28"});
+}
+
+// The right-stick tab's choices that the only-paddles script reads when ChkBoxCombine is ticked.
+Names CombinedRightStickChoices() {
+    return {"ChkBoxCombine",      "ledModifier",      "ledOnOff",        "ledAlwaysON",
+            "ledDisableModifier", "ledDisableRStick", "led_DoubleTapRS", "led_OneTapRS",
+            "led_DisableRSBtn",   "led_DoubleTapLS",  "ledOneTapLS",     "ledDisableSkillBtn",
+            "Z17_CtrInput24",     "Z17_CtrInput25",   "Z17_CtrInput30",  "Z17_CtrInput31",
+            "Z17_CtrInput36"};
+}
+
+// The Elite mode picture of the row, and random paddle skills in every row of PaddleSkills; the
+// only-paddles mode shows row 0 in the paddle combos, as the mode switch leaves them.
+std::function<void(Session&, Random&, int)> EliteShuffle(std::int32_t mode) {
+    return [mode](Session& session, Random& random, int round) {
+        ShuffleCombineIndexes(session, random);
+        Model& model = session.model();
+        model.at("LMDImg_Modifiers").listIndex = mode;
+        std::bernoulli_distribution none(0.3);
+        std::uniform_int_distribution<int> skill(1, 49);
+        for (auto& row : session.tables().paddleSkills)
+            for (std::size_t column = 1; column < row.size(); ++column)
+                row[column] = none(random) ? 0 : skill(random);
+        if (mode == 28)
+            for (int column = 1; column <= 4; ++column)
+                model.at("LMDSkills_" + std::to_string(column)).itemIndex =
+                    session.tables().paddleSkills[0][static_cast<std::size_t>(column)];
+        // The combined right-stick block without any mode, which the generator allows for.
+        if (round % 7 == 0)
+            for (const char* stickMode : {"ledModifier", "ledOnOff", "ledAlwaysON"})
+                model.at(stickMode).ledValue = false;
+    };
+}
+
 // --- the table --------------------------------------------------------------------------------
 
 std::vector<GeneratorCase> Cases() {
@@ -130,6 +177,25 @@ std::vector<GeneratorCase> Cases() {
                          session.model().at(mode).ledValue = false;
              },
          .afterwards = BufferAndUsedSkillsEmptied},
+        {.name = "EliteModifiers",
+         .control = "cyAdvSpeedButton1",
+         .reads = EliteChoices(),
+         .skills = {"AditionalSkillLeft", "AditionalSkillRight"},
+         .shuffle = EliteShuffle(27),
+         .afterwards = BufferKeptAndUsedSkillsEmptied},
+        {.name = "EliteSwitchButtons",
+         .control = "cyAdvSpeedButton1",
+         .reads = EliteChoices(),
+         .skills = {"AditionalSkillLeft", "AditionalSkillRight"},
+         .shuffle = EliteShuffle(29),
+         .afterwards = BufferKeptAndUsedSkillsEmptied},
+        {.name = "EliteOnlyPaddles",
+         .control = "cyAdvSpeedButton1",
+         .reads = Join(EliteChoices(), CombinedRightStickChoices()),
+         .skills = {"AditionalSkillLeft", "AditionalSkillRight", "RS_Skill1", "RS_Skill2",
+                    "RS_Skill3", "RS_Skill4", "RS_Skill5", "RS_Skill6"},
+         .shuffle = EliteShuffle(28),
+         .afterwards = BufferKeptAndUsedSkillsEmptied},
         {.name = "Celebrations",
          .control = "led_Celebrations",
          .reads = {"LMDCelebration1", "LMDCelebration2", "LMDCelebration3", "LMDCelebration4",

@@ -16,8 +16,6 @@ namespace {
 // Bound in the layout, not written yet.
 const std::set<std::string>& NotYetBuilt() {
     static const std::set<std::string> names = {
-        // the Elite tab's generate command
-        "cyAdvSpeedButton1Click",
         // the D-pad, instant-skills and one-way scripts
         "btn2Click",
         "cySkinButton2Click",

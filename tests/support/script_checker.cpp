@@ -56,6 +56,8 @@ std::vector<std::string_view> BuildLanguageNames() {
         "dbyte",
         "block",
         "get_controller",
+        // statements
+        "unmap",
         // constants
         "TRUE",
         "FALSE",
