@@ -233,6 +233,10 @@ UrlParts SplitUrl(std::string_view url) {
         return u;
     }
     u.scheme = LowerText(url.substr(0, colon));
+    if (u.scheme != "https" && u.scheme != "http") {
+        u.error = "the address does not begin with https://";
+        return u;
+    }
     const std::string_view rest = url.substr(colon + 3);
     const std::size_t slash = rest.find('/');
     const std::string_view authority = rest.substr(0, slash);
@@ -269,13 +273,8 @@ UrlParts SplitUrl(std::string_view url) {
     }
     u.host = host;
     u.origin = u.scheme + "://" + std::string(authority);
-    if (u.scheme == "https") return u;
-    if (u.scheme == "http") {
-        if (!IsLoopbackHost(host))
-            u.error = "plain http:// is only for this computer's own address; use https://";
-        return u;
-    }
-    u.error = "the address does not begin with https://";
+    if (u.scheme == "http" && !IsLoopbackHost(host))
+        u.error = "plain http:// is only for this computer's own address; use https://";
     return u;
 }
 
