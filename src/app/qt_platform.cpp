@@ -1,5 +1,7 @@
 #include "app/qt_platform.h"
 
+#include "app/update_wizard.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
@@ -7,6 +9,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QUrl>
 #include <algorithm>
 
@@ -102,8 +105,11 @@ void QtPlatform::openUrl(const std::string& url) {
 }
 
 void QtPlatform::runUpdateWizard() {
-    showMessage(MessageKind::Information, "Application update",
-                "No update server is set up for this copy of Kickwright.", {MessageButton::Ok});
+    UpdateWizard wizard(updateSettings_ ? updateSettings_() : UpdateSettings{},
+                        {QCoreApplication::applicationDirPath(),
+                         QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)},
+                        window_);
+    wizard.exec();
 }
 
 QString LongTimeFormat(const QLocale& locale) {
