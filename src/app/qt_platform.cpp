@@ -1,7 +1,5 @@
 #include "app/qt_platform.h"
 
-#include "app/update_wizard.h"
-
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
@@ -12,6 +10,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <algorithm>
+
+#include "app/update_wizard.h"
 
 namespace kw::gui {
 

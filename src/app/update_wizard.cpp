@@ -38,7 +38,7 @@ QPixmap Billboard() {
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    PaintSplash(painter, pixmap.rect());
+    PaintSplash(painter, pixmap.rect(), QStringLiteral("update"));
     return pixmap;
 }
 
