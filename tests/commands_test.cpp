@@ -7,24 +7,14 @@
 
 #include "platform/recording_platform.h"
 #include "program/session.h"
+#include "support/recorded_session.h"
 
 namespace kw {
 namespace {
 
-class CommandsTest : public ::testing::Test {
+class CommandsTest : public ::testing::Test, protected test::RecordedSession {
 protected:
-    CommandsTest() : platform_(out_), session_(platform_) { session_.startUp(); }
-
-    Control& at(const char* name) { return session_.model().at(name); }
-    std::string transcript() {
-        std::string s = out_.str();
-        out_.str("");
-        return s;
-    }
-
-    std::ostringstream out_;
-    RecordingPlatform platform_;
-    Session session_;
+    CommandsTest() { session_.startUp(); }
 };
 
 TEST_F(CommandsTest, EachListOfTheMenuCopiesItsFocusedItem) {
