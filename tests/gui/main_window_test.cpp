@@ -414,11 +414,13 @@ private slots:
         QTest::mouseClick(penalty, Qt::LeftButton, {}, penalty->rect().center());
         QCOMPARE(p.window.pages()->stack()->currentIndex(), 6);
 
+        // Toggled off, the help text's card is gone with it: no empty box.
         p.openPage(5);
         QWidget* help = p.widget("SyntaxMemo2");
-        QVERIFY(!help->isVisibleTo(p.window.pages()->stack()));
+        QVERIFY(!help->parentWidget()->isVisibleTo(p.window.pages()->stack()));
         QTest::mouseClick(p.widget("LMDSpeedButton6"), Qt::LeftButton);
         QVERIFY(p.control("SyntaxMemo2").visible);
+        QVERIFY(help->parentWidget()->isVisibleTo(p.window.pages()->stack()));
         QVERIFY(p.widget<QPlainTextEdit>("SyntaxMemo2")
                     ->toPlainText()
                     .startsWith(QStringLiteral(" How it works  \n")));
