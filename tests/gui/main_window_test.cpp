@@ -416,11 +416,16 @@ private slots:
 
         // Toggled off, the help text's card is gone with it: no empty box.
         p.openPage(5);
-        QWidget* help = p.widget("SyntaxMemo2");
-        QVERIFY(!help->parentWidget()->isVisibleTo(p.window.pages()->stack()));
-        QTest::mouseClick(p.widget("LMDSpeedButton6"), Qt::LeftButton);
+        for (QAbstractButton* tab : p.window.findChildren<QAbstractButton*>())
+            if (tab->text() == QStringLiteral("DYNAMIC FINISHING"))
+                QTest::mouseClick(tab, Qt::LeftButton);
+        QWidget* button = p.widget("LMDSpeedButton6");
+        QVERIFY(button->isVisible());
+        QWidget* card = p.widget("SyntaxMemo2")->parentWidget();
+        QVERIFY(!card->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(p.control("SyntaxMemo2").visible);
-        QVERIFY(help->parentWidget()->isVisibleTo(p.window.pages()->stack()));
+        QVERIFY(card->isVisible());
         QVERIFY(p.widget<QPlainTextEdit>("SyntaxMemo2")
                     ->toPlainText()
                     .startsWith(QStringLiteral(" How it works  \n")));
