@@ -73,11 +73,32 @@ void RightStickEverythingOn(kw::Model& m) {
     for (const auto& [combo, id] : skills) m.at(combo).itemIndex = id;
 }
 
+// The Elite tab in one of its modes: the three banks in use, a skill on every paddle of every
+// row of the paddle table, and the additional buttons on.
+std::function<void(kw::Model&)> Elite(std::int32_t mode) {
+    return [mode](kw::Model& m) {
+        m.at("LMDImg_Modifiers").listIndex = mode;
+        for (int n = 1; n <= 3; ++n) m.at("XBOXElite_" + std::to_string(n)).itemIndex = n + 3;
+        int id = 0;
+        for (auto& row : m.tables().paddleSkills)
+            for (std::size_t column = 1; column < row.size(); ++column) row[column] = ++id * 3;
+        m.setLedValue("led_AditionalBtns", true);
+        // The only-paddles script also carries the right-stick skills.
+        m.at("ChkBoxCombine").checked = true;
+        m.at("RS_Skill1").itemIndex = 4;
+        m.at("RS_Skill2").itemIndex = 30;
+        m.at("RS_Skill5").itemIndex = 12;
+    };
+}
+
 const std::vector<GenerateCase>& Cases() {
     static const std::vector<GenerateCase> cases = {
         {"RightStick", "btn_RightStick", ""},
         {"RightStickEverythingOn", "btn_RightStick", "", RightStickEverythingOn},
         {"Celebrations", "led_Celebrations", ""},
+        {"EliteModifiers", "cyAdvSpeedButton1", "", Elite(27)},
+        {"EliteSwitchButtons", "cyAdvSpeedButton1", "", Elite(29)},
+        {"EliteOnlyPaddles", "cyAdvSpeedButton1", "", Elite(28)},
     };
     return cases;
 }
