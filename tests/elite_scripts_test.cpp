@@ -17,6 +17,8 @@
 #include "blocks/writer.h"
 #include "platform/recording_platform.h"
 #include "program/session.h"
+#include "support/copy_sequence.h"
+#include "support/right_stick_lines.h"
 #include "support/script_compare.h"
 #include "support/tail_script.h"
 
@@ -137,6 +139,24 @@ Lines BankPaddle(int paddle) {
     return {headings[static_cast<std::size_t>(paddle - 1)], PaddleRule()};
 }
 
+// A bank's colour between the blank lines that follow the bank's opening.
+Lines BankColour(int bank) {
+    static const std::array<std::string, 3> colours = {
+        W("           colorled(0,0,2,0);   //  Green", 42),
+        W("           colorled(2,0,2,0);   //  Aqua", 41),
+        W("           colorled(0,0,0,2);   //  Pink", 41)};
+    return {Blanks(66), colours[static_cast<std::size_t>(bank - 1)], Blanks(66), Blanks(66)};
+}
+
+// The opening of a bank section of the switch-buttons script.
+Lines SwitchBankOpening(int bank) {
+    const std::string n = std::to_string(bank);
+    return Join({{Rule('/', 83), W("    if( switch_skills == " + n + " ) {  //  SWITCH " + n +
+                                       " -----------------------------",
+                                   75)},
+                 BankColour(bank)});
+}
+
 class EliteScripts : public ::testing::Test {
 protected:
     EliteScripts() { session.startUp(); }
@@ -174,6 +194,37 @@ protected:
         model.tables().resetUsedSkills();
         return tail;
     }
+    // The comment lines of a bank: its button and the skill of each paddle.
+    Lines BankComments(int bank, std::array<int, 4> ids) {
+        Lines lines = {"// Modifier  " + std::to_string(bank) + "  : " +
+                       button("XBOXElite_" + std::to_string(bank))};
+        const std::array<std::string_view, 4> pieces = {
+            R"(///\ Paddle Right 1 : )", R"(///\ Paddle Right 2 : )", R"(///\ Paddle Left  1 : )",
+            R"(///\ Paddle Left  2 : )"};
+        for (std::size_t i = 0; i < 4; ++i)
+            lines.push_back(std::string(pieces[i]) + name(ids[i]) + R"(//\)");
+        return lines;
+    }
+    // The generated script is the header line followed by the expected lines.
+    void ExpectWholeScript(const Lines& expected) {
+        const Lines script = generate();
+        ASSERT_FALSE(script.empty());
+        EXPECT_EQ(0u, script.front().rfind("// Script was generated with < Kickwright > ver. ", 0));
+        EXPECT_TRUE(SameLines(expected, Lines(script.begin() + 1, script.end())));
+    }
+    // The bank selection of the switch-buttons script with these banks in use.
+    Lines BankSelection(std::initializer_list<int> banks) {
+        Lines lines = {"      if ( get_val(" + button("XBOXElite_4") + ")) {"};
+        for (int bank : banks)
+            lines.push_back("          if(event_press(" +
+                            button("XBOXElite_" + std::to_string(bank)) +
+                            ")) switch_skills = " + std::to_string(bank) + "; ");
+        for (int bank : banks)
+            lines.push_back("          set_val(" + button("XBOXElite_" + std::to_string(bank)) +
+                            ",  0) ; ");
+        lines.insert(lines.end(), {W("      }", 47), Blanks(48)});
+        return lines;
+    }
     static bool HasCombo(const Lines& script, std::string_view combo) {
         return std::any_of(script.begin(), script.end(), [&](const std::string& l) {
             return l.rfind("combo " + std::string(combo) + " ", 0) == 0;
@@ -209,14 +260,6 @@ TEST_F(EliteScripts, UseModifiersScriptInItsOrder) {
     const std::string& b1 = button("XBOXElite_1");
     const std::string& b3 = button("XBOXElite_3");
     const Lines tail = TailWith({1, 4, 8, 12});
-    auto comments = [&](int bank, std::array<int, 4> ids) {
-        return Lines{"// Modifier  " + std::to_string(bank) + "  : " +
-                         button("XBOXElite_" + std::to_string(bank)),
-                     R"(///\ Paddle Right 1 : )" + name(ids[0]) + R"(//\)",
-                     R"(///\ Paddle Right 2 : )" + name(ids[1]) + R"(//\)",
-                     R"(///\ Paddle Left  1 : )" + name(ids[2]) + R"(//\)",
-                     R"(///\ Paddle Left  2 : )" + name(ids[3]) + R"(//\)"};
-    };
     const Lines expected = Join({
         {"//" + Rule('-', 72)},
         NoticeAndBanner({71, 71, 71}, {71, 73}),
@@ -224,11 +267,11 @@ TEST_F(EliteScripts, UseModifiersScriptInItsOrder) {
          "//" + Rule('-', 71), Blanks(73),
          R"(//==\\//==\\//==        USE MODIFIERS      ==//==\\//==\\//==)", "//" + Rule('-', 71),
          Blanks(73)},
-        comments(1, {1, 0, 4, 0}),
+        BankComments(1, {1, 0, 4, 0}),
         {Blanks(73)},
-        comments(2, {8, 0, 0, 0}),
+        BankComments(2, {8, 0, 0, 0}),
         {Blanks(73)},
-        comments(3, {0, 12, 0, 0}),
+        BankComments(3, {0, 12, 0, 0}),
         {W(R"(///\)", 62), W(R"(///\ Aditional Skills)", 62), W(R"(///\)", 62),
          R"(///\ )" + button("AditionalSkillLeft"), W(R"(///\)", 62),
          R"(///\ )" + button("AditionalSkillRight")},
@@ -249,8 +292,8 @@ TEST_F(EliteScripts, UseModifiersScriptInItsOrder) {
          W("\t    LX = get_val(MOVE_X);", 64), W("\t    LY = get_val(MOVE_Y);", 64),
          W("     calc_zone ();", 64), W("    }", 64), W("    //" + Rule('-', 59), 66), Blanks(38)},
         {Rule('/', 83), W("      //  Modifier 1 -----------------------------", 51),
-         "     if(get_val(" + b1 + ")) { ", Blanks(66),
-         W("           colorled(0,0,2,0);   //  Green", 42), Blanks(66), Blanks(66)},
+         "     if(get_val(" + b1 + ")) { "},
+        BankColour(1),
         BankPaddle(1),
         {"      if (event_press(XB1_PR1)){  right_on = 1;" + run(1), Blanks(48)},
         BankPaddle(2),
@@ -261,8 +304,8 @@ TEST_F(EliteScripts, UseModifiersScriptInItsOrder) {
         {W("     }//  end Modifier 1  ----------------------------------------------------", 79),
          Rule('/', 82)},
         {Blanks(48), Rule('/', 83), W("    //  SWITCH 3 -----------------------------", 47),
-         "    if(get_val(" + b3 + ")) { ", Blanks(66),
-         W("           colorled(0,0,0,2);   //  Pink", 41), Blanks(66), Blanks(66)},
+         "    if(get_val(" + b3 + ")) { "},
+        BankColour(3),
         BankPaddle(1),
         {Blanks(48)},
         BankPaddle(2),
@@ -279,10 +322,7 @@ TEST_F(EliteScripts, UseModifiersScriptInItsOrder) {
         {W("//" + Rule('=', 59), 62)},
         tail,
     });
-    const Lines script = generate();
-    ASSERT_FALSE(script.empty());
-    EXPECT_EQ(0u, script.front().rfind("// Script was generated with < Kickwright > ver. ", 0));
-    EXPECT_TRUE(SameLines(expected, Lines(script.begin() + 1, script.end())));
+    ExpectWholeScript(expected);
 }
 
 // The switch-buttons script with the start-up choices, bank 2 off, skill 2 on bank 1 (which
@@ -293,17 +333,7 @@ TEST_F(EliteScripts, SwitchButtonsScriptInItsOrder) {
     banks(4, 0, 7);
     paddles(1, {2, 0, 0, 0});
     paddles(3, {0, 12, 0, 0});
-    const std::string& b1 = button("XBOXElite_1");
-    const std::string& b3 = button("XBOXElite_3");
     const Lines tail = TailWith({2, 12});
-    auto comments = [&](int bank, std::array<int, 4> ids) {
-        return Lines{"// Modifier  " + std::to_string(bank) + "  : " +
-                         button("XBOXElite_" + std::to_string(bank)),
-                     R"(///\ Paddle Right 1 : )" + name(ids[0]) + R"(//\)",
-                     R"(///\ Paddle Right 2 : )" + name(ids[1]) + R"(//\)",
-                     R"(///\ Paddle Left  1 : )" + name(ids[2]) + R"(//\)",
-                     R"(///\ Paddle Left  2 : )" + name(ids[3]) + R"(//\)"};
-    };
     const Lines expected = Join({
         {"//" + Rule('-', 72)},
         NoticeAndBanner({73, 71, 71}, {71, 73, 73}),
@@ -311,11 +341,11 @@ TEST_F(EliteScripts, SwitchButtonsScriptInItsOrder) {
          "//" + Rule('-', 71),
          R"(//==\\//==\\//==        SWITCH BUTTONS        ==//==\\//==\\//==)",
          "//" + Rule('-', 71), Blanks(73)},
-        comments(1, {2, 0, 0, 0}),
+        BankComments(1, {2, 0, 0, 0}),
         {Blanks(73)},
-        comments(2, {0, 0, 0, 0}),
+        BankComments(2, {0, 0, 0, 0}),
         {Blanks(73)},
-        comments(3, {0, 12, 0, 0}),
+        BankComments(3, {0, 12, 0, 0}),
         Unmapping(),
         Declarations(true, model.text("LMDEdit28")),
         test::Emit([&](script::Writer& w) { blocks::EmitButtonLayoutAndSkillList(model, w); }),
@@ -334,14 +364,8 @@ TEST_F(EliteScripts, SwitchButtonsScriptInItsOrder) {
          W("\t              LX = get_val(MOVE_X);", 74),
          W("\t              LY = get_val(MOVE_Y);", 74), W("               calc_zone ();", 74),
          W("          }", 70), W(Blanks(10) + "//" + Rule('-', 59), 72), Blanks(38)},
-        {"      if ( get_val(" + button("XBOXElite_4") + ")) {",
-         "          if(event_press(" + b1 + ")) switch_skills = 1; ",
-         "          if(event_press(" + b3 + ")) switch_skills = 3; ",
-         "          set_val(" + b1 + ",  0) ; ", "          set_val(" + b3 + ",  0) ; ",
-         W("      }", 47), Blanks(48)},
-        {Rule('/', 83),
-         W("    if( switch_skills == 1 ) {  //  SWITCH 1 -----------------------------", 75),
-         Blanks(66), W("           colorled(0,0,2,0);   //  Green", 42), Blanks(66), Blanks(66)},
+        BankSelection({1, 3}),
+        SwitchBankOpening(1),
         BankPaddle(1),
         {"      if (event_press(XB1_PR1)){  right_on = 1;" + run(2), Blanks(48)},
         BankPaddle(2),
@@ -351,9 +375,8 @@ TEST_F(EliteScripts, SwitchButtonsScriptInItsOrder) {
         BankPaddle(4),
         {W("     }//  end SWITCH 1  ----------------------------------------------------", 77),
          Rule('/', 82)},
-        {Blanks(48), Rule('/', 83),
-         W("    if( switch_skills == 3 ) {  //  SWITCH 3 -----------------------------", 75),
-         Blanks(66), W("           colorled(0,0,0,2);   //  Pink", 41), Blanks(66), Blanks(66)},
+        {Blanks(48)},
+        SwitchBankOpening(3),
         BankPaddle(1),
         {Blanks(48)},
         BankPaddle(2),
@@ -370,10 +393,7 @@ TEST_F(EliteScripts, SwitchButtonsScriptInItsOrder) {
         {Blanks(64)},
         tail,
     });
-    const Lines script = generate();
-    ASSERT_FALSE(script.empty());
-    EXPECT_EQ(0u, script.front().rfind("// Script was generated with < Kickwright > ver. ", 0));
-    EXPECT_TRUE(SameLines(expected, Lines(script.begin() + 1, script.end())));
+    ExpectWholeScript(expected);
 }
 
 // The only-paddles script with the start-up choices and skills on paddles right 1 and left 2,
@@ -427,10 +447,7 @@ TEST_F(EliteScripts, OnlyPaddlesScriptInItsOrder) {
         {Blanks(64)},
         tail,
     });
-    const Lines script = generate();
-    ASSERT_FALSE(script.empty());
-    EXPECT_EQ(0u, script.front().rfind("// Script was generated with < Kickwright > ver. ", 0));
-    EXPECT_TRUE(SameLines(expected, Lines(script.begin() + 1, script.end())));
+    ExpectWholeScript(expected);
 }
 
 // --- the shared sections in each script's own form --------------------------------------------
@@ -647,8 +664,8 @@ TEST_F(EliteScripts, ModifierBankInTheDoubleTapForm) {
     paddles(1, {3, 0, 0, 26});
     const Lines bank = Join({
         {Rule('/', 83), W("      //  Modifier 1 -----------------------------", 51),
-         "     if(get_val(" + button("XBOXElite_1") + ")) { ", Blanks(66),
-         W("           colorled(0,0,2,0);   //  Green", 42), Blanks(66), Blanks(66)},
+         "     if(get_val(" + button("XBOXElite_1") + ")) { "},
+        BankColour(1),
         BankPaddle(1),
         {"     if (event_press(XB1_PR1) && !tap) {      ",
          W("                  combo_run(ONE_TAP);", 54), W("     // Second tap", 54),
@@ -725,17 +742,9 @@ TEST_F(EliteScripts, SwitchBanksInTheDoubleTapForm) {
                          ") && tap ){right_on = " + std::to_string(side) + ";" + run(id),
                      Blanks(42)};
     };
-    const std::string& b1 = button("XBOXElite_1");
-    const std::string& b2 = button("XBOXElite_2");
     const Lines banks = Join({
-        {"      if ( get_val(" + button("XBOXElite_4") + ")) {",
-         "          if(event_press(" + b1 + ")) switch_skills = 1; ",
-         "          if(event_press(" + b2 + ")) switch_skills = 2; ",
-         "          set_val(" + b1 + ",  0) ; ", "          set_val(" + b2 + ",  0) ; ",
-         W("      }", 47), Blanks(48)},
-        {Rule('/', 83),
-         W("    if( switch_skills == 1 ) {  //  SWITCH 1 -----------------------------", 75),
-         Blanks(66), W("           colorled(0,0,2,0);   //  Green", 42), Blanks(66), Blanks(66)},
+        BankSelection({1, 2}),
+        SwitchBankOpening(1),
         BankPaddle(1),
         {Blanks(6) + Rule('/', 57), W("      //   double click XB1_PR1", 32)},
         doubleTap("XB1_PR1", 1, 5),
@@ -749,9 +758,7 @@ TEST_F(EliteScripts, SwitchBanksInTheDoubleTapForm) {
         {W(PaddleRule(), 71),
          W("     }//  end SWITCH 1  ----------------------------------------------------", 77),
          Rule('/', 82)},
-        {Rule('/', 83),
-         W("    if( switch_skills == 2 ) {  //  SWITCH 2 -----------------------------", 75),
-         Blanks(66), W("           colorled(2,0,2,0);   //  Aqua", 41), Blanks(66), Blanks(66)},
+        SwitchBankOpening(2),
         BankPaddle(1),
         {Blanks(48)},
         BankPaddle(2),
@@ -917,18 +924,6 @@ TEST_F(EliteScripts, OnlyPaddlesTriggers) {
 
 // --- the right-stick skills of the only-paddles script -------------------------------------------
 
-Lines Rearming() {
-    return {Blanks(58),
-            W("        if(abs(get_val(PS4_RY))<20  && abs(get_val(PS4_RX))<20){", 66),
-            W("\t     \t\t  flick_up = 0;", 56),
-            W("\t     \t\t  flick_d  = 0;", 56),
-            W("\t     \t\t  flick_l  = 0;", 56),
-            W("\t     \t\t  flick_r  = 0;", 56),
-            W("        }", 55),
-            W("        set_val(SKILL_STICK_X,0);", 34),
-            W("        set_val(SKILL_STICK_Y,0);", 34)};
-}
-
 // The right-stick block and its skills join the script only while ChkBoxCombine is visible and
 // ticked: the flick variables, the block with its closing comment, and the marks of RS_Skill1 to
 // RS_Skill6.
@@ -1038,7 +1033,7 @@ TEST_F(EliteScripts, RightStickCopyFlicksInEachMode) {
         generate(),
         Join({{"   if(get_val(" + modifier + ")) { // all Skills mode" + Blanks(16), Blanks(53)},
               flicks(true),
-              Rearming(),
+              test::FlickClearing(),
               {Blanks(27), "        set_val(" + modifier + ",0);" + Blanks(19), closing, end}})));
 
     on("ledOnOff");
@@ -1054,7 +1049,7 @@ TEST_F(EliteScripts, RightStickCopyFlicksInEachMode) {
                 119),
               Blanks(53)},
              flicks(false),
-             Rearming(),
+             test::FlickClearing(),
              {closing, end}})));
 
     on("ledAlwaysON");
@@ -1066,7 +1061,7 @@ TEST_F(EliteScripts, RightStickCopyFlicksInEachMode) {
                   ")&& !get_val(PS4_R3) &&  !get_val(PaceCtrol) && !get_val(SprintBtn)) { // all Skills mode ",
               Blanks(53)},
              flicks(false),
-             Rearming(),
+             test::FlickClearing(),
              {closing, end}})));
 }
 
@@ -1235,17 +1230,8 @@ TEST_F(EliteScripts, CopyKeepsTheBufferAndEmptiesUsedSkills) {
         ASSERT_GT(script.size(), 300u);
         EXPECT_EQ(model.at("SyntaxMemo1").items, script);
         EXPECT_EQ(Tables{}.usedSkills, model.tables().usedSkills);
-        const std::string out = transcript.str();
-        const auto clip = out.find("@@ clipboard\n");
-        const auto box = out.find(
-            "@@ message confirmation Confirm\nScript was copied to the Clipboard memory.\n"
-            "Open Tellario and press Ctr+N, then Ctr+V to Paste Script.\n@@ end\n");
-        const auto minimise = out.find("@@ minimise\n");
-        ASSERT_NE(std::string::npos, clip);
-        ASSERT_NE(std::string::npos, box);
-        ASSERT_NE(std::string::npos, minimise);
-        EXPECT_LT(clip, box);
-        EXPECT_LT(box, minimise);
+        EXPECT_TRUE(test::CopySequenceInOrder(
+            transcript.str(), "Open Tellario and press Ctr+N, then Ctr+V to Paste Script."));
     }
 }
 

@@ -10,6 +10,8 @@
 #include "blocks/writer.h"
 #include "platform/recording_platform.h"
 #include "program/session.h"
+#include "support/copy_sequence.h"
+#include "support/right_stick_lines.h"
 #include "support/script_compare.h"
 
 namespace kw {
@@ -60,25 +62,13 @@ protected:
     Model& model = session.model();
 };
 
-Lines Clearing() {
-    return {Blanks(58),
-            W("        if(abs(get_val(PS4_RY))<20  && abs(get_val(PS4_RX))<20){", 66),
-            W("\t     \t\t  flick_up = 0;", 56),
-            W("\t     \t\t  flick_d  = 0;", 56),
-            W("\t     \t\t  flick_l  = 0;", 56),
-            W("\t     \t\t  flick_r  = 0;", 56),
-            W("        }", 55),
-            W("        set_val(SKILL_STICK_X,0);", 34),
-            W("        set_val(SKILL_STICK_Y,0);", 34)};
-}
-
 // With every direction at "0. None." each mode still writes its opening, the flag clearing and
 // the two lines that hold the right stick at zero.
 TEST_F(RightStickTest, EveryDirectionNone) {
     const Lines modifier =
         Join({{"   if(get_val(" + button("Z17_CtrInput31") + ")) { // all Skills mode" + Blanks(16),
                Blanks(53)},
-              Clearing(),
+              test::FlickClearing(),
               {Blanks(27), W("    }// end of modifier button", 32)}});
     EXPECT_TRUE(SameLines(modifier, StickPart(generate())));
 
@@ -93,7 +83,7 @@ TEST_F(RightStickTest, EveryDirectionNone) {
             "// all Skills mode",
             119),
           Blanks(53)},
-         Clearing(),
+         test::FlickClearing(),
          {W("    }// end of modifier button", 32)}});
     EXPECT_TRUE(SameLines(onOff, StickPart(generate())));
 
@@ -102,7 +92,7 @@ TEST_F(RightStickTest, EveryDirectionNone) {
         {{W("   if(!get_val(PS4_R3) &&  !get_val(PaceCtrol) && !get_val(SprintBtn)){ // all Skills mode",
             106),
           Blanks(53)},
-         Clearing(),
+         test::FlickClearing(),
          {W("    }// end of ALWAYS ON", 26)}});
     EXPECT_TRUE(SameLines(alwaysOn, StickPart(generate())));
 }
@@ -254,7 +244,7 @@ TEST_F(RightStickTest, InstantSlotsInTheModifierAndAlwaysOnModes) {
     const std::string& modifier = button("Z17_CtrInput31");
     const Lines inModifier =
         Join({{"   if(get_val(" + modifier + ")) { // all Skills mode" + Blanks(16), Blanks(53)},
-              Clearing(),
+              test::FlickClearing(),
               {Blanks(27)},
               slot,
               {"        set_val(" + modifier + ",0);" + Blanks(19),
@@ -266,7 +256,7 @@ TEST_F(RightStickTest, InstantSlotsInTheModifierAndAlwaysOnModes) {
         {{W("   if(!get_val(PS4_R3) &&  !get_val(PaceCtrol) && !get_val(SprintBtn)){ // all Skills mode",
             106),
           Blanks(53)},
-         Clearing(),
+         test::FlickClearing(),
          {W("    }// end of ALWAYS ON", 26),
           "    if(get_val(" + button("Z17_CtrInput15") +
               ") && !get_val(SprintBtn) && !get_val(PaceCtrol) && !get_val(PS4_R3)) {// INSTANT SKILLS "},
@@ -284,7 +274,7 @@ TEST_F(RightStickTest, DisableRStickInTheModifierMode) {
     const std::string& modifier = button("Z17_CtrInput31");
     EXPECT_TRUE(SameLines(
         Join({{"   if(get_val(" + modifier + ")) { // all Skills mode" + Blanks(16), Blanks(53)},
-              Clearing(),
+              test::FlickClearing(),
               {Blanks(27), W("    }// end of modifier button", 32)}}),
         StickPart(script)));
 
@@ -389,17 +379,9 @@ TEST_F(RightStickTest, CopySequence) {
     EXPECT_TRUE(Has(script, W("      if(start){", 41)));  // M19 for skill 46
     EXPECT_TRUE(model.at("SyntaxMemo1").items.empty());
     EXPECT_EQ(model.tables().usedSkills, Tables{}.usedSkills);
-    const std::string out = transcript.str();
-    const auto clip = out.find("@@ clipboard\n");
-    const auto message = out.find(
-        "@@ message confirmation Confirm\nScript was copied to the Clipboard memory.\n"
-        "Open Tellario and press Ctr+N, then click ones with mouse and Ctr+V to Paste Script.\n@@ end\n");
-    const auto minimise = out.find("@@ minimise\n");
-    ASSERT_NE(std::string::npos, clip);
-    ASSERT_NE(std::string::npos, message);
-    ASSERT_NE(std::string::npos, minimise);
-    EXPECT_LT(clip, message);
-    EXPECT_LT(message, minimise);
+    EXPECT_TRUE(test::CopySequenceInOrder(
+        transcript.str(),
+        "Open Tellario and press Ctr+N, then click ones with mouse and Ctr+V to Paste Script."));
 
     // The tab's banner: eight lines of 101 characters between the comment marks.
     const auto open = std::find(script.begin() + 30, script.end(), "/*");

@@ -12,7 +12,6 @@ namespace kw::current {
 namespace {
 
 using script::Writer;
-using text::Blanks;
 using text::Rule;
 
 void WriteTitle(Writer& out) {
@@ -52,11 +51,7 @@ void GenerateEliteModifiersScript(Session& session) {
 
     Writer out(model.at(blocks::kScriptBuffer));
     out.clear();
-    blocks::EmitHeader(session, out);
-    blocks::EmitNoticeBox(out);
-    out.rows({script::BlankLine(71), script::BlankLine(71), script::BlankLine(71)});
-    blocks::EmitEditionBanner(out);
-    out.rows({script::BlankLine(71), script::BlankLine(73)});
+    WriteEliteOpening(session, out, {71, 71, 71}, {71, 73});
     WriteTitle(out);
     WriteBankComments(model, out);
     WriteAdditionalSkillComments(model, out);
@@ -99,14 +94,10 @@ void GenerateEliteModifiersScript(Session& session) {
     WriteDefaultColour(model, out);
     WriteZone(model, out, {.stickIndent = 4, .widths = {66, 65, 64, 64, 64, 64, 64, 66, 38}});
     WriteBanks(model, out, BankScript::Modifiers);
-    WriteSecondShotPowerRestriction(model, out);
-    WriteMappedButtonBlock(model, out);
-    WritePaddleZeroing(out);
+    WritePaddleSafeguards(model, out);
     WriteExtraButtons(model, out);
     WriteFinishingMains(model, out, {.passLimits = false});
-    out.blanks(46);
-    out.line("     }// ON / OFF All Mods", 52);  // closes the all-mods block
-    out.line(Blanks(5) + "//" + Rule('-', 62));
+    WriteAllModsClosing(out);
 
     WriteMainClosing(model, out);
     out.line("//" + Rule('=', 59), 62);

@@ -13,7 +13,6 @@ namespace kw::current {
 
 namespace {
 
-using script::Ln;
 using script::Writer;
 using text::Blanks;
 using text::Cat;
@@ -109,11 +108,7 @@ void GenerateElitePaddlesScript(Session& session) {
 
     Writer out(model.at(blocks::kScriptBuffer));
     out.clear();
-    blocks::EmitHeader(session, out);
-    blocks::EmitNoticeBox(out);
-    out.rows({script::BlankLine(71), script::BlankLine(71)});
-    blocks::EmitEditionBanner(out);
-    out.rows({script::BlankLine(73), script::BlankLine(73)});
+    WriteEliteOpening(session, out, {71, 71}, {73, 73});
     WriteTitle(out);
     WritePaddleComments(model, out);
     WriteUnmapping(out);
@@ -176,14 +171,9 @@ void GenerateElitePaddlesScript(Session& session) {
     WriteStartSensitivity(model, out);
     out.rows({script::BlankLine(48), script::BlankLine(48)});
     WriteExtraButtons(model, out);
-    WriteSecondShotPowerRestriction(model, out);
-    WriteMappedButtonBlock(model, out);
-    WritePaddleZeroing(out);
+    WritePaddleSafeguards(model, out);
     WriteFinishingMains(model, out, {.passLimits = false});
-    out.blanks(46);
-    out.line("     }// ON / OFF mods", 48);  // closes the all-mods block
-    out.line(Blanks(5) + "//" + Rule('-', 62));
-    out.blanks(69);
+    WriteAllModsClosing(out, {.closing = {"     }// ON / OFF mods", 48}, .trailingBlank = true});
     blocks::EmitPassLimitsMain(model, out);
 
     WriteMainClosing(model, out);

@@ -1,5 +1,7 @@
 #include "generators/current/elite_pieces.h"
 
+#include "blocks/frame.h"
+
 namespace kw::current {
 
 using script::Ln;
@@ -63,6 +65,16 @@ void MarkAdditionalSkills(Model& model) {
 }
 
 // --- comments and declarations -----------------------------------------------------------------
+
+void WriteEliteOpening(Session& session, Writer& out,
+                       std::initializer_list<std::size_t> afterNotice,
+                       std::initializer_list<std::size_t> afterBanner) {
+    blocks::EmitHeader(session, out);
+    blocks::EmitNoticeBox(out);
+    for (std::size_t blanks : afterNotice) out.blanks(blanks);
+    blocks::EmitEditionBanner(out);
+    for (std::size_t blanks : afterBanner) out.blanks(blanks);
+}
 
 void WriteBankComments(Model& model, Writer& out) {
     for (int bank = 1; bank <= kBanks; ++bank) {
@@ -295,38 +307,41 @@ void WriteBanks(Model& model, Writer& out, BankScript script) {
 
 // --- the end of the all-mods block ---------------------------------------------------------------
 
-void WriteSecondShotPowerRestriction(Model& model, Writer& out) {
-    if (!Checked(model, "LMDLongShotPower") && !Checked(model, "ChBox_AddPowerShot")) return;
-    out.rows({
-        {"      if(!get_val(FinesseShot) && get_val(ShotBtn) && get_ptime(ShotBtn)>= ShootPower) {  // Shot Power",
-         106},
-        {"              set_val(ShotBtn,  0);", 39},
-        {"      }", 13},
-        "      if(get_val(ShotBtn)) set_val(SprintBtn,0);",
-    });
-}
-
-void WriteMappedButtonBlock(Model& model, Writer& out) {
-    if (!On(model, "led_BlockMapedBtns")) return;
-    // The button that the controller maps onto each paddle, in the paddles' order.
-    static constexpr std::array<std::string_view, 4> kMappedButtons = {
-        "cb_ControllerInput13", "cb_ControllerInput14", "cb_ControllerInput15",
-        "cb_ControllerInput16"};
-    out.line(Blanks(7) + Rule('/', 47), 106);
-    out.line("       // Block paddles maped buttons", 106);
-    for (std::size_t i = 0; i < Paddles().size(); ++i) {
-        out.line(Cat("       if(get_val(", Paddles()[i].id, ")) set_val(",
-                     Button(model, kMappedButtons[i]), ", 0);", Blanks(2)));
-        out.blanks(106);
+void WritePaddleSafeguards(Model& model, Writer& out) {
+    if (Checked(model, "LMDLongShotPower") || Checked(model, "ChBox_AddPowerShot")) {
+        out.rows({
+            {"      if(!get_val(FinesseShot) && get_val(ShotBtn) && get_ptime(ShotBtn)>= ShootPower) {  // Shot Power",
+             106},
+            {"              set_val(ShotBtn,  0);", 39},
+            {"      }", 13},
+            "      if(get_val(ShotBtn)) set_val(SprintBtn,0);",
+        });
     }
-    out.blanks(105);
-}
-
-void WritePaddleZeroing(Writer& out) {
+    if (On(model, "led_BlockMapedBtns")) {
+        // The button that the controller maps onto each paddle, in the paddles' order.
+        static constexpr std::array<std::string_view, 4> kMappedButtons = {
+            "cb_ControllerInput13", "cb_ControllerInput14", "cb_ControllerInput15",
+            "cb_ControllerInput16"};
+        out.line(Blanks(7) + Rule('/', 47), 106);
+        out.line("       // Block paddles maped buttons", 106);
+        for (std::size_t i = 0; i < Paddles().size(); ++i) {
+            out.line(Cat("       if(get_val(", Paddles()[i].id, ")) set_val(",
+                         Button(model, kMappedButtons[i]), ", 0);", Blanks(2)));
+            out.blanks(106);
+        }
+        out.blanks(105);
+    }
     out.blanks(69);
     for (const Paddle& paddle : Paddles()) out.line(Cat("        set_val(", paddle.id, ",0);"), 48);
     out.blanks(69);
     out.blanks(48);
+}
+
+void WriteAllModsClosing(Writer& out, const AllModsClosingOptions& options) {
+    out.blanks(46);
+    out.line(options.closing);
+    out.line(Blanks(5) + "//" + Rule('-', 62));
+    if (options.trailingBlank) out.blanks(69);
 }
 
 }  // namespace kw::current

@@ -15,6 +15,7 @@
 #include "blocks/choices.h"
 #include "blocks/writer.h"
 #include "model/model.h"
+#include "program/session.h"
 
 namespace kw::current {
 
@@ -43,6 +44,11 @@ void MarkPaddleSkills(Model& model, int firstRow, int lastRow);
 void MarkAdditionalSkills(Model& model);
 
 // --- comments and declarations ---------------------------------------------------------------
+// The header line with its rule, the notice box and the edition banner, each followed by the
+// script's own blank lines (their widths in order).
+void WriteEliteOpening(Session& session, script::Writer& out,
+                       std::initializer_list<std::size_t> afterNotice,
+                       std::initializer_list<std::size_t> afterBanner);
 // For banks 1 to 3, whether in use or not: the bank button and the skill of each paddle.
 void WriteBankComments(Model& model, script::Writer& out);
 // "unmap" of the four paddles, under its heading.
@@ -77,12 +83,17 @@ void WriteAllModsSwitch(script::Writer& out, const AllModsSwitchOptions& options
 enum class BankScript { Modifiers, Switch };
 void WriteBanks(Model& model, script::Writer& out, BankScript script);
 
-// The shot-power restriction once more, when LMDLongShotPower or ChBox_AddPowerShot is checked.
-void WriteSecondShotPowerRestriction(Model& model, script::Writer& out);
-// With led_BlockMapedBtns on, the buttons that the controller maps onto the paddles
-// (cb_ControllerInput13 to 16) do not reach the game while their paddle is pressed.
-void WriteMappedButtonBlock(Model& model, script::Writer& out);
-// The four paddles never reach the game.
-void WritePaddleZeroing(script::Writer& out);
+// What keeps the paddles' presses from the game, in this order: the shot-power restriction once
+// more (when LMDLongShotPower or ChBox_AddPowerShot is checked), the buttons that the controller
+// maps onto the paddles (cb_ControllerInput13 to 16, while led_BlockMapedBtns is on) zeroed while
+// their paddle is pressed, and the four paddles zeroed.
+void WritePaddleSafeguards(Model& model, script::Writer& out);
+
+// The end of the block that OnOffMods guards; the modifier script's form is the default.
+struct AllModsClosingOptions {
+    script::Ln closing = {"     }// ON / OFF All Mods", 52};
+    bool trailingBlank = false;  // a blank line (69) after the rule
+};
+void WriteAllModsClosing(script::Writer& out, const AllModsClosingOptions& options = {});
 
 }  // namespace kw::current

@@ -61,11 +61,7 @@ void GenerateEliteSwitchScript(Session& session) {
 
     Writer out(model.at(blocks::kScriptBuffer));
     out.clear();
-    blocks::EmitHeader(session, out);
-    blocks::EmitNoticeBox(out);
-    out.rows({script::BlankLine(73), script::BlankLine(71), script::BlankLine(71)});
-    blocks::EmitEditionBanner(out);
-    out.rows({script::BlankLine(71), script::BlankLine(73), script::BlankLine(73)});
+    WriteEliteOpening(session, out, {73, 71, 71}, {71, 73, 73});
     WriteTitle(out);
     WriteBankComments(model, out);
     WriteUnmapping(out);
@@ -117,14 +113,9 @@ void GenerateEliteSwitchScript(Session& session) {
     WriteBankSelection(model, out);
     WriteBanks(model, out, BankScript::Switch);
     WriteExtraButtons(model, out);
-    WriteSecondShotPowerRestriction(model, out);
-    WriteMappedButtonBlock(model, out);
-    WritePaddleZeroing(out);
+    WritePaddleSafeguards(model, out);
     WriteFinishingMains(model, out, {.passLimits = false});
-    out.blanks(46);
-    out.line("     }// ON / OFF mods", 48);  // closes the all-mods block
-    out.line(Blanks(5) + "//" + Rule('-', 62));
-    out.blanks(69);
+    WriteAllModsClosing(out, {.closing = {"     }// ON / OFF mods", 48}, .trailingBlank = true});
 
     WriteMainClosing(model, out);
     out.blanks(64);
