@@ -1,6 +1,11 @@
 // The Elite controller's only-paddles script: each back paddle runs one skill directly
 // (PaddleSkills row 0), with the additional double-tap buttons, a switch of all skills on VIEW
 // and A, and, when ChkBoxCombine is ticked, the right-stick tab's flick skills in the same script.
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "blocks/finishing.h"
 #include "blocks/frame.h"
 #include "blocks/mods_combos.h"

@@ -1,5 +1,7 @@
 #include "generators/current/elite_pieces.h"
 
+#include <utility>
+
 #include "blocks/frame.h"
 
 namespace kw::current {

@@ -2,6 +2,10 @@
 // pressing a bank button makes that bank active (switch_skills) until another bank is chosen;
 // the paddles then run the active bank's skills (PaddleSkills rows 1 to 3). The paddles are
 // unmapped from the game, and the script has no additional-skill buttons.
+#include <array>
+#include <string>
+#include <string_view>
+
 #include "blocks/frame.h"
 #include "blocks/mods_combos.h"
 #include "generators/current/elite.h"
