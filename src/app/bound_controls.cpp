@@ -601,6 +601,15 @@ BoundControl::BoundControl(Control& control, Dispatcher& dispatcher, QWidget* wi
 
 void BoundControl::addFollower(QWidget* follower) { followers_.emplace_back(follower); }
 
+bool BoundControl::act(const std::function<void(Session&)>& action) {
+    const bool ran = dispatcher_.act(action);
+    if (!dispatcher_.closed()) {
+        Dispatcher::Refreshing refreshing(dispatcher_);
+        refresh();
+    }
+    return ran;
+}
+
 void BoundControl::refresh() {
     const bool visible = control_.visible;
     if (widget_->isHidden() == visible) widget_->setVisible(visible);
@@ -744,7 +753,29 @@ PageControlView::PageControlView(Control& control, Dispatcher& dispatcher, QWidg
     layout->addWidget(stack_, 1);
 }
 
+void PageControlView::addLazyPage(const QString& caption) {
+    addPage(caption, new QWidget(stack_));
+    built_.back() = false;
+}
+
+bool PageControlView::pageBuilt(int index) const {
+    return index >= 0 && index < static_cast<int>(built_.size()) &&
+           built_[static_cast<std::size_t>(index)];
+}
+
+void PageControlView::ensurePage(int index) {
+    if (index < 0 || index >= static_cast<int>(built_.size()) || pageBuilt(index) || !build_)
+        return;
+    built_[static_cast<std::size_t>(index)] = true;
+    QWidget* standIn = stack_->widget(index);
+    QWidget* page = build_(index, stack_);
+    stack_->insertWidget(index, page);
+    stack_->removeWidget(standIn);
+    delete standIn;
+}
+
 void PageControlView::addPage(const QString& caption, QWidget* page) {
+    built_.push_back(true);
     const int index = static_cast<int>(tabs_.size());
     auto* tab = new QPushButton(caption, widget_);
     tab->setObjectName(QStringLiteral("tab%1").arg(index));
@@ -776,6 +807,7 @@ QAbstractButton* PageControlView::tab(int index) const {
 
 void PageControlView::refreshValue() {
     const int index = control_.itemIndex;
+    ensurePage(index);
     for (std::size_t i = 0; i < tabs_.size(); ++i) {
         QSignalBlocker block(tabs_[i]);
         tabs_[i]->setChecked(static_cast<int>(i) == index);

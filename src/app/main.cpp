@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "app/first_paint_probe.h"
 #include "app/main_window.h"
 #include "app/qt_platform.h"
 #include "app/splash.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     splash->hide();
     splash.reset();
 
+    kw::gui::FirstPaintProbe::watch(&window);
     window.show();
     return app.exec();
 }

@@ -26,6 +26,8 @@ public:
     using Answerer = std::function<MessageButton(const MessageRequest&)>;
 
     void setWindow(QWidget* window) { window_ = window; }
+    // Called before every message box, shown or answered.
+    void setBeforeMessage(std::function<void()> before) { beforeMessage_ = std::move(before); }
     void setAnswerer(Answerer answerer) { answerer_ = std::move(answerer); }
 
     void setClipboardText(const std::string& text) override;
@@ -39,6 +41,7 @@ public:
 private:
     QPointer<QWidget> window_;
     Answerer answerer_;
+    std::function<void()> beforeMessage_;
 };
 
 // The parts of a locale's time format the header line uses: the long time format without its
