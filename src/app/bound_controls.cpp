@@ -21,7 +21,10 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <map>
 
 #include "app/pictures.h"
 #include "data/layout.h"
@@ -89,13 +92,35 @@ QIcon SwatchIcon(QColor color) {
 
 // --- list combos, combos and paddle combos ---------------------------------------------------
 
+// The width of a combo box that shows the longest of `items` whole, and never less than a
+// common width that keeps the columns even. Many combos share an item list; each list is
+// measured once.
+int FittingWidth(const QComboBox& box, const LineList& items) {
+    const int common = items.size() <= 2 ? 90 : 190;
+    static std::map<LineList, int> measured;  // widest item text in pixels
+    auto it = measured.find(items);
+    if (it == measured.end()) {
+        const QFontMetrics metrics(box.font());
+        int widest = 0;
+        for (const std::string& item : items)
+            widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(item)));
+        it = measured.emplace(items, widest).first;
+    }
+    QStyleOptionComboBox option;
+    option.initFrom(&box);
+    const QSize needed = box.style()->sizeFromContents(
+        QStyle::CT_ComboBox, &option, QSize(it->second, box.fontMetrics().height()), &box);
+    return std::max(common, needed.width());
+}
+
 class ComboView : public BoundControl {
 public:
     ComboView(Control& c, Dispatcher& d, QWidget* parent)
         : BoundControl(c, d, new QComboBox(parent)), box_(static_cast<QComboBox*>(widget_)) {
         box_->setFocusPolicy(Qt::StrongFocus);
-        // A fixed width: measuring every item for the size hint would slow the start-up.
-        box_->setFixedWidth(c.count() <= 2 ? 90 : 190);
+        // The width is set from the items (refreshValue): the combo's own size hint would
+        // measure every item of every combo again.
+        box_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         box_->setMaxVisibleItems(20);
         QObject::connect(box_, &QComboBox::activated, this, [this](int index) {
             act([&](Session& s) { s.select(control_, index); });
@@ -110,6 +135,7 @@ protected:
             box_->clear();
             box_->addItems(ToQt(control_.items));
             items_ = control_.items;
+            box_->setFixedWidth(FittingWidth(*box_, items_));
         }
         const int index = InRange(control_) ? control_.itemIndex : -1;
         if (box_->currentIndex() != index) box_->setCurrentIndex(index);
@@ -124,7 +150,7 @@ protected:
 
 private:
     QComboBox* box_;
-    LineList items_;
+    LineList items_{std::string("\x01")};  // no list the model holds: the first refresh fills
     std::uint32_t color_ = 0xFFFFFFFF;
 };
 
@@ -134,8 +160,10 @@ class ColorComboView : public BoundControl {
 public:
     ColorComboView(Control& c, Dispatcher& d, QWidget* parent)
         : BoundControl(c, d, new QComboBox(parent)), box_(static_cast<QComboBox*>(widget_)) {
-        static const char* const kNames[] = {"Blue",   "Red",      "Lime", "Fuchsia",
-                                             "Yellow", "Sky Blue", "White"};
+        // The colours named as the colour menu names them. The model's item texts (which the
+        // scripts print) stay as they are; only the view names them.
+        static const char* const kNames[] = {"Blue",   "Red",     "Green", "Pink",
+                                             "Yellow", "SkyBlue", "White"};
         box_->setFocusPolicy(Qt::StrongFocus);
         box_->setFixedWidth(110);
         for (std::size_t i = 0; i < kColorComboColors.size(); ++i)

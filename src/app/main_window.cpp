@@ -39,7 +39,9 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
     statusBar()->setStyleSheet(
         QStringLiteral("QStatusBar { background: #dde3ec; border-top: 1px solid #c7cfdc; }"));
 
-    session_.afterAction = [this] { refresh(); };
+    session_.afterAction = [this] {
+        if (!startingUp_) refresh();
+    };
     dispatcher_.onHint = [this] {
         if (status_) status_->refresh();
     };
@@ -68,7 +70,11 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::startUp() {
+    // The widgets show the model as start-up leaves it, not its steps: the page start-up opens
+    // is the first one built.
+    startingUp_ = true;
     dispatcher_.act([](Session& s) { s.startUp(); });
+    startingUp_ = false;
     refresh();
 }
 
@@ -102,7 +108,8 @@ bool MainWindow::adoptNew() {
 }
 
 void MainWindow::showModelNow() {
-    if (refresh() && isVisible() && !isMinimized()) repaint();
+    if (!isVisible() || isMinimized()) return;
+    if (refresh()) repaint();
 }
 
 // Code that gave a control the focus (start-up's bank re-entry) moves the keyboard focus there.

@@ -67,6 +67,7 @@ private:
     BoundControl* status_ = nullptr;
     const Control* focused_ = nullptr;
     bool refreshed_ = false;
+    bool startingUp_ = false;
 };
 
 // The application's style and colours; set once, before the first widget of the window is made.

@@ -283,13 +283,14 @@ void ViewBuilder::fillSheet(std::string_view sheet, QWidget* host) {
         for (const std::string& name : more) rows.push_back(name.c_str());
         add(GroupSpec{static_cast<int>(stacks.size()), "More", rows}, placed);
     }
-    bool anyWidens = false;
+    // The room a wider window gives goes to the columns with a script view or a page control,
+    // or, on a page without one, to every column alike.
+    const bool anyWidens =
+        std::any_of(stacks.begin(), stacks.end(), [](const Column& c) { return c.widens; });
     for (std::size_t i = 0; i < stacks.size(); ++i) {
         if (!stacks[i].grows) stacks[i].stack->addStretch();
-        columns->setStretch(static_cast<int>(i), stacks[i].widens ? 1 : 0);
-        anyWidens |= stacks[i].widens;
+        columns->setStretch(static_cast<int>(i), !anyWidens || stacks[i].widens ? 1 : 0);
     }
-    if (!anyWidens) columns->addStretch();
 }
 
 QWidget* ViewBuilder::group(const GroupSpec& plan, QWidget* parent,
