@@ -528,32 +528,46 @@ private:
 
 // --- script views and help texts -------------------------------------------------------------
 
+// The editor that shows a memo's lines (a script view or a help text): read-only, fixed-width,
+// not wrapped. Made here and nowhere else, so that another editor can take its place.
+struct MemoEditor {
+    QWidget* widget;     // the editor
+    QWidget* mouseArea;  // the part of it that takes the mouse
+    std::function<void(const QString& text)> setText;
+};
+
+MemoEditor MakeMemoEditor(QWidget* parent) {
+    auto* edit = new QPlainTextEdit(parent);
+    edit->setReadOnly(true);
+    edit->setMinimumSize(480, 220);
+    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    mono.setPointSize(std::max(9, mono.pointSize()));
+    edit->setFont(mono);
+    edit->setTabStopDistance(QFontMetricsF(mono).horizontalAdvance(QLatin1Char(' ')) * 4);
+    return {edit, edit->viewport(), [edit](const QString& text) { edit->setPlainText(text); }};
+}
+
 class MemoView : public BoundControl {
 public:
-    MemoView(Control& c, Dispatcher& d, QWidget* parent)
-        : BoundControl(c, d, new QPlainTextEdit(parent)),
-          edit_(static_cast<QPlainTextEdit*>(widget_)) {
-        edit_->setReadOnly(true);
-        edit_->setMinimumSize(480, 220);
-        edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
-        QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        mono.setPointSize(std::max(9, mono.pointSize()));
-        edit_->setFont(mono);
-        edit_->setTabStopDistance(QFontMetricsF(mono).horizontalAdvance(QLatin1Char(' ')) * 4);
-        watch(edit_);
-        watch(edit_->viewport());
-    }
+    MemoView(Control& c, Dispatcher& d, QWidget* parent) : MemoView(c, d, MakeMemoEditor(parent)) {}
 
 protected:
     void refreshValue() override {
         // Hidden templates and buffers are not copied until the model shows them.
         if (!control_.visible || lines_ == control_.items) return;
         lines_ = control_.items;
-        edit_->setPlainText(ToQt(lines_).join(QLatin1Char('\n')));
+        setText_(ToQt(lines_).join(QLatin1Char('\n')));
     }
 
 private:
-    QPlainTextEdit* edit_;
+    MemoView(Control& c, Dispatcher& d, MemoEditor editor)
+        : BoundControl(c, d, editor.widget), setText_(std::move(editor.setText)) {
+        watch(editor.widget);
+        watch(editor.mouseArea);
+    }
+
+    std::function<void(const QString&)> setText_;
     LineList lines_{std::string("\x01")};
 };
 
