@@ -21,8 +21,7 @@ int main(int argc, char** argv) {
     kw::Session session(platform);
     session.settingsPath =
         kw::DefaultSettingsPath(QCoreApplication::applicationFilePath().toStdString());
-    kw::gui::MainWindow window(session);
-    platform.setWindow(&window);
+    kw::gui::MainWindow window(session);  // also the platform's window from now on
     window.startUp();
 
     splash->hide();

@@ -1,6 +1,6 @@
 // Builds the widgets of the main window from the model's controls and the window's arrangement:
-// the header bar, the page control with its 14 tabs, each tab's groups of controls, and the
-// status bar.
+// the header bar, the page control with its 14 tabs, the status bar, and each tab's groups of
+// controls when the tab is first shown.
 #pragma once
 
 #include <QWidget>
