@@ -34,16 +34,14 @@
 #include "app/bound_controls.h"
 #include "app/main_window.h"
 #include "app/qt_platform.h"
+#include "bench_app.h"
 #include "program/session.h"
 
 extern char** environ;
 
 namespace {
 
-// The platform chosen once for this process and the programs it starts.
-void ChoosePlatform() {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-}
+using kw::bench::Application;
 
 double PeakMemoryMb() {
     rusage usage{};
@@ -106,7 +104,7 @@ StartResult StartOnce(const std::string& program) {
 }
 
 void StartUpToFirstPaint(benchmark::State& state, const std::string& program) {
-    ChoosePlatform();
+    Application();  // chooses the platform the programs started here inherit
     double peak = 0;
     for (auto _ : state) {
         const StartResult r = StartOnce(program);
@@ -137,17 +135,6 @@ const bool kRegistered = [] {
 }();
 
 // --- a generate click in the real window ----------------------------------------------------
-
-QApplication& Application() {
-    static int argc = 1;
-    static char name[] = "kickwright_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        ChoosePlatform();
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
 
 // The program with its window, started and shown, every message box answered with OK.
 struct Window {
