@@ -87,7 +87,7 @@ public:
     PageControlView(Control& control, Dispatcher& dispatcher, QWidget* parent, int rows);
     // Adds the next page with its tab caption.
     void addPage(const QString& caption, QWidget* page);
-    // Adds the next page with its tab caption; `build` makes it when it is first shown.
+    // Adds the next page with its tab caption; the page builder makes it when it is first shown.
     void addLazyPage(const QString& caption);
     void setPageBuilder(PageBuilder build) { build_ = std::move(build); }
     // Builds page `index` now when it has not been built yet.
