@@ -82,8 +82,12 @@ bool MainWindow::refresh() {
     Dispatcher::Refreshing refreshing(dispatcher_);
     refreshed_ = true;
     const std::vector<Control*> changed = tracker_.changes();
+    bool touched = false;
     for (Control* c : changed)
-        if (BoundControl* b = view_->boundOf(*c)) b->refresh();
+        if (BoundControl* b = view_->boundOf(*c)) {
+            b->refresh();
+            touched = true;
+        }
     view_->showGroups(changed);
     // The page to show may have been built just now.
     const bool built = adoptNew();
@@ -92,7 +96,7 @@ bool MainWindow::refresh() {
         if (windowTitle() != caption) setWindowTitle(caption);
     }
     syncFocus();
-    return built || !changed.empty();
+    return touched || built;
 }
 
 bool MainWindow::adoptNew() {
