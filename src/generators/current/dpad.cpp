@@ -24,45 +24,71 @@ using text::Rule;
 // The five skill slots in the order of their combos cbbSkills0 to cbbSkills4, which is also the
 // order of their colours in SlotColorCommands and SlotColorNames.
 enum Slot { kDefault, kUp, kRight, kDown, kLeft, kSlotCount };
-constexpr std::array<Slot, 4> kDpadSlots = {kUp, kRight, kDown, kLeft};
 
-struct SlotLines {
-    std::string_view instruction;  // before 15 blanks and the skill's name
-    std::string_view declaration;  // before the id
-    std::string_view declarationComment;
-    std::string_view declarationNone;
-    std::string_view colourPrefix;  // 40 characters, before the colour statement
-    std::string_view colourNone;
-    std::string_view switching;  // before the skill's name
-    std::string_view switchingNone;
+// "//  D-pad UP    => " + 15 blanks + the skill's name: one line per D-pad slot.
+struct Instruction {
+    Slot slot;
+    std::string_view piece;
 };
+constexpr std::array<Instruction, 4> kInstructions = {{
+    {kUp, "//  D-pad UP    => "},
+    {kRight, "//  D-pad RIGHT => "},
+    {kDown, "//  D-pad DOWN  => "},
+    {kLeft, "//  D-pad LEFT  => "},
+}};
 
-// Indexed by Slot; the default slot has no instruction or declaration of its own.
-constexpr std::array<SlotLines, kSlotCount> kSlotLines = {{
-    {"", "", "", "", "         else if(ACTIVE == defaultSkill)",
-     "         else if(ACTIVE == defaultSkill) { }",
+// A D-pad slot's variable: prefix + id + comment + the skill's name, or its NONE line.
+struct Declaration {
+    Slot slot;
+    std::string_view prefix, comment, none;
+};
+constexpr std::array<Declaration, 4> kDeclarations = {{
+    {kUp, "int DpadUP  = ", ";// Skill for D pad-UP    ",
+     "int DpadUP  = 0;// Skill for D pad-UP NONE "},
+    {kRight, "int DpadR   = ", ";// Skill for D pad-RIGHT ",
+     "int DpadR   = 0;// Skill for D pad-RIGHT NONE"},
+    {kDown, "int DpadD   = ", ";// Skill for D pad-DOWN  ",
+     "int DpadD   = 0;// Skill for D pad-DOWN  NONE"},
+    {kLeft, "int DpadL   = ", ";// Skill for D pad-LEFT  ",
+     "int DpadL   = 0;// Skill for D pad-LEFT NONE "},
+}};
+
+// The colour chain: prefix (40 characters) + colour statement + " // " + colour name, or the
+// line's form without a colour.
+struct ColourLine {
+    Slot slot;
+    std::string_view prefix, none;
+};
+constexpr std::array<ColourLine, 5> kColourChain = {{
+    {kUp, "         if(     ACTIVE == DpadUP)      ",
+     "         if(     ACTIVE == DpadUP)       { }"},
+    {kRight, "         else if(ACTIVE == DpadR )      ",
+     "         else if(ACTIVE == DpadR )       { }"},
+    {kDown, "         else if(ACTIVE == DpadD )      ",
+     "         else if(ACTIVE == DpadD )      { }"},
+    {kLeft, "         else if(ACTIVE == DpadL )      ",
+     "         else if(ACTIVE == DpadL )      { }"},
+    {kDefault, "         else if(ACTIVE == defaultSkill)",
+     "         else if(ACTIVE == defaultSkill) { }"},
+}};
+
+// The skill switching: piece + the skill's name, or the line's NONE form.
+struct SwitchLine {
+    Slot slot;
+    std::string_view piece, none;
+};
+constexpr std::array<SwitchLine, 5> kSwitching = {{
+    {kUp, "               if(get_val(13))  { ACTIVE = DpadUP;}//",
+     "               if(get_val(13))  { ACTIVE = DpadUP;}// NONE"},
+    {kRight, "               if(get_val(16))  { ACTIVE = DpadR ;}//",
+     "               if(get_val(16))  { ACTIVE = DpadR ;}// NONE"},
+    {kDown, "               if(get_val(14))  { ACTIVE = DpadD ;}//",
+     "               if(get_val(14))  { ACTIVE = DpadD ;}// NONE"},
+    {kLeft, "               if(get_val(15))  { ACTIVE = DpadL ;}//",
+     "               if(get_val(15))  { ACTIVE = DpadL ;}// NONE"},
+    {kDefault,
      "               if(get_val( 1))  { ACTIVE = defaultSkill ;} // set Skill to default1 Skill =>  ",
      "               if(get_val( 1))  { ACTIVE = defaultSkill ;} // set Skill to default1 Skill =>  NONE"},
-    {"//  D-pad UP    => ", "int DpadUP  = ", ";// Skill for D pad-UP    ",
-     "int DpadUP  = 0;// Skill for D pad-UP NONE ", "         if(     ACTIVE == DpadUP)      ",
-     "         if(     ACTIVE == DpadUP)       { }",
-     "               if(get_val(13))  { ACTIVE = DpadUP;}//",
-     "               if(get_val(13))  { ACTIVE = DpadUP;}// NONE"},
-    {"//  D-pad RIGHT => ", "int DpadR   = ", ";// Skill for D pad-RIGHT ",
-     "int DpadR   = 0;// Skill for D pad-RIGHT NONE", "         else if(ACTIVE == DpadR )      ",
-     "         else if(ACTIVE == DpadR )       { }",
-     "               if(get_val(16))  { ACTIVE = DpadR ;}//",
-     "               if(get_val(16))  { ACTIVE = DpadR ;}// NONE"},
-    {"//  D-pad DOWN  => ", "int DpadD   = ", ";// Skill for D pad-DOWN  ",
-     "int DpadD   = 0;// Skill for D pad-DOWN  NONE", "         else if(ACTIVE == DpadD )      ",
-     "         else if(ACTIVE == DpadD )      { }",
-     "               if(get_val(14))  { ACTIVE = DpadD ;}//",
-     "               if(get_val(14))  { ACTIVE = DpadD ;}// NONE"},
-    {"//  D-pad LEFT  => ", "int DpadL   = ", ";// Skill for D pad-LEFT  ",
-     "int DpadL   = 0;// Skill for D pad-LEFT NONE ", "         else if(ACTIVE == DpadL )      ",
-     "         else if(ACTIVE == DpadL )      { }",
-     "               if(get_val(15))  { ACTIVE = DpadL ;}//",
-     "               if(get_val(15))  { ACTIVE = DpadL ;}// NONE"},
 }};
 
 // The choices the script is written from, read once.
@@ -128,8 +154,8 @@ void WriteInstructions(const Dpad& d, Writer& out) {
     out.line("//", 57);
     out.line("// hold button : " + d.holdButton() + "   and then press : ");
     out.line("//  button :         will switch to Skill :", 79);
-    for (Slot slot : kDpadSlots)
-        out.line(std::string(kSlotLines[slot].instruction) + Blanks(15) + d.name(slot));
+    for (const Instruction& i : kInstructions)
+        out.line(std::string(i.piece) + Blanks(15) + d.name(i.slot));
     out.line("//                   will switch to default Skill :", 68);
     out.line("// hold button :" + d.holdButton() + " + (PS4 SHARE / XB1 VIEW) => " +
              model.selectedText("cbbSkills0") + Blanks(6));
@@ -163,12 +189,11 @@ void WriteVariables(const Dpad& d, Writer& out) {
     out.line("//" + Rule('-', 62), 67);
     out.line("// VARIABLES", 67);
     out.line("//" + Rule('-', 62), 67);
-    for (Slot slot : kDpadSlots) {
-        const SlotLines& lines = kSlotLines[slot];
-        if (d.has(slot))
-            out.line(Cat(lines.declaration, d.ids[slot], lines.declarationComment, d.name(slot)));
+    for (const Declaration& v : kDeclarations) {
+        if (d.has(v.slot))
+            out.line(Cat(v.prefix, d.ids[v.slot], v.comment, d.name(v.slot)));
         else
-            out.line(lines.declarationNone);
+            out.line(v.none);
     }
     // ACTIVE starts at the first skill; with every slot empty it is still declared, since the
     // extra-button lines of the one-way and additional skills and the tail's combos test it.
@@ -215,13 +240,12 @@ void WriteColourChain(const Dpad& d, Writer& out) {
     if (!d.anySkill() || !On(d.model, "led_Color_Z18")) return;
     const Tables& tables = d.model.tables();
     out.line("       //  COLOR INDICATION  " + Rule('-', 37));
-    for (Slot slot : {kUp, kRight, kDown, kLeft, kDefault}) {
-        const SlotLines& lines = kSlotLines[slot];
-        const std::string& command = tables.slotColorCommands[slot];
+    for (const ColourLine& c : kColourChain) {
+        const std::string& command = tables.slotColorCommands[c.slot];
         if (command.empty())
-            out.line(lines.colourNone);
+            out.line(c.none);
         else
-            out.line(Cat(lines.colourPrefix, command, " // ", tables.slotColorNames[slot]));
+            out.line(Cat(c.prefix, command, " // ", tables.slotColorNames[c.slot]));
     }
     out.line("       //" + Rule('-', 56), 68);
     out.line("     //" + Rule('-', 62), 69);
@@ -236,12 +260,11 @@ void WriteSkillSwitching(const Dpad& d, Writer& out) {
     out.line("       // CHANGE SKILLS  Bank 1", 48);
     out.line("       if(get_val(" + hold + ")) // hold button : " + hold);
     out.line("         {//" + Rule('-', 59), 71);
-    for (Slot slot : {kUp, kRight, kDown, kLeft, kDefault}) {
-        const SlotLines& lines = kSlotLines[slot];
-        if (d.has(slot))
-            out.line(std::string(lines.switching) + d.name(slot));
+    for (const SwitchLine& w : kSwitching) {
+        if (d.has(w.slot))
+            out.line(std::string(w.piece) + d.name(w.slot));
         else
-            out.line(lines.switchingNone);
+            out.line(w.none);
     }
     out.line("               set_val(13,0);", 53);
     out.line("               set_val(14,0);", 53);
@@ -387,7 +410,7 @@ void WriteDirectionCombo(const Dpad& d, Writer& out) {
         out.line("   if(ACTIVE > 0)", 19);
         out.line("   {//" + Rule('-', 48), 65);
         out.blanks(15);
-        for (Slot slot : kDpadSlots) runLine(slot);
+        for (Slot slot : {kUp, kRight, kDown, kLeft}) runLine(slot);
         out.line("     // Default Skill", 22);
         runLine(kDefault);
         out.line("    }//" + Rule('-', 48), 58);
