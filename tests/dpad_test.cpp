@@ -484,12 +484,7 @@ TEST_F(DpadTest, SecondGenerationHasOnlyItsOwnSkills) {
 // A button combo without a selection stops the command with the list-index error.
 TEST_F(DpadTest, ButtonWithoutSelectionStopsTheCommand) {
     model.at("Z17_CtrInput10").itemIndex = -1;
-    transcript.str("");
-    session.click(model.at("btn2"));
-    EXPECT_EQ("@@ message error Kickwright\nList index out of bounds (-1)\n@@ end\n",
-              transcript.str());
-    EXPECT_EQ("", platform.clipboard());
-    EXPECT_EQ(0, platform.minimiseCount());
+    expectListIndexError("btn2");
 }
 
 }  // namespace

@@ -206,11 +206,7 @@ TEST_F(InstantTest, AnotherTabsGenerationLeavesNoSkills) {
 TEST_F(InstantTest, ButtonWithoutSelectionStopsTheCommand) {
     pick("Skill_4", 3);
     model.at("Z17_CtrInput22").itemIndex = -1;
-    transcript.str("");
-    session.click(model.at("cySkinButton2"));
-    EXPECT_EQ("@@ message error Kickwright\nList index out of bounds (-1)\n@@ end\n",
-              transcript.str());
-    EXPECT_EQ("", platform.clipboard());
+    expectListIndexError("cySkinButton2");
 }
 
 }  // namespace

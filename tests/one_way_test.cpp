@@ -337,11 +337,7 @@ TEST_F(OneWayTest, SecondGenerationHasOnlyItsOwnSkills) {
 TEST_F(OneWayTest, ButtonWithoutSelectionStopsTheCommand) {
     pick("OW_Skill2", 4);
     model.at("Z17_CtrInput27").itemIndex = -1;
-    transcript.str("");
-    session.click(model.at("btnOneWayGenerate"));
-    EXPECT_EQ("@@ message error Kickwright\nList index out of bounds (-1)\n@@ end\n",
-              transcript.str());
-    EXPECT_EQ("", platform.clipboard());
+    expectListIndexError("btnOneWayGenerate");
 }
 
 }  // namespace

@@ -57,6 +57,17 @@ protected:
         return SplitCrLf(platform.clipboard());
     }
 
+    // A click on the generate control stops with the list-index error of a combo without a
+    // selection: the error box alone, nothing copied, no minimising.
+    void expectListIndexError(std::string_view control) {
+        transcript.str("");
+        session.click(model.at(control));
+        EXPECT_EQ("@@ message error Kickwright\nList index out of bounds (-1)\n@@ end\n",
+                  transcript.str());
+        EXPECT_EQ("", platform.clipboard());
+        EXPECT_EQ(0, platform.minimiseCount());
+    }
+
     std::ostringstream transcript;
     RecordingPlatform platform{transcript};
     Session session{platform};
