@@ -87,6 +87,20 @@ TEST_F(InstantTest, OnlyTheLeftSkillOfSlotOne) {
         InstantBlock(script)));
 }
 
+// A skill combo without a selection counts as no skill: a slot of such combos is left out, and
+// the other side of slot 1 runs line 0 like a side without a skill.
+TEST_F(InstantTest, SkillWithoutSelectionCountsAsNone) {
+    model.at("Skill_2").itemIndex = -1;
+    model.at("Skill_1_R").itemIndex = -1;
+    pick("Skill_1_L", 15);
+    const Lines script = generate();
+    EXPECT_FALSE(HasLineStartingWith(script, "int SKILL_2KS"));
+    const Lines block = InstantBlock(script);
+    EXPECT_TRUE(Has(block, statement(15)));
+    EXPECT_TRUE(Has(block, statement(0)));
+    EXPECT_FALSE(HasLineStartingWith(block, "         if(SKILL_2KS)"));
+}
+
 // Slots 2 and 3 run one skill to both sides; slot 4 runs a skill without a side.
 TEST_F(InstantTest, SlotsTwoThreeAndFour) {
     pick("Skill_2", 2);

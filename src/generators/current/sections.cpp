@@ -689,8 +689,9 @@ void WriteInstantSlotVariables(Model& model, Writer& out) {
 }
 
 void WriteInstantSlots(Model& model, Writer& out) {
+    // A skill combo without a selection counts as no skill: its button runs line 0, a comment.
     auto statement = [&model](std::string_view skill) {
-        return Blanks(24) + model.item("LBoxZ18combos", SkillId(model, skill));
+        return Blanks(24) + model.item("LBoxZ18combos", std::max(SkillId(model, skill), 0));
     };
     for (const InstantSlot& slot : kInstantSlots) {
         if (!HoldsSkill(model, slot)) continue;
