@@ -366,7 +366,7 @@ TEST_F(RightStickTest, LedColourRowFAndModifierOnly) {
 // UsedSkills after it, then the application minimises.
 TEST_F(RightStickTest, CopySequence) {
     pick("RS_Skill1", 46);
-    transcript.str("");
+    transcript();
     const Lines script = generate();
     ASSERT_GT(script.size(), 200u);
     EXPECT_EQ(0u, script.front().rfind("// Script was generated with < Kickwright > ver. ", 0));
@@ -374,7 +374,7 @@ TEST_F(RightStickTest, CopySequence) {
     EXPECT_TRUE(Has(script, W("      if(start){", 41)));  // M19 for skill 46
     EXPECT_TRUE(model.at("SyntaxMemo1").items.empty());
     EXPECT_EQ(model.tables().usedSkills, Tables{}.usedSkills);
-    const std::string out = transcript.str();
+    const std::string out = transcript();
     const auto clip = out.find("@@ clipboard\n");
     const auto message = out.find(
         "@@ message confirmation Confirm\nScript was copied to the Clipboard memory.\n"

@@ -4,12 +4,6 @@
 
 namespace kw::test {
 
-Lines Join(std::initializer_list<Lines> parts) {
-    Lines all;
-    for (const Lines& p : parts) all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
 Lines From(const Lines& script, std::string_view first, std::size_t count, std::size_t before) {
     const auto at = std::find(script.begin(), script.end(), first);
     if (at == script.end() || static_cast<std::size_t>(at - script.begin()) < before ||

@@ -13,17 +13,11 @@
 
 #include "platform/recording_platform.h"
 #include "program/session.h"
+#include "support/recorded_session.h"
+#include "support/script_compare.h"
 #include "text/text.h"
 
 namespace kw::test {
-
-using Lines = std::vector<std::string>;
-
-// A line padded to its width.
-inline std::string W(std::string_view text, std::size_t width) { return text::Pad(text, width); }
-
-// The parts joined in order.
-Lines Join(std::initializer_list<Lines> parts);
 
 // `count` lines of the script from its first line equal to `first` (plus `before` lines in front
 // of it); {"<not found: first>"} when there is no such line or the script ends too soon.
@@ -40,7 +34,7 @@ bool HasLineStartingWith(const Lines& script, std::string_view start);
 // A "combo NAME" line opens a combo of that name.
 bool HasCombo(const Lines& script, std::string_view name);
 
-class GeneratorTest : public ::testing::Test {
+class GeneratorTest : public ::testing::Test, protected RecordedSession {
 protected:
     GeneratorTest() { session.startUp(); }
 
@@ -60,18 +54,17 @@ protected:
     // A click on the generate control stops with the list-index error of a combo without a
     // selection: the error box alone, nothing copied, no minimising.
     void expectListIndexError(std::string_view control) {
-        transcript.str("");
+        transcript();
         session.click(model.at(control));
         EXPECT_EQ("@@ message error Kickwright\nList index out of bounds (-1)\n@@ end\n",
-                  transcript.str());
+                  transcript());
         EXPECT_EQ("", platform.clipboard());
         EXPECT_EQ(0, platform.minimiseCount());
     }
 
-    std::ostringstream transcript;
-    RecordingPlatform platform{transcript};
-    Session session{platform};
-    Model& model = session.model();
+    RecordingPlatform& platform = platform_;
+    Session& session = session_;
+    Model& model = session_.model();
 };
 
 }  // namespace kw::test
