@@ -449,8 +449,8 @@ KW_HANDLER(btn2Click) {
     WriteCelebrationDeclarations(model, out);
     WriteVariables(d, out);
     WriteFinesseVariable(model, out);
-    WriteShotPowerVariable(model, out, {.compactSwitchLine = true});
-    WriteTwoScriptsSlot(model, out, {.leadingBlank = false});
+    WriteShotPowerAndTwoScriptsSlot(model, out, {.compactSwitchLine = true},
+                                    {.leadingBlank = false});
     out.blanks(16);
     WriteMainOpening(model, out);
 

@@ -49,8 +49,7 @@ KW_HANDLER(cySkinButton2Click) {
     WriteFixedVariables(model, out, {.skill = false, .onOffMods = false});
     WriteInstantSlotVariables(model, out);
     WriteFinesseVariable(model, out);
-    WriteShotPowerVariable(model, out);
-    WriteTwoScriptsSlot(model, out);
+    WriteShotPowerAndTwoScriptsSlot(model, out);
     WriteMainOpening(model, out);
 
     WriteVmSpeed(model, out);

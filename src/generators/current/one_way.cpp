@@ -174,8 +174,7 @@ KW_HANDLER(btnOneWayGenerateClick) {
     // The double-click time as a variable of its own: the tail's ONE_TAP waits on it.
     out.line("int time_to_dblclick = 300;");
     WriteFinesseVariable(model, out);
-    WriteShotPowerVariable(model, out);
-    WriteTwoScriptsSlot(model, out);
+    WriteShotPowerAndTwoScriptsSlot(model, out);
     WriteMainOpening(model, out);
 
     WriteVmSpeed(model, out);
