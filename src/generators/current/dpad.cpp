@@ -103,7 +103,7 @@ struct Dpad {
             if (id > 0) return true;
         return false;
     }
-    // The first slot with a skill in the order default, up, right, down, left.
+    // The skill of the first slot that has one, in the order default, up, right, down, left.
     std::int32_t firstSkill() const {
         for (std::int32_t id : ids)
             if (id > 0) return id;
