@@ -200,20 +200,25 @@ void GenerateClick(benchmark::State& state, int page, const char* button) {
     state.counters["peak_memory_MB"] = PeakMemoryMb();
 }
 
-void BM_GenerateClick_RightStick(benchmark::State& state) {
-    GenerateClick(state, 3, "btn_RightStick");
-}
-BENCHMARK(BM_GenerateClick_RightStick)
-    ->UseManualTime()
-    ->Iterations(21)
-    ->Unit(benchmark::kMillisecond);
+// The generate commands clicked in the window: tab, generate control.
+struct ClickCase {
+    const char* name;
+    int page;
+    const char* button;
+};
+constexpr ClickCase kClickCases[] = {
+    {"BM_GenerateClick/RightStick", 3, "btn_RightStick"},
+    {"BM_GenerateClick/Celebrations", 11, "led_Celebrations"},
+};
 
-void BM_GenerateClick_Celebrations(benchmark::State& state) {
-    GenerateClick(state, 11, "led_Celebrations");
-}
-BENCHMARK(BM_GenerateClick_Celebrations)
-    ->UseManualTime()
-    ->Iterations(21)
-    ->Unit(benchmark::kMillisecond);
+const bool kClicksRegistered = [] {
+    for (const ClickCase& c : kClickCases)
+        benchmark::RegisterBenchmark(
+            c.name, [c](benchmark::State& s) { GenerateClick(s, c.page, c.button); })
+            ->UseManualTime()
+            ->Iterations(21)
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 }  // namespace
