@@ -78,6 +78,8 @@ const std::vector<GenerateCase>& Cases() {
         {"RightStick", "btn_RightStick", ""},
         {"RightStickEverythingOn", "btn_RightStick", "", RightStickEverythingOn},
         {"Celebrations", "led_Celebrations", ""},
+        {"Edition17", "img_Generate", "SyntaxMemo17"},
+        {"Edition16", "LMDSpBtn_Z16_Generate", "SyntaxMemo13"},
     };
     return cases;
 }
