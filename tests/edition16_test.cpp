@@ -17,41 +17,18 @@
 namespace kw {
 namespace {
 
+using test::After;
+using test::Around;
+using test::Between;
+using test::Count;
+using test::From;
+using test::Has;
+using test::Lines;
 using test::SameLines;
+using test::W;
 using text::Blanks;
 using text::Pad;
 using text::Rule;
-using Lines = std::vector<std::string>;
-
-std::string W(std::string_view text, std::size_t width) { return Pad(text, width); }
-
-bool Has(const Lines& script, std::string_view line) {
-    return std::find(script.begin(), script.end(), line) != script.end();
-}
-int Count(const Lines& script, std::string_view line) {
-    return static_cast<int>(std::count(script.begin(), script.end(), line));
-}
-Lines After(const Lines& script, std::string_view line, std::size_t n) {
-    auto at = std::find(script.begin(), script.end(), line);
-    if (at == script.end() || static_cast<std::size_t>(script.end() - at) <= n)
-        return {"<not found>"};
-    return Lines(at + 1, at + 1 + static_cast<std::ptrdiff_t>(n));
-}
-// The n lines from the first `line` on (it included).
-Lines From(const Lines& script, std::string_view line, std::size_t n) {
-    auto at = std::find(script.begin(), script.end(), line);
-    if (at == script.end() || static_cast<std::size_t>(script.end() - at) < n)
-        return {"<not found>"};
-    return Lines(at, at + static_cast<std::ptrdiff_t>(n));
-}
-// From the first `from` (excluded) to the next `to` (excluded).
-Lines Between(const Lines& script, std::string_view from, std::string_view to) {
-    auto begin = std::find(script.begin(), script.end(), from);
-    if (begin == script.end()) return {"<not found>"};
-    auto end = std::find(begin + 1, script.end(), to);
-    if (end == script.end()) return {"<not found>"};
-    return Lines(begin + 1, end);
-}
 
 const std::string kRule64 = "//" + Rule('-', 62);
 const std::string kMainEnd = W("     }// ON / OFF mods", 48);

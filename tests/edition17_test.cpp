@@ -17,35 +17,19 @@
 namespace kw {
 namespace {
 
+using test::After;
+using test::Around;
+using test::Between;
+using test::Count;
+using test::From;
+using test::Has;
+using test::Lines;
 using test::SameLines;
+using test::W;
 using text::Blanks;
 using text::Pad;
 using text::Rule;
-using Lines = std::vector<std::string>;
 
-std::string W(std::string_view text, std::size_t width) { return Pad(text, width); }
-
-bool Has(const Lines& script, std::string_view line) {
-    return std::find(script.begin(), script.end(), line) != script.end();
-}
-int Count(const Lines& script, std::string_view line) {
-    return static_cast<int>(std::count(script.begin(), script.end(), line));
-}
-// The n lines that follow the first `line`; "<not found>" when it is missing.
-Lines After(const Lines& script, std::string_view line, std::size_t n) {
-    auto at = std::find(script.begin(), script.end(), line);
-    if (at == script.end() || static_cast<std::size_t>(script.end() - at) <= n)
-        return {"<not found>"};
-    return Lines(at + 1, at + 1 + static_cast<std::ptrdiff_t>(n));
-}
-// The lines strictly between the first `from` and the next `to`.
-Lines Between(const Lines& script, std::string_view from, std::string_view to) {
-    auto begin = std::find(script.begin(), script.end(), from);
-    if (begin == script.end()) return {"<not found>"};
-    auto end = std::find(begin + 1, script.end(), to);
-    if (end == script.end()) return {"<not found>"};
-    return Lines(begin + 1, end);
-}
 // The names of the combos and functions the script defines, in order.
 Lines Definitions(const Lines& script) {
     Lines names;
@@ -201,16 +185,6 @@ INSTANTIATE_TEST_SUITE_P(
         ComboCase{"JugglingOnASlot", {25}, {"JUGGLING"}, false},
         ComboCase{"ChestFlickOnASlot", {26}, {"CHEST_FLICK"}, false}),
     [](const ::testing::TestParamInfo<ComboCase>& info) { return info.param.name; });
-
-// The lines around the first `line`: `before` lines before it, the line, `after` lines after.
-Lines Around(const Lines& script, std::string_view line, std::size_t before, std::size_t after) {
-    auto at = std::find(script.begin(), script.end(), line);
-    if (at == script.end() || static_cast<std::size_t>(at - script.begin()) < before ||
-        static_cast<std::size_t>(script.end() - at) <= after)
-        return {"<not found>"};
-    return Lines(at - static_cast<std::ptrdiff_t>(before),
-                 at + 1 + static_cast<std::ptrdiff_t>(after));
-}
 
 // Skill 9 has only its banner here; its run statement starts TURNandSPIN_ELASTICO.
 TEST_F(Edition17Test, NewSpinWritesItsBannerOnly) {

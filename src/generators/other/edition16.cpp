@@ -70,10 +70,7 @@ AdditionalNote NoteOf(const std::optional<std::int32_t>& additional) {
 
 void WriteOpening(Session& session, Writer& out, const Edition16Run& run) {
     const Model& model = session.model();
-    blocks::EmitHeader(session, out);
-    WriteNoticeBox(out);
-    WriteEditionBanner(out);
-    WriteSkillsTitle(out);
+    WriteOpeningFrame(session, out, WriteEditionBanner);
 
     SkillSummary summary;
     for (std::size_t slot = 1; slot < kEdition16Slots; ++slot)
@@ -96,12 +93,8 @@ void WriteOpening(Session& session, Writer& out, const Edition16Run& run) {
     WriteDescription(out, description);
 
     if (run.additional) {
-        const AdditionalNote note = NoteOf(run.additional);
-        const bool twoButtons =
-            note == AdditionalNote::InAirElastico || note == AdditionalNote::Sombrero;
-        WriteAdditionalNotes(
-            out, note, note == AdditionalNote::None ? "" : Button(model, "cb_ControllerInput5"),
-            twoButtons ? Button(model, "cb_ControllerInput6") : "");
+        WriteAdditionalNotes(model, out, NoteOf(run.additional), "cb_ControllerInput5",
+                             "cb_ControllerInput6");
     }
 }
 

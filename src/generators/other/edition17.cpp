@@ -77,10 +77,7 @@ AdditionalNote NoteOf(std::int32_t additional) {
 // of the additional skill.
 void WriteOpening(Session& session, Writer& out, const Edition17Run& run) {
     const Model& model = session.model();
-    blocks::EmitHeader(session, out);
-    WriteNoticeBox(out);
-    WriteEditionBanner(out);
-    WriteSkillsTitle(out);
+    WriteOpeningFrame(session, out, WriteEditionBanner);
 
     SkillSummary summary;
     for (std::size_t slot = 1; slot < kEdition17Slots; ++slot)
@@ -103,12 +100,7 @@ void WriteOpening(Session& session, Writer& out, const Edition17Run& run) {
     WriteDescription(out, description);
 
     if (run.additional >= 0) {
-        const AdditionalNote note = NoteOf(run.additional);
-        const bool twoButtons =
-            note == AdditionalNote::InAirElastico || note == AdditionalNote::Sombrero;
-        WriteAdditionalNotes(out, note,
-                             note == AdditionalNote::None ? "" : Button(model, "Z17_CtrInput5"),
-                             twoButtons ? Button(model, "Z17_CtrInput6") : "");
+        WriteAdditionalNotes(model, out, NoteOf(run.additional), "Z17_CtrInput5", "Z17_CtrInput6");
     }
 }
 

@@ -17,6 +17,13 @@ using text::Rule;
 
 // --- opening ----------------------------------------------------------------------------------
 
+void WriteOpeningFrame(Session& session, Writer& out, void (*banner)(Writer&)) {
+    blocks::EmitHeader(session, out);
+    WriteNoticeBox(out);
+    banner(out);
+    WriteSkillsTitle(out);
+}
+
 void WriteNoticeBox(Writer& out) {
     out.line(Cat("/", Rule('*', 94), " "));
     blocks::EmitNoticeBody(out);
@@ -90,11 +97,14 @@ std::string AdditionalTitle(AdditionalNote note, std::string_view first, std::st
     return {};
 }
 
-void WriteAdditionalNotes(Writer& out, AdditionalNote note, std::string_view first,
-                          std::string_view second) {
+void WriteAdditionalNotes(const Model& model, Writer& out, AdditionalNote note,
+                          std::string_view firstCombo, std::string_view secondCombo) {
     WriteAdditionalHeading(out);
     if (note == AdditionalNote::None) return;
-    out.line(AdditionalTitle(note, first, second));
+    const bool twoButtons =
+        note == AdditionalNote::InAirElastico || note == AdditionalNote::Sombrero;
+    out.line(AdditionalTitle(note, Button(model, firstCombo),
+                             twoButtons ? Button(model, secondCombo) : ""));
     out.line("      //" + Rule('-', 62));
 }
 

@@ -13,10 +13,15 @@
 
 #include "blocks/writer.h"
 #include "model/model.h"
+#include "program/session.h"
 
 namespace kw::editions {
 
 // --- opening ----------------------------------------------------------------------------------
+
+// The frame the script opens with: the header line and its rule, the notice box, the edition
+// banner that `banner` draws, and the SKILLS title.
+void WriteOpeningFrame(Session& session, script::Writer& out, void (*banner)(script::Writer&));
 
 // The notice box, 15 lines ("/" and 94 asterisks and a blank; the 13 body lines of the current
 // notice box; 96 asterisks and "/ "), then a line of 71 blanks.
@@ -56,9 +61,10 @@ void WriteAdditionalHeading(script::Writer& out);
 // button for the elastico and the sombrero. Empty for None.
 std::string AdditionalTitle(AdditionalNote note, std::string_view first, std::string_view second);
 // The notes of the additional skill at the head of the script: the heading, then the title and
-// a closing rule for a skill with a note.
-void WriteAdditionalNotes(script::Writer& out, AdditionalNote note, std::string_view first,
-                          std::string_view second);
+// a closing rule for a skill with a note. The buttons are read from the two button combos only
+// where the note names them.
+void WriteAdditionalNotes(const Model& model, script::Writer& out, AdditionalNote note,
+                          std::string_view firstCombo, std::string_view secondCombo);
 
 // "define timelimit     = N; // Time to Double click     ".
 std::string TimeLimitDefine(std::string_view milliseconds);
