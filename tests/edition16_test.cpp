@@ -11,6 +11,7 @@
 #include "blocks/writer.h"
 #include "platform/recording_platform.h"
 #include "program/session.h"
+#include "support/generator_fixture.h"
 #include "support/script_checker.h"
 #include "support/script_compare.h"
 
@@ -54,8 +55,10 @@ protected:
     // The combos section: after the direction combo, up to the zone function.
     Lines combos(const Lines& script) {
         Lines section = Between(script, W("// end of DIRECTIONS", 64), "function get_Zone (X,Y) {");
-        if (section.size() < 3) return {"<not found>"};
-        return Lines(section.begin() + 2, section.end() - 1);  // rule, 64 blanks; a blank line
+        if (section.size() < 5) return {"<not found>"};
+        // The end of the direction combo (rule, 64 blanks), then a blank line before the zone
+        // function.
+        return Lines(section.begin() + 3, section.end() - 2);
     }
 
     std::ostringstream transcript;

@@ -11,6 +11,7 @@
 #include "blocks/writer.h"
 #include "platform/recording_platform.h"
 #include "program/session.h"
+#include "support/generator_fixture.h"
 #include "support/script_checker.h"
 #include "support/script_compare.h"
 
@@ -300,8 +301,9 @@ TEST_P(Edition17Additional, NotesAndBlock) {
     // The notes stand between the description's last line and the declarations.
     Lines head = Between(script, W("//   Skills with one direction ( no exit )", 73),
                          W("//" + Rule('-', 62), 65));
-    ASSERT_GE(head.size(), 6u);
-    head.erase(head.begin(), head.begin() + 3);  // the description's last three lines
+    ASSERT_GE(head.size(), 8u);
+    head.erase(head.begin(), head.begin() + 4);  // from the description's last lines
+    head.pop_back();                             // to the declarations
     EXPECT_TRUE(
         SameLines(fill(Lines{hyphens, heading, hyphens}), Lines(head.begin(), head.begin() + 3)));
     EXPECT_TRUE(SameLines(fill(c.notes), Lines(head.begin() + 3, head.end())));

@@ -23,46 +23,6 @@ std::ptrdiff_t IndexOf(const Lines& lines, std::string_view line) {
     return it == lines.end() ? -1 : it - lines.begin();
 }
 
-namespace {
-const Lines kNotFound = {"<not found>"};
-}
-
-bool Has(const Lines& script, std::string_view line) {
-    return std::find(script.begin(), script.end(), line) != script.end();
-}
-
-int Count(const Lines& script, std::string_view line) {
-    return static_cast<int>(std::count(script.begin(), script.end(), line));
-}
-
-Lines Around(const Lines& script, std::string_view line, std::size_t before, std::size_t after) {
-    auto at = std::find(script.begin(), script.end(), line);
-    if (at == script.end()) return kNotFound;
-    const auto index = static_cast<std::size_t>(at - script.begin());
-    if (index < before || script.size() - index <= after) return kNotFound;
-    return Lines(at - static_cast<std::ptrdiff_t>(before),
-                 at + 1 + static_cast<std::ptrdiff_t>(after));
-}
-
-Lines After(const Lines& script, std::string_view line, std::size_t n) {
-    Lines lines = Around(script, line, 0, n);
-    if (lines != kNotFound) lines.erase(lines.begin());
-    return lines;
-}
-
-Lines From(const Lines& script, std::string_view line, std::size_t n) {
-    if (n == 0) return {};
-    return Around(script, line, 0, n - 1);
-}
-
-Lines Between(const Lines& script, std::string_view from, std::string_view to) {
-    auto begin = std::find(script.begin(), script.end(), from);
-    if (begin == script.end()) return kNotFound;
-    auto end = std::find(begin + 1, script.end(), to);
-    if (end == script.end()) return kNotFound;
-    return Lines(begin + 1, end);
-}
-
 std::string Visible(std::string_view line) {
     std::string out = "\"";
     for (char c : line) {

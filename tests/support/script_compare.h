@@ -24,19 +24,6 @@ Lines Join(std::initializer_list<Lines> parts);
 // The position of the first line equal to `line`, or -1.
 std::ptrdiff_t IndexOf(const Lines& lines, std::string_view line);
 
-// Finding lines in a script; a search that finds nothing returns {"<not found>"}, which no
-// expected list matches.
-bool Has(const Lines& script, std::string_view line);
-int Count(const Lines& script, std::string_view line);
-// `before` lines, the first `line` and `after` lines.
-Lines Around(const Lines& script, std::string_view line, std::size_t before, std::size_t after);
-// The n lines that follow the first `line`.
-Lines After(const Lines& script, std::string_view line, std::size_t n);
-// The n lines from the first `line` on, it included.
-Lines From(const Lines& script, std::string_view line, std::size_t n);
-// The lines strictly between the first `from` and the next `to`.
-Lines Between(const Lines& script, std::string_view from, std::string_view to);
-
 // The line with each blank shown as "·" and each tab as "→", between quotes.
 std::string Visible(std::string_view line);
 

@@ -160,7 +160,7 @@ void WriteVariables(Model& model, Writer& out, const Edition17Run& run) {
     // Repeat is what juggling repeats on; CHEST_FLICK sets it too, wherever its skill sits.
     if (run.additional > 20 || Edition17Combos(run)[Combo::ChestFlick]) out.line("int Repeat;", 50);
     current::WriteFinesseVariable(model, out);
-    current::WriteShotPowerVariable(model, out);
+    current::WriteShotPowerAndTwoScriptsSlot(model, out, {}, {.slot = false});
     out.blanks(47);
     out.blanks(47);
 }
