@@ -35,21 +35,10 @@ const std::string kRule64 = "//" + Rule('-', 62);
 const std::string kMainEnd = W("     }// ON / OFF mods", 48);
 const std::string kSkillsMode = W("   if(OnOffMods) { // all Skills mode", 48);
 
-class Edition16Test : public ::testing::Test {
+class Edition16Test : public test::GeneratorTest {
 protected:
-    Edition16Test() { session.startUp(); }
-
-    Lines generate() {
-        session.click(model.at("LMDSpBtn_Z16_Generate"));
-        EXPECT_EQ(std::string::npos, transcript.str().find("@@ message error")) << transcript.str();
-        const Lines& script = model.at("SyntaxMemo13").items;
-        const auto problems = test::CheckScript(script);
-        EXPECT_TRUE(problems.empty()) << test::Describe(problems);
-        return script;
-    }
-    void pick(std::string_view combo, int index) { session.select(model.at(combo), index); }
+    Lines generate() { return generateInView("LMDSpBtn_Z16_Generate", "SyntaxMemo13"); }
     void tick(std::string_view box) { session.check(model.at(box), true); }
-    const std::string& button(std::string_view combo) { return model.selectedText(combo); }
     const std::string& mark(int id) { return model.item("LMDTextListBox2", id - 1); }
     const std::string& run(int id) { return model.item("ListBox3", id - 1); }
     // The combos section: after the direction combo, up to the zone function.
@@ -60,11 +49,6 @@ protected:
         // function.
         return Lines(section.begin() + 3, section.end() - 2);
     }
-
-    std::ostringstream transcript;
-    RecordingPlatform platform{transcript};
-    Session session{platform};
-    Model& model = session.model();
 };
 
 // The tab's skill combos start without a selection, so the first generation a user makes has no
@@ -483,7 +467,7 @@ TEST_F(Edition16Test, GeneratingTwiceGivesTheSameText) {
 TEST_F(Edition16Test, ButtonWithoutSelection) {
     model.at("cb_ControllerInput1").itemIndex = -1;
     session.click(model.at("LMDSpBtn_Z16_Generate"));
-    EXPECT_NE(std::string::npos, transcript.str().find("List index out of bounds (-1)"));
+    EXPECT_NE(std::string::npos, transcript().find("List index out of bounds (-1)"));
     EXPECT_FALSE(model.at("LMDSpBtn_Z16_Copy").enabled);
 }
 

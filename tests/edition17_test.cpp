@@ -44,29 +44,12 @@ Lines Definitions(const Lines& script) {
     return names;
 }
 
-class Edition17Test : public ::testing::Test {
+class Edition17Test : public test::GeneratorTest {
 protected:
-    Edition17Test() { session.startUp(); }
-
-    Lines generate() {
-        session.click(model.at("img_Generate"));
-        EXPECT_EQ(std::string::npos, transcript.str().find("@@ message error")) << transcript.str();
-        const Lines& script = model.at("SyntaxMemo17").items;
-        const auto problems = test::CheckScript(script);
-        EXPECT_TRUE(problems.empty()) << test::Describe(problems);
-        return script;
-    }
-    void pick(std::string_view combo, int index) { session.select(model.at(combo), index); }
+    Lines generate() { return generateInView("img_Generate", "SyntaxMemo17"); }
     void tick(std::string_view box) { session.check(model.at(box), true); }
-    void on(std::string_view led) { model.setLedValue(led, true); }
-    const std::string& button(std::string_view combo) { return model.selectedText(combo); }
     const std::string& name(int id) { return model.item("LMDTextListBox4", id); }
     const std::string& run(int id) { return model.item("ListBoxCombos", id); }
-
-    std::ostringstream transcript;
-    RecordingPlatform platform{transcript};
-    Session session{platform};
-    Model& model = session.model();
 };
 
 const std::string kStartRule = "   {//" + Rule('-', 48);
@@ -626,8 +609,9 @@ TEST_F(Edition17Test, GeneratingTwiceGivesTheSameText) {
 TEST_F(Edition17Test, SkillComboWithoutSelection) {
     model.at("Z17_skill3").itemIndex = -1;
     session.click(model.at("img_Generate"));
-    EXPECT_NE(std::string::npos, transcript.str().find("List index out of bounds (-1)"));
-    EXPECT_EQ(std::string::npos, transcript.str().find("@@ clipboard"));
+    const std::string shown = transcript();
+    EXPECT_NE(std::string::npos, shown.find("List index out of bounds (-1)"));
+    EXPECT_EQ(std::string::npos, shown.find("@@ clipboard"));
     const Lines& view = model.at("SyntaxMemo17").items;
     ASSERT_FALSE(view.empty());
     EXPECT_EQ(Blanks(73), view.back());  // the SKILLS title, right before the summary

@@ -53,4 +53,14 @@ bool HasCombo(const Lines& script, std::string_view name) {
     });
 }
 
+Lines GeneratorTest::generateInView(std::string_view control, std::string_view view) {
+    session.click(model.at(control));
+    const std::string shown = transcript();
+    EXPECT_EQ(std::string::npos, shown.find("@@ message error")) << shown;
+    const Lines& script = model.at(view).items;
+    const auto problems = CheckScript(script);
+    EXPECT_TRUE(problems.empty()) << Describe(problems);
+    return script;
+}
+
 }  // namespace kw::test

@@ -14,6 +14,7 @@
 #include "platform/recording_platform.h"
 #include "program/session.h"
 #include "support/recorded_session.h"
+#include "support/script_checker.h"
 #include "support/script_compare.h"
 #include "text/text.h"
 
@@ -58,6 +59,11 @@ protected:
         session.click(model.at(control));
         return SplitCrLf(platform.clipboard());
     }
+
+    // Clicks the generate control of a tab whose script stays in its script view and returns
+    // the view's lines, checking that no error box came up and that the script checker accepts
+    // the script.
+    Lines generateInView(std::string_view control, std::string_view view);
 
     // A click on the generate control stops with the list-index error of a combo without a
     // selection: the error box alone, nothing copied, no minimising.
