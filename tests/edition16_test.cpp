@@ -263,13 +263,6 @@ struct AdditionalCase {
     Lines combos;  // the combos section
 };
 
-std::string Fill(std::string line, const std::string& b5, const std::string& b6) {
-    for (auto [key, value] : {std::pair<std::string, std::string>{"B5", b5}, {"B6", b6}})
-        for (std::size_t at; (at = line.find(key)) != std::string::npos;)
-            line.replace(at, 2, value);
-    return line;
-}
-
 class Edition16Additional : public Edition16Test,
                             public ::testing::WithParamInterface<AdditionalCase> {};
 
@@ -281,7 +274,7 @@ TEST_P(Edition16Additional, NotesBlockAndCombos) {
     const std::string b5 = button("cb_ControllerInput5"), b6 = button("cb_ControllerInput6");
     auto fill = [&](const Lines& lines) {
         Lines out;
-        for (const std::string& l : lines) out.push_back(Fill(l, b5, b6));
+        for (const std::string& l : lines) out.push_back(test::FillButtons(l, b5, b6));
         return out;
     };
     const Lines heading = {"   //" + Rule('-', 62), W("   // Additional Skill", 39),

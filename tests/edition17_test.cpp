@@ -251,13 +251,6 @@ struct AdditionalCase {
     Lines block;
 };
 
-std::string Fill(std::string line, const std::string& b5, const std::string& b6) {
-    for (auto [key, value] : {std::pair<std::string, std::string>{"B5", b5}, {"B6", b6}})
-        for (std::size_t at; (at = line.find(key)) != std::string::npos;)
-            line.replace(at, 2, value);
-    return line;
-}
-
 class Edition17Additional : public Edition17Test,
                             public ::testing::WithParamInterface<AdditionalCase> {};
 
@@ -272,7 +265,7 @@ TEST_P(Edition17Additional, NotesAndBlock) {
     auto fill = [&](const Lines& lines) {
         Lines out;
         for (const std::string& l : lines) {
-            std::string line = Fill(l, b5, b6);
+            std::string line = test::FillButtons(l, b5, b6);
             if (line.find("RUN") != std::string::npos)
                 line.replace(line.find("RUN"), 3, run(c.skill));
             out.push_back(line);

@@ -23,6 +23,13 @@ Lines Around(const Lines& script, std::string_view line, std::size_t before, std
     return From(script, line, before + 1 + after, before);
 }
 
+std::string FillButtons(std::string line, const std::string& b5, const std::string& b6) {
+    for (const auto& [key, value] : {std::pair<std::string, std::string>{"B5", b5}, {"B6", b6}})
+        for (std::size_t at; (at = line.find(key)) != std::string::npos;)
+            line.replace(at, 2, value);
+    return line;
+}
+
 int Count(const Lines& script, std::string_view line) {
     return static_cast<int>(std::count(script.begin(), script.end(), line));
 }

@@ -33,6 +33,9 @@ Lines Between(const Lines& script, std::string_view first, std::string_view last
 Lines After(const Lines& script, std::string_view line, std::size_t count);
 Lines Around(const Lines& script, std::string_view line, std::size_t before, std::size_t after);
 
+// An expected line with "B5" and "B6" standing for the additional skill's two buttons.
+std::string FillButtons(std::string line, const std::string& b5, const std::string& b6);
+
 // How many lines equal `line`.
 int Count(const Lines& script, std::string_view line);
 
