@@ -15,9 +15,8 @@
 #include "blocks/choices.h"
 #include "blocks/frame.h"
 #include "blocks/writer.h"
-#include "platform/recording_platform.h"
-#include "program/session.h"
 #include "support/copy_sequence.h"
+#include "support/generator_fixture.h"
 #include "support/right_stick_lines.h"
 #include "support/script_compare.h"
 #include "support/tail_script.h"
@@ -25,29 +24,19 @@
 namespace kw {
 namespace {
 
+using test::Count;
+using test::Has;
+using test::HasCombo;
+using test::Join;
+using test::Lines;
 using test::SameLines;
+using test::W;
 using text::Blanks;
-using text::Pad;
 using text::Rule;
-using Lines = std::vector<std::string>;
 
 constexpr int kModifiers = 27;
 constexpr int kOnlyPaddles = 28;
 constexpr int kSwitch = 29;
-
-std::string W(std::string_view text, std::size_t width) { return Pad(text, width); }
-
-Lines Join(std::initializer_list<Lines> parts) {
-    Lines all;
-    for (const Lines& p : parts) all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
-
-std::ptrdiff_t Count(const Lines& script, std::string_view line) {
-    return std::count(script.begin(), script.end(), line);
-}
-
-bool Has(const Lines& script, std::string_view line) { return Count(script, line) > 0; }
 
 // The block stands in the script as consecutive lines. The first line of the block that is not
 // all blanks anchors it; on a mismatch the lines at its first occurrence are compared, so that
@@ -157,14 +146,9 @@ Lines SwitchBankOpening(int bank) {
                  BankColour(bank)});
 }
 
-class EliteScripts : public ::testing::Test {
+class EliteScripts : public test::GeneratorTest {
 protected:
-    EliteScripts() { session.startUp(); }
-
     void mode(int picture) { model.at("LMDImg_Modifiers").listIndex = picture; }
-    void on(std::string_view led) { model.setLedValue(led, true); }
-    void off(std::string_view led) { model.at(led).ledValue = false; }
-    void pick(std::string_view combo, int index) { model.setItemIndex(combo, index); }
     void check(std::string_view box) { model.at(box).checked = true; }
     // Row 0 (only paddles) or bank 1 to 3 of the paddle table: paddles right 1, right 2, left 1,
     // left 2.
@@ -178,15 +162,11 @@ protected:
         pick("XBOXElite_2", b2);
         pick("XBOXElite_3", b3);
     }
-    const std::string& button(std::string_view combo) { return model.selectedText(combo); }
     const std::string& run(int id) { return model.item("ListBox_SkillsRun", id); }
     const std::string& stick(int id) { return model.item("lbRStickSkills", id); }
     const std::string& name(int id) { return model.item("LMDSkills_1", id); }
 
-    Lines generate() {
-        session.click(model.at("cyAdvSpeedButton1"));
-        return SplitCrLf(platform.clipboard());
-    }
+    Lines generate() { return GeneratorTest::generate("cyAdvSpeedButton1"); }
     // The combo tail as it stands with these skills marked (and UsedSkills left empty again).
     Lines TailWith(std::initializer_list<int> ids) {
         for (int id : ids) model.tables().markUsed(id);
@@ -225,16 +205,6 @@ protected:
         lines.insert(lines.end(), {W("      }", 47), Blanks(48)});
         return lines;
     }
-    static bool HasCombo(const Lines& script, std::string_view combo) {
-        return std::any_of(script.begin(), script.end(), [&](const std::string& l) {
-            return l.rfind("combo " + std::string(combo) + " ", 0) == 0;
-        });
-    }
-
-    std::ostringstream transcript;
-    RecordingPlatform platform{transcript};
-    Session session{platform};
-    Model& model = session.model();
 };
 
 Lines NoticeAndBanner(std::initializer_list<std::size_t> between,
@@ -1190,7 +1160,8 @@ TEST_F(EliteScripts, MarkingOfThePaddleTable) {
                   }));
         EXPECT_FALSE(HasCombo(script, "RAINBOW"));
     }
-    mode(kOnlyPaddles);
+    // Back to the only-paddles mode the way a user goes: the paddle combos show row 0 again.
+    session.click(model.at("LMD_OnlyPaddles"));
     const Lines script = generate();
     EXPECT_TRUE(HasCombo(script, "RAINBOW"));
     EXPECT_FALSE(HasCombo(script, "ROULETTE"));
@@ -1207,9 +1178,9 @@ TEST_F(EliteScripts, OtherModePictureDoesNothing) {
     for (int picture : {-1, 0, 26, 30, 35}) {
         SCOPED_TRACE(picture);
         mode(picture);
-        transcript.str("");
+        transcript();
         session.click(model.at("cyAdvSpeedButton1"));
-        EXPECT_EQ("", transcript.str());
+        EXPECT_EQ("", transcript());
         EXPECT_EQ("", platform.clipboard());
         EXPECT_EQ(0, platform.minimiseCount());
         EXPECT_EQ(Lines{"an earlier script"}, model.at("SyntaxMemo1").items);
@@ -1225,13 +1196,13 @@ TEST_F(EliteScripts, CopyKeepsTheBufferAndEmptiesUsedSkills) {
     for (int m : {kModifiers, kSwitch, kOnlyPaddles}) {
         SCOPED_TRACE(m);
         mode(m);
-        transcript.str("");
+        transcript();
         const Lines script = generate();
         ASSERT_GT(script.size(), 300u);
         EXPECT_EQ(model.at("SyntaxMemo1").items, script);
         EXPECT_EQ(Tables{}.usedSkills, model.tables().usedSkills);
         EXPECT_TRUE(test::CopySequenceInOrder(
-            transcript.str(), "Open Tellario and press Ctr+N, then Ctr+V to Paste Script."));
+            transcript(), "Open Tellario and press Ctr+N, then Ctr+V to Paste Script."));
     }
 }
 
@@ -1289,11 +1260,11 @@ TEST_F(EliteScripts, ListIndexErrorStopsTheCommand) {
         c.spoil();
         model.tables().resetUsedSkills();
         platform.setClock(MakeClock(2026, 1, 2, 3, 4, 5));
-        transcript.str("");
+        transcript();
         const int minimised = platform.minimiseCount();
         const std::string clipboard = platform.clipboard();
         session.click(model.at("cyAdvSpeedButton1"));
-        EXPECT_EQ("@@ message error Kickwright\n" + c.message + "\n@@ end\n", transcript.str());
+        EXPECT_EQ("@@ message error Kickwright\n" + c.message + "\n@@ end\n", transcript());
         EXPECT_EQ(clipboard, platform.clipboard());
         EXPECT_EQ(minimised, platform.minimiseCount());
         EXPECT_TRUE(model.tables().isUsed(9));

@@ -61,8 +61,7 @@ void GenerateEliteModifiersScript(Session& session) {
     WriteCelebrationDeclarations(model, out);
     WriteFixedVariables(model, out, {.leadingBlankLines = 2});
     WriteFinesseVariable(model, out);
-    WriteShotPowerVariable(model, out);
-    WriteTwoScriptsSlot(model, out, {.leadingBlank = false});
+    WriteShotPowerAndTwoScriptsSlot(model, out, {}, {.leadingBlank = false});
     WriteMainOpening(model, out, {.leadingBlank = false});
 
     WriteVmSpeed(model, out);

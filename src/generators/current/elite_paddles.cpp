@@ -124,8 +124,7 @@ void GenerateElitePaddlesScript(Session& session) {
     WriteFlickVariables(model, out);
     WriteFixedVariables(model, out, {.leadingBlankLines = 2});
     WriteFinesseVariable(model, out);
-    WriteShotPowerVariable(model, out);
-    WriteTwoScriptsSlot(model, out, {.leadingBlank = false});
+    WriteShotPowerAndTwoScriptsSlot(model, out, {}, {.leadingBlank = false});
     out.blanks(47);
     WriteMainOpening(model, out, {.trailingBlank = false});
 

@@ -76,8 +76,7 @@ void GenerateEliteSwitchScript(Session& session) {
     WriteFixedVariables(model, out, {.leadingBlankLines = 2});
     WriteOwnVariables(model, out);
     WriteFinesseVariable(model, out);
-    WriteShotPowerVariable(model, out);
-    WriteTwoScriptsSlot(model, out, {.leadingBlank = false});
+    WriteShotPowerAndTwoScriptsSlot(model, out, {}, {.leadingBlank = false});
     WriteMainOpening(model, out, {.leadingBlank = false});
 
     WriteVmSpeed(model, out);
