@@ -207,6 +207,7 @@ struct ClickCase {
     const char* button;
 };
 constexpr ClickCase kClickCases[] = {
+    {"BM_GenerateClick/Elite", 1, "cyAdvSpeedButton1"},
     {"BM_GenerateClick/RightStick", 3, "btn_RightStick"},
     {"BM_GenerateClick/Celebrations", 11, "led_Celebrations"},
 };
