@@ -3,6 +3,8 @@
 // every combo and function named is defined), and leaves the buffer and UsedSkills empty.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -150,6 +152,12 @@ TEST(RightStickProperty, EveryCombinationGivesACompleteScript) {
     std::uniform_int_distribution<int> menu(0, 45);
     std::uniform_int_distribution<int> console(0, 3);
 
+    // Pieces that once gave scripts the adapter refused, counted as the rounds reach them: skills
+    // 34 and 35, the ping of the timed finish, the shot-power switch with two scripts.
+    const std::string pieces[] = {"combo TURN_BACK {", "combo ADVANCED_CROQUETA {",
+                                  "int tf_ping  = "};
+    int reached[std::size(pieces) + 1] = {};
+
     for (int round = 0; round < 3000; ++round) {
         if (round % 100 == 0) session.click(model.at(kConsoles[console(random)]));
         // A switch of a radio group is lit through the group rules, which keep one member lit.
@@ -178,6 +186,10 @@ TEST(RightStickProperty, EveryCombinationGivesACompleteScript) {
         model.tables().combineIdx3 = menu(random);
         model.tables().combineIdx4 = menu(random);
 
+        reached[std::size(pieces)] += model.at("ChBox_AddPowerShot").checked &&
+                                      !model.at("LMDLongShotPower").checked &&
+                                      model.ledValue("led_TwoScripts");
+
         transcript.str("");
         session.click(model.at("btn_RightStick"));
         ASSERT_EQ(std::string::npos, transcript.str().find("@@ message error"))
@@ -188,7 +200,12 @@ TEST(RightStickProperty, EveryCombinationGivesACompleteScript) {
         ASSERT_TRUE(problems.empty()) << "round " << round << "\n" << Describe(problems);
         ASSERT_TRUE(model.at("SyntaxMemo1").items.empty());
         ASSERT_EQ(model.tables().usedSkills, Tables{}.usedSkills);
+        for (std::size_t k = 0; k < std::size(pieces); ++k)
+            reached[k] += std::any_of(script.begin(), script.end(), [&](const std::string& line) {
+                return line.rfind(pieces[k], 0) == 0;
+            });
     }
+    for (int count : reached) EXPECT_GT(count, 0);
 }
 
 }  // namespace

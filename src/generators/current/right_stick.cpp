@@ -338,8 +338,7 @@ KW_HANDLER(btn_RightStickClick) {
     WriteFixedVariables(model, out);
     WriteOwnVariables(model, out);
     WriteFinesseVariable(model, out);
-    WriteShotPowerVariable(model, out);
-    WriteTwoScriptsSlot(model, out);
+    WriteShotPowerAndTwoScriptsSlot(model, out);
     WriteMainOpening(model, out);
 
     WriteVmSpeed(model, out);

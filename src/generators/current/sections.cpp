@@ -134,28 +134,41 @@ void WriteFinesseVariable(Model& model, Writer& out) {
     out.line(On(model, "cyAdvLed9") ? "int Finesse  = TRUE;" : "int Finesse  = FALSE;");
 }
 
-void WriteShotPowerVariable(Model& model, Writer& out, const ShotPowerVariableOptions& options) {
+void WriteShotPowerAndTwoScriptsSlot(Model& model, Writer& out,
+                                     const ShotPowerVariableOptions& shotPower,
+                                     const TwoScriptsSlotOptions& twoScripts) {
+    // The two statements of the one init block, each under its own condition.
+    const bool colourInit =
+        !Checked(model, "LMDLongShotPower") && Checked(model, "ChBox_AddPowerShot");
+    const bool slotInit = On(model, "led_TwoScripts");
+    const auto colourStatement = [&] {
+        out.line("    " + ColourStatement(model, "ShotColor_1") + "   //  " +
+                 ColourName(model, "ShotColor_1"));
+    };
+
+    // D5
     if (Checked(model, "LMDLongShotPower")) {
         out.line("int ShootPower    = " + Text(model, "LMDEditShotPower") + "; // Shot Power" +
                  Blanks(3));
-    } else if (Checked(model, "ChBox_AddPowerShot")) {
-        if (options.compactSwitchLine)
+    } else if (colourInit) {
+        if (shotPower.compactSwitchLine)
             out.line("int ShootPower = " + Text(model, "ShotPower_1") + " ;");
         else
             out.line("int ShootPower    = " + Text(model, "ShotPower_1") + "; // Shot Power" +
                      Blanks(3));
-        out.line("init {", 8);
-        out.line("    " + ColourStatement(model, "ShotColor_1") + "   //  " +
-                 ColourName(model, "ShotColor_1"));
-        out.line("}");
+        if (!slotInit) {  // otherwise D6's init block takes the statement
+            out.line("init {", 8);
+            colourStatement();
+            out.line("}");
+        }
     }
-}
 
-void WriteTwoScriptsSlot(Model& model, Writer& out, const TwoScriptsSlotOptions& options) {
-    if (options.leadingBlank) out.blanks(47);
-    if (!On(model, "led_TwoScripts")) return;
+    // D6
+    if (twoScripts.leadingBlank) out.blanks(47);
+    if (!slotInit) return;
     out.line("int CurrentSlot;", 28);
     out.line("init {//INICIALIZATION", 28);
+    if (colourInit) colourStatement();
     out.line("   CurrentSlot = get_slot();");
     out.line("}", 28);
     out.blanks(28);

@@ -70,16 +70,19 @@ struct ShotPowerVariableOptions {
     // The D-pad script writes "int ShootPower = N ;" for the switchable shot power.
     bool compactSwitchLine = false;
 };
-// D5 the shot-power variable (LMDLongShotPower, else ChBox_AddPowerShot with its init block).
-void WriteShotPowerVariable(Model& model, script::Writer& out,
-                            const ShotPowerVariableOptions& options = {});
-
 struct TwoScriptsSlotOptions {
     bool leadingBlank = true;
 };
-// D6 the two-scripts slot variable.
-void WriteTwoScriptsSlot(Model& model, script::Writer& out,
-                         const TwoScriptsSlotOptions& options = {});
+// D5 the shot-power variable and D6 the two-scripts slot variable, in one call because a script
+// has one init block and both put a statement into it: the first shot power's LED colour (when
+// ChBox_AddPowerShot is checked and LMDLongShotPower is not) and the slot number (when
+// led_TwoScripts is on), each under its own condition. With the colour alone, D5 writes its own
+// block ("init {" ... "}") after its variable; with the slot number, D6 writes its block
+// ("init {//INICIALIZATION" ... "}") after its variable and the colour statement, when there is
+// one, stands first in it.
+void WriteShotPowerAndTwoScriptsSlot(Model& model, script::Writer& out,
+                                     const ShotPowerVariableOptions& shotPower = {},
+                                     const TwoScriptsSlotOptions& twoScripts = {});
 
 struct MainOpeningOptions {
     bool leadingBlank = true;
