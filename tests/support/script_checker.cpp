@@ -1,10 +1,11 @@
 #include "support/script_checker.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
+#include <span>
 #include <sstream>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace kw::test {
 
@@ -12,28 +13,54 @@ namespace {
 
 // --- the language -------------------------------------------------------------------------------
 
-bool IsType(std::string_view word) {
-    return word == "int" || word == "const" || word == "int8" || word == "int16" ||
-           word == "int32" || word == "uint8" || word == "uint16";
-}
+// The words of the language, in the order of their ids in every check's name table.
+enum Word : std::uint32_t {
+    // types
+    kInt,
+    kConst,
+    kInt8,
+    kInt16,
+    kInt32,
+    kUint8,
+    kUint16,
+    // declarations and blocks
+    kDefine,
+    kData,
+    kCombo,
+    kFunction,
+    kMain,
+    kInit,
+    // statements
+    kIf,
+    kElse,
+    kWhile,
+    kFor,
+    kDo,
+    kReturn,
+    kBreak,
+    kContinue,
+    kSwitch,
+    kCase,
+    kDefault,
+    // the combo calls, the first of the language's names
+    kComboRun,
+    kComboStop,
+    kComboRunning,
+    kComboRestart,
+    kWordCount
+};
 
-// The words that open a declaration or a block at the top of a script.
-bool IsDefinitionWord(std::string_view word) {
-    return word == "define" || word == "data" || word == "combo" || word == "function" ||
-           word == "main" || word == "init";
-}
+constexpr std::array<std::string_view, kWordCount> kWords = {
+    "int",    "const", "int8",    "int16",     "int32",      "uint8",         "uint16",
+    "define", "data",  "combo",   "function",  "main",       "init",          "if",
+    "else",   "while", "for",     "do",        "return",     "break",         "continue",
+    "switch", "case",  "default", "combo_run", "combo_stop", "combo_running", "combo_restart",
+};
 
-// The words of the language's statements.
-bool IsStatementWord(std::string_view word) {
-    return word == "if" || word == "else" || word == "while" || word == "for" || word == "do" ||
-           word == "return" || word == "break" || word == "continue" || word == "switch" ||
-           word == "case" || word == "default";
-}
-
-bool IsComboCall(std::string_view word) {
-    return word == "combo_run" || word == "combo_stop" || word == "combo_running" ||
-           word == "combo_restart";
-}
+constexpr bool IsType(std::uint32_t id) { return id <= kUint16; }
+constexpr bool IsDefinitionWord(std::uint32_t id) { return id >= kDefine && id <= kInit; }
+constexpr bool IsStatementWord(std::uint32_t id) { return id >= kIf && id <= kDefault; }
+constexpr bool IsComboCall(std::uint32_t id) { return id >= kComboRun && id <= kComboRestart; }
 
 std::vector<std::string_view> BuildLanguageNames() {
     std::vector<std::string_view> names{
@@ -177,39 +204,116 @@ std::vector<std::string_view> BuildLanguageNames() {
     return names;
 }
 
-// The language's names, for the look-ups of every check: built once.
-const std::unordered_set<std::string_view>& LanguageSet() {
-    static const std::unordered_set<std::string_view> names(LanguageNames().begin(),
-                                                            LanguageNames().end());
-    return names;
-}
+// --- names --------------------------------------------------------------------------------------
 
-bool IsLanguageName(std::string_view name) { return LanguageSet().count(name) != 0; }
+// Every name of a check stored once under an id: the words and the language's names first, with
+// the same ids in every check, then the script's own names as the tokens bring them. The table
+// (open addressing, linear probing) serves every check of its thread, so once it has grown a
+// check allocates nothing for its names.
+class NameTable {
+public:
+    NameTable() {
+        slots_.assign(1024, 0);
+        for (std::string_view word : kWords) intern(word);
+        for (std::string_view name : LanguageNames()) intern(name);
+        languageEnd_ = names_.size();
+    }
+
+    std::uint32_t intern(std::string_view name) {
+        const std::uint32_t hash = Hash(name);
+        std::size_t slot = hash & mask();
+        for (; slots_[slot] != 0; slot = (slot + 1) & mask()) {
+            const std::uint32_t id = slots_[slot] - 1;
+            if (hashes_[id] == hash && names_[id] == name) return id;
+        }
+        const auto id = static_cast<std::uint32_t>(names_.size());
+        names_.push_back(name);
+        hashes_.push_back(hash);
+        slots_[slot] = id + 1;
+        if (names_.size() * 2 > slots_.size()) grow();
+        return id;
+    }
+
+    std::string_view text(std::uint32_t id) const { return names_[id]; }
+    std::size_t size() const { return names_.size(); }
+    // The language's own names: its calls, constants and buttons (the combo calls included).
+    bool isLanguage(std::uint32_t id) const { return id >= kComboRun && id < languageEnd_; }
+
+    // Forgets the script's names, newest first, so that the probe sequences of the names kept
+    // stay whole.
+    void forgetScript() {
+        while (names_.size() > languageEnd_) {
+            const auto id = static_cast<std::uint32_t>(names_.size() - 1);
+            std::size_t slot = hashes_[id] & mask();
+            while (slots_[slot] != id + 1) slot = (slot + 1) & mask();
+            slots_[slot] = 0;
+            names_.pop_back();
+            hashes_.pop_back();
+        }
+    }
+
+private:
+    static std::uint32_t Hash(std::string_view name) {  // FNV-1a
+        std::uint32_t hash = 2166136261u;
+        for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+        return hash;
+    }
+
+    std::size_t mask() const { return slots_.size() - 1; }
+
+    void grow() {
+        slots_.assign(slots_.size() * 2, 0);
+        for (std::uint32_t id = 0; id < names_.size(); ++id) {
+            std::size_t slot = hashes_[id] & mask();
+            while (slots_[slot] != 0) slot = (slot + 1) & mask();
+            slots_[slot] = id + 1;
+        }
+    }
+
+    std::vector<std::string_view> names_;
+    std::vector<std::uint32_t> hashes_;
+    std::vector<std::uint32_t> slots_;  // id + 1 of the name in the slot, 0 for an empty slot
+    std::size_t languageEnd_ = 0;
+};
 
 // --- tokens -------------------------------------------------------------------------------------
 
 enum class Tok : std::uint8_t { Name, Number, Punct };
 
-// A token is a view into its line of the script.
+constexpr std::uint32_t kNoName = UINT32_MAX;
+
+// A name is told by its id in the name table, a punctuation mark by its character.
 struct Token {
-    std::string_view text;
+    std::uint32_t id;  // kNoName for a number or a punctuation mark
     int line;
     Tok kind;
+    char punct;
 };
 
-constexpr bool IsLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
-constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-constexpr bool IsNameChar(char c) { return IsLetter(c) || IsDigit(c); }
-constexpr bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
+enum CharClass : std::uint8_t { kOther, kBlank, kLetter, kDigit };
 
-void Tokenize(const std::vector<std::string>& lines, std::vector<Token>& tokens) {
+constexpr std::array<std::uint8_t, 256> kCharClasses = [] {
+    std::array<std::uint8_t, 256> classes{};
+    for (int c = 'a'; c <= 'z'; ++c) classes[static_cast<std::size_t>(c)] = kLetter;
+    for (int c = 'A'; c <= 'Z'; ++c) classes[static_cast<std::size_t>(c)] = kLetter;
+    classes['_'] = kLetter;
+    for (int c = '0'; c <= '9'; ++c) classes[static_cast<std::size_t>(c)] = kDigit;
+    for (const char c : {' ', '\t', '\r', '\n', '\v', '\f'})
+        classes[static_cast<unsigned char>(c)] = kBlank;
+    return classes;
+}();
+
+constexpr std::uint8_t ClassOf(char c) { return kCharClasses[static_cast<unsigned char>(c)]; }
+
+// The tokens of the lines, written into `buffer` (which only grows, so that its room serves the
+// next checks); returns how many there are.
+std::size_t Tokenize(const std::vector<std::string>& lines, NameTable& names,
+                     std::vector<Token>& buffer) {
     std::size_t characters = 0;
     for (const std::string& s : lines) characters += s.size();
-    tokens.reserve(characters / 4 + 16);
+    if (buffer.size() < characters) buffer.resize(characters);  // a token has a character at least
+    Token* const first = buffer.data();
+    Token* tokens = first;
     bool inBlockComment = false;
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const std::string_view s = lines[n];
@@ -224,8 +328,10 @@ void Tokenize(const std::vector<std::string>& lines, std::vector<Token>& tokens)
                 continue;
             }
             const char c = s[i];
-            if (IsBlank(c)) {
+            const std::uint8_t cls = ClassOf(c);
+            if (cls == kBlank) {  // the lines' padding: long runs of blanks, eight at a time
                 ++i;
+                while (i + 8 <= s.size() && std::memcmp(s.data() + i, "        ", 8) == 0) i += 8;
                 continue;
             }
             if (c == '/' && i + 1 < s.size()) {
@@ -243,26 +349,30 @@ void Tokenize(const std::vector<std::string>& lines, std::vector<Token>& tokens)
                 continue;
             }
             std::size_t j = i + 1;
-            Tok kind = Tok::Punct;
-            if (IsLetter(c)) {
-                while (j < s.size() && IsNameChar(s[j])) ++j;
-                kind = Tok::Name;
-            } else if (IsDigit(c)) {
-                while (j < s.size() && (IsNameChar(s[j]) || s[j] == '.')) ++j;
-                kind = Tok::Number;
+            if (cls == kLetter) {
+                while (j < s.size() && (ClassOf(s[j]) == kLetter || ClassOf(s[j]) == kDigit)) ++j;
+                *tokens++ = {names.intern(s.substr(i, j - i)), line, Tok::Name, 0};
+            } else if (cls == kDigit) {
+                while (j < s.size() &&
+                       (ClassOf(s[j]) == kLetter || ClassOf(s[j]) == kDigit || s[j] == '.'))
+                    ++j;
+                *tokens++ = {kNoName, line, Tok::Number, 0};
+            } else {
+                *tokens++ = {kNoName, line, Tok::Punct, c};
             }
-            tokens.push_back({s.substr(i, j - i), line, kind});
             i = j;
         }
     }
+    return static_cast<std::size_t>(tokens - first);
 }
 
 // --- the checker --------------------------------------------------------------------------------
 
-enum class Kind : std::uint8_t { Define, Variable, Combo, Function, Parameter };
+enum class Kind : std::uint8_t { None, Define, Variable, Combo, Function, Parameter };
 
 const char* KindName(Kind kind) {
     switch (kind) {
+        case Kind::None: return "name";
         case Kind::Define: return "define";
         case Kind::Variable: return "variable";
         case Kind::Combo: return "combo";
@@ -274,15 +384,64 @@ const char* KindName(Kind kind) {
 
 std::string Quoted(std::string_view name) { return "'" + std::string(name) + "'"; }
 
+// How a name is used: as a value, called, or named by a combo call.
+enum class UseKind : std::uint8_t { Value, Call, Combo };
+
+struct Declared {
+    int line;
+    Kind kind;
+};
+struct Local {
+    std::uint32_t id;
+    int line;
+    int block;
+    Kind kind;
+};
+struct Block {
+    std::uint32_t word;  // kCombo, kFunction, kMain or kInit
+    std::uint32_t name;  // a combo's or function's name, kNoName for main and init
+    std::size_t firstLocal;
+};
+struct Use {
+    std::uint32_t id;
+    int line;
+    int block;  // the top-level block it stands in, -1 outside any
+    UseKind kind;
+};
+
+// The tables of a check, kept from one check to the next of the same thread with their room.
+struct Workspace {
+    NameTable names;
+    std::vector<Token> tokens;
+    std::vector<Declared> declared;  // by name id: the script's top
+    std::vector<Block> blocks;
+    std::vector<Local> locals;  // each block's parameters and variables, block after block
+    std::vector<Use> uses;
+};
+
 class Checker {
 public:
-    explicit Checker(const std::vector<std::string>& lines) { Tokenize(lines, tokens_); }
+    Checker(Workspace& work, const std::vector<std::string>& lines)
+        : names_(work.names),
+          declared_(work.declared),
+          blocks_(work.blocks),
+          locals_(work.locals),
+          uses_(work.uses) {
+        names_.forgetScript();  // should a check before have ended early
+        blocks_.clear();
+        locals_.clear();
+        uses_.clear();
+        tokens_ = std::span(work.tokens.data(), Tokenize(lines, names_, work.tokens));
+        declared_.assign(names_.size(), Declared{0, Kind::None});
+    }
+    ~Checker() { names_.forgetScript(); }
+
+    Checker(const Checker&) = delete;
+    Checker& operator=(const Checker&) = delete;
 
     std::vector<ScriptProblem> run() {
         checkBalance();
         if (!balanced_) return sorted();  // the structure below relies on paired brackets
-        globals_.reserve(1024);
-        blocks_.reserve(128);
         uses_.reserve(tokens_.size() / 2);
         while (i_ < tokens_.size()) topLevel();
         if (mainLine_ == 0) report(0, "the script has no main block");
@@ -291,31 +450,6 @@ public:
     }
 
 private:
-    // How a name is used: as a value, called, or named by a combo call.
-    enum class UseKind : std::uint8_t { Value, Call, Combo };
-
-    struct Declared {
-        Kind kind;
-        int line;
-    };
-    struct Local {
-        std::string_view name;
-        int line;
-        Kind kind;
-        int block;
-    };
-    struct Block {
-        std::string_view word;  // combo, function, main or init
-        std::string_view name;  // a combo's or function's name
-        std::size_t firstLocal;
-    };
-    struct Use {
-        std::string_view name;
-        int line;
-        int block;  // the top-level block it stands in, -1 outside any
-        UseKind kind;
-    };
-
     void report(int line, std::string message) { problems_.push_back({line, std::move(message)}); }
 
     std::vector<ScriptProblem> sorted() {
@@ -323,6 +457,14 @@ private:
             problems_.begin(), problems_.end(),
             [](const ScriptProblem& a, const ScriptProblem& b) { return a.line < b.line; });
         return std::move(problems_);
+    }
+
+    std::string quoted(std::uint32_t id) const { return Quoted(names_.text(id)); }
+
+    // A token's text, for messages.
+    std::string_view text(const Token& t) const {
+        if (t.kind == Tok::Name) return names_.text(t.id);
+        return t.kind == Tok::Punct ? std::string_view(&t.punct, 1) : "number";
     }
 
     // Braces, parentheses and brackets pair up, each closing the kind last opened.
@@ -333,27 +475,26 @@ private:
         };
         std::vector<Open> open;
         open.reserve(32);
-        constexpr std::string_view kOpening = "({[";
-        constexpr std::string_view kClosing = ")}]";
         for (const Token& t : tokens_) {
             if (t.kind != Tok::Punct) continue;
-            const char c = t.text[0];
-            if (kOpening.find(c) != std::string_view::npos) {
+            const char c = t.punct;
+            if (c == '(' || c == '{' || c == '[') {
                 open.push_back({c, t.line});
-            } else if (const std::size_t k = kClosing.find(c); k != std::string_view::npos) {
-                if (open.empty()) {
-                    report(t.line, std::string("unbalanced '") + c + "': nothing open to close");
-                    balanced_ = false;
-                } else if (open.back().c != kOpening[k]) {
-                    report(t.line, std::string("unbalanced '") + c + "' closes the '" +
-                                       open.back().c + "' of line " +
-                                       std::to_string(open.back().line));
-                    balanced_ = false;
-                    open.pop_back();
-                } else {
-                    open.pop_back();
-                }
+                continue;
             }
+            const char opening = c == ')' ? '(' : c == '}' ? '{' : c == ']' ? '[' : 0;
+            if (opening == 0) continue;
+            if (open.empty()) {
+                report(t.line, std::string("unbalanced '") + c + "': nothing open to close");
+                balanced_ = false;
+                continue;
+            }
+            if (open.back().c != opening) {
+                report(t.line, std::string("unbalanced '") + c + "' closes the '" + open.back().c +
+                                   "' of line " + std::to_string(open.back().line));
+                balanced_ = false;
+            }
+            open.pop_back();
         }
         for (const Open& o : open) {
             report(o.line, std::string("unbalanced '") + o.c + "': never closed");
@@ -362,7 +503,7 @@ private:
     }
 
     bool isPunct(std::size_t k, char c) const {
-        return k < tokens_.size() && tokens_[k].kind == Tok::Punct && tokens_[k].text[0] == c;
+        return k < tokens_.size() && tokens_[k].kind == Tok::Punct && tokens_[k].punct == c;
     }
     bool isName(std::size_t k) const { return k < tokens_.size() && tokens_[k].kind == Tok::Name; }
     // Token k stands on the line of the token before it (the one just read).
@@ -373,34 +514,35 @@ private:
 
     // --- declarations ---------------------------------------------------------------------------
 
+    bool refuseLanguageName(const Token& name) {
+        if (!names_.isLanguage(name.id)) return false;
+        report(name.line, Quoted(text(name)) + " is a name of the language and cannot be declared");
+        return true;
+    }
+
     void declareGlobal(const Token& name, Kind kind) {
-        if (IsLanguageName(name.text)) {
-            report(name.line,
-                   Quoted(name.text) + " is a name of the language and cannot be declared");
+        if (refuseLanguageName(name)) return;
+        Declared& d = declared_[name.id];
+        if (d.kind != Kind::None) {
+            report(name.line, std::string(KindName(kind)) + " " + Quoted(text(name)) +
+                                  " declared twice (first as " + KindName(d.kind) + " on line " +
+                                  std::to_string(d.line) + ")");
             return;
         }
-        const auto [it, added] = globals_.try_emplace(name.text, Declared{kind, name.line});
-        if (!added)
-            report(name.line, std::string(KindName(kind)) + " " + Quoted(name.text) +
-                                  " declared twice (first as " + KindName(it->second.kind) +
-                                  " on line " + std::to_string(it->second.line) + ")");
+        d = {name.line, kind};
     }
 
     void declareLocal(const Token& name, Kind kind, int block) {
-        if (IsLanguageName(name.text)) {
-            report(name.line,
-                   Quoted(name.text) + " is a name of the language and cannot be declared");
-            return;
-        }
+        if (refuseLanguageName(name)) return;
         for (std::size_t k = blocks_[static_cast<std::size_t>(block)].firstLocal;
              k < locals_.size(); ++k) {
-            if (locals_[k].name != name.text) continue;
-            report(name.line, std::string(KindName(kind)) + " " + Quoted(name.text) +
+            if (locals_[k].id != name.id) continue;
+            report(name.line, std::string(KindName(kind)) + " " + Quoted(text(name)) +
                                   " declared twice in " + owner(block) + " (first on line " +
                                   std::to_string(locals_[k].line) + ")");
             return;
         }
-        locals_.push_back({name.text, name.line, kind, block});
+        locals_.push_back({name.id, name.line, block, kind});
     }
 
     void declare(const Token& name, Kind kind, int block) {
@@ -432,20 +574,19 @@ private:
         declare(name, Kind::Define, block);
         if (isPunct(i_, '=') && onSameLine(i_)) ++i_;
         expression(block);
-        endDeclaration("define", name.text);
+        endDeclaration("define", text(name));
     }
 
     // `int a, b = 1, c[2] = {..};` (with any type words before the names).
     void variableDeclaration(int block) {
-        const Kind kind = Kind::Variable;
-        while (isName(i_) && IsType(tokens_[i_].text)) ++i_;
+        while (isName(i_) && IsType(tokens_[i_].id)) ++i_;
         for (;;) {
             if (!isName(i_) || !onSameLine(i_)) {
                 report(lastLine(), "a declaration without a name");
                 return;
             }
             const Token& name = tokens_[i_++];
-            declare(name, kind, block);
+            declare(name, Kind::Variable, block);
             while (isPunct(i_, '[') && onSameLine(i_)) bracketed(block);  // array dimensions
             if (isPunct(i_, '=') && onSameLine(i_)) {
                 ++i_;
@@ -455,7 +596,7 @@ private:
                 ++i_;
                 continue;
             }
-            endDeclaration("variable", name.text);
+            endDeclaration("variable", text(name));
             return;
         }
     }
@@ -476,22 +617,19 @@ private:
     // An expression up to a ',' or ';' or a closing bracket at its own level, or to the end of
     // the line of its last token outside brackets. Leaves i_ at the token that ends it.
     void expression(int block) {
-        while (i_ < tokens_.size()) {
+        while (i_ < tokens_.size() && onSameLine(i_)) {
             const Token& t = tokens_[i_];
-            if (!onSameLine(i_)) return;
+            if (t.kind == Tok::Name) {
+                nameInCode(block);
+                continue;
+            }
             if (t.kind == Tok::Punct) {
-                const char c = t.text[0];
+                const char c = t.punct;
                 if (c == ',' || c == ';' || c == ')' || c == ']' || c == '}') return;
                 if (c == '(' || c == '[' || c == '{') {
                     bracketed(block);
                     continue;
                 }
-                ++i_;
-                continue;
-            }
-            if (t.kind == Tok::Name) {
-                nameInCode(block);
-                continue;
             }
             ++i_;
         }
@@ -503,14 +641,14 @@ private:
         do {
             const Token& t = tokens_[i_];
             if (t.kind == Tok::Name) {
-                if (IsStatementWord(t.text) || IsType(t.text))
+                if (IsStatementWord(t.id) || IsType(t.id))
                     ++i_;
                 else
                     nameInCode(block);
                 continue;
             }
             if (t.kind == Tok::Punct) {
-                const char c = t.text[0];
+                const char c = t.punct;
                 if (c == '(' || c == '[' || c == '{') ++depth;
                 if (c == ')' || c == ']' || c == '}') --depth;
             }
@@ -521,23 +659,23 @@ private:
     // A name inside code: a combo call, a function call or a value. Advances i_.
     void nameInCode(int block) {
         const Token& t = tokens_[i_];
-        if (IsComboCall(t.text)) {
+        if (IsComboCall(t.id)) {
             if (isPunct(i_ + 1, '(') && isName(i_ + 2) && isPunct(i_ + 3, ')')) {
                 const Token& combo = tokens_[i_ + 2];
-                uses_.push_back({combo.text, combo.line, block, UseKind::Combo});
+                uses_.push_back({combo.id, combo.line, block, UseKind::Combo});
                 i_ += 4;
             } else {
-                report(t.line, std::string(t.text) + " without a combo name");
+                report(t.line, std::string(text(t)) + " without a combo name");
                 ++i_;
             }
             return;
         }
         uses_.push_back(
-            {t.text, t.line, block, isPunct(i_ + 1, '(') ? UseKind::Call : UseKind::Value});
+            {t.id, t.line, block, isPunct(i_ + 1, '(') ? UseKind::Call : UseKind::Value});
         ++i_;
     }
 
-    int openBlock(std::string_view word, std::string_view name = {}) {
+    int openBlock(std::uint32_t word, std::uint32_t name = kNoName) {
         blocks_.push_back({word, name, locals_.size()});
         return static_cast<int>(blocks_.size()) - 1;
     }
@@ -545,8 +683,9 @@ private:
     // The block for messages: "function 'LA'", "the main block".
     std::string owner(int block) const {
         const Block& b = blocks_[static_cast<std::size_t>(block)];
-        if (b.name.empty()) return "the " + std::string(b.word) + " block";
-        return std::string(b.word) + " " + Quoted(b.name);
+        const std::string word(names_.text(b.word));
+        if (b.name == kNoName) return "the " + word + " block";
+        return word + " " + quoted(b.name);
     }
 
     // The braces of a block and everything between them; i_ at its opening brace.
@@ -556,31 +695,27 @@ private:
         while (depth > 0 && i_ < tokens_.size()) {
             const Token& t = tokens_[i_];
             if (t.kind == Tok::Punct) {
-                const char c = t.text[0];
+                const char c = t.punct;
                 if (c == '{') ++depth;
                 if (c == '}') --depth;
                 ++i_;
                 continue;
             }
-            if (t.kind == Tok::Number) {
+            if (t.kind == Tok::Number || IsStatementWord(t.id)) {
                 ++i_;
                 continue;
             }
-            if (IsType(t.text)) {
+            if (IsType(t.id)) {
                 variableDeclaration(block);
                 continue;
             }
-            if (IsDefinitionWord(t.text)) {
-                const bool named = isName(i_ + 1) && onSameLine(i_ + 1) &&
-                                   (t.text == "combo" || t.text == "function");
-                report(t.line, std::string(t.text) +
-                                   (named ? " " + Quoted(tokens_[i_ + 1].text) : std::string()) +
+            if (IsDefinitionWord(t.id)) {
+                const bool named =
+                    (t.id == kCombo || t.id == kFunction) && isName(i_ + 1) && onSameLine(i_ + 1);
+                report(t.line, std::string(text(t)) +
+                                   (named ? " " + Quoted(text(tokens_[i_ + 1])) : std::string()) +
                                    " inside another block");
                 i_ += named ? 2 : 1;
-                continue;
-            }
-            if (IsStatementWord(t.text)) {
-                ++i_;
                 continue;
             }
             nameInCode(block);
@@ -590,32 +725,32 @@ private:
     // `combo NAME { }` or `function NAME(parameters) { }`
     void definition() {
         const Token& word = tokens_[i_++];
-        const bool combo = word.text == "combo";
+        const bool combo = word.id == kCombo;
         if (!isName(i_) || !onSameLine(i_)) {
-            report(word.line, std::string(word.text) + " without a name");
+            report(word.line, std::string(text(word)) + " without a name");
             return;
         }
         const Token& name = tokens_[i_++];
         declareGlobal(name, combo ? Kind::Combo : Kind::Function);
-        const int block = openBlock(word.text, name.text);
+        const int block = openBlock(word.id, name.id);
         if (!combo) {
             if (!isPunct(i_, '(')) {
-                report(name.line, "function " + Quoted(name.text) + " without its parameters");
+                report(name.line, "function " + Quoted(text(name)) + " without its parameters");
             } else {
                 for (++i_; i_ < tokens_.size() && !isPunct(i_, ')'); ++i_) {
                     if (isName(i_))
                         declareLocal(tokens_[i_], Kind::Parameter, block);
                     else if (!isPunct(i_, ','))
-                        report(tokens_[i_].line, Quoted(tokens_[i_].text) +
+                        report(tokens_[i_].line, Quoted(text(tokens_[i_])) +
                                                      " in the parameters of function " +
-                                                     Quoted(name.text));
+                                                     Quoted(text(name)));
                 }
                 ++i_;
             }
         }
         if (!isPunct(i_, '{')) {
             report(name.line,
-                   std::string(word.text) + " " + Quoted(name.text) + " without its body");
+                   std::string(text(word)) + " " + Quoted(text(name)) + " without its body");
             return;
         }
         body(block);
@@ -624,16 +759,15 @@ private:
     // `main { }` or `init { }`: exactly one main block, at most one init block.
     void scriptBlock() {
         const Token& word = tokens_[i_++];
-        const bool main = word.text == "main";
-        int& first = main ? mainLine_ : initLine_;
+        int& first = word.id == kMain ? mainLine_ : initLine_;
         if (first != 0)
-            report(word.line, std::string(word.text) + " block written twice (first on line " +
+            report(word.line, std::string(text(word)) + " block written twice (first on line " +
                                   std::to_string(first) + ")");
         else
             first = word.line;
-        const int block = openBlock(word.text);
+        const int block = openBlock(word.id);
         if (!isPunct(i_, '{')) {
-            report(word.line, std::string(word.text) + " without its body");
+            report(word.line, std::string(text(word)) + " without its body");
             return;
         }
         body(block);
@@ -642,20 +776,18 @@ private:
     // One declaration or block at the top of the script; advances i_ past it.
     void topLevel() {
         const Token& t = tokens_[i_];
-        if (t.kind == Tok::Name) {
-            if (t.text == "define") return defineDeclaration(-1);
-            if (IsType(t.text)) return variableDeclaration(-1);
-            if (t.text == "data") return dataSegment(-1);
-            if (t.text == "combo" || t.text == "function") return definition();
-            if (t.text == "main" || t.text == "init") return scriptBlock();
-        }
-        report(t.line, Quoted(t.text) + " outside any block");
+        if (t.id == kDefine) return defineDeclaration(-1);
+        if (IsType(t.id)) return variableDeclaration(-1);
+        if (t.id == kData) return dataSegment(-1);
+        if (t.id == kCombo || t.id == kFunction) return definition();
+        if (t.id == kMain || t.id == kInit) return scriptBlock();
+        report(t.line, Quoted(text(t)) + " outside any block");
         // Past the rest of its line, and of the brackets opened on it.
         const int line = t.line;
         int depth = 0;
         for (; i_ < tokens_.size() && (depth > 0 || tokens_[i_].line == line); ++i_) {
             if (tokens_[i_].kind != Tok::Punct) continue;
-            const char c = tokens_[i_].text[0];
+            const char c = tokens_[i_].punct;
             if (c == '(' || c == '[' || c == '{') ++depth;
             if (c == ')' || c == ']' || c == '}') --depth;
         }
@@ -663,73 +795,70 @@ private:
 
     // --- names ----------------------------------------------------------------------------------
 
-    const Local* local(std::string_view name, int block) const {
+    const Local* local(std::uint32_t id, int block) const {
         if (block < 0) return nullptr;
-        const std::size_t b = static_cast<std::size_t>(block);
+        const auto b = static_cast<std::size_t>(block);
         const std::size_t end = b + 1 < blocks_.size() ? blocks_[b + 1].firstLocal : locals_.size();
         for (std::size_t k = blocks_[b].firstLocal; k < end; ++k)
-            if (locals_[k].name == name) return &locals_[k];
+            if (locals_[k].id == id) return &locals_[k];
         return nullptr;
     }
 
     void resolve() {
         // A block's own names may not take a name of the script's top.
         for (const Local& l : locals_) {
-            const auto it = globals_.find(l.name);
-            if (it == globals_.end()) continue;
-            report(l.line, std::string(KindName(l.kind)) + " " + Quoted(l.name) + " of " +
-                               owner(l.block) + " has the name of the " +
-                               KindName(it->second.kind) + " of line " +
-                               std::to_string(it->second.line));
+            const Declared& d = declared_[l.id];
+            if (d.kind == Kind::None) continue;
+            report(l.line, std::string(KindName(l.kind)) + " " + quoted(l.id) + " of " +
+                               owner(l.block) + " has the name of the " + KindName(d.kind) +
+                               " of line " + std::to_string(d.line));
         }
         for (const Use& u : uses_) {
-            if (const Local* l = local(u.name, u.block)) {
+            if (const Local* l = local(u.id, u.block)) {
                 if (u.kind != UseKind::Value)
-                    report(u.line, Quoted(u.name) + " is a " + KindName(l->kind) + ", not a " +
+                    report(u.line, quoted(u.id) + " is a " + KindName(l->kind) + ", not a " +
                                        (u.kind == UseKind::Call ? "function" : "combo"));
                 continue;
             }
-            if (const auto it = globals_.find(u.name); it != globals_.end()) {
-                const Kind kind = it->second.kind;
+            if (const Kind kind = declared_[u.id].kind; kind != Kind::None) {
                 if (u.kind == UseKind::Value && (kind == Kind::Combo || kind == Kind::Function))
                     report(u.line,
-                           std::string(KindName(kind)) + " " + Quoted(u.name) + " used as a value");
+                           std::string(KindName(kind)) + " " + quoted(u.id) + " used as a value");
                 if (u.kind == UseKind::Call && kind != Kind::Function)
-                    report(u.line, Quoted(u.name) + " is a " + KindName(kind) + ", not a function");
+                    report(u.line, quoted(u.id) + " is a " + KindName(kind) + ", not a function");
                 if (u.kind == UseKind::Combo && kind != Kind::Combo)
-                    report(u.line, Quoted(u.name) + " is a " + KindName(kind) + ", not a combo");
+                    report(u.line, quoted(u.id) + " is a " + KindName(kind) + ", not a combo");
                 continue;
             }
-            if (IsLanguageName(u.name)) {
+            if (names_.isLanguage(u.id)) {
                 if (u.kind == UseKind::Combo)
-                    report(u.line, Quoted(u.name) + " is a name of the language, not a combo");
+                    report(u.line, quoted(u.id) + " is a name of the language, not a combo");
                 continue;
             }
             switch (u.kind) {
-                case UseKind::Value:
-                    report(u.line, Quoted(u.name) + " used but not declared");
-                    break;
+                case UseKind::Value: report(u.line, quoted(u.id) + " used but not declared"); break;
                 case UseKind::Call:
-                    report(u.line, "function " + Quoted(u.name) + " is not defined");
+                    report(u.line, "function " + quoted(u.id) + " is not defined");
                     break;
                 case UseKind::Combo:
-                    report(u.line, "combo " + Quoted(u.name) + " is not defined");
+                    report(u.line, "combo " + quoted(u.id) + " is not defined");
                     break;
             }
         }
     }
 
-    std::vector<Token> tokens_;
+    NameTable& names_;
+    std::span<const Token> tokens_;
+    std::vector<Declared>& declared_;
+    std::vector<Block>& blocks_;
+    std::vector<Local>& locals_;
+    std::vector<Use>& uses_;
     std::vector<ScriptProblem> problems_;
     bool balanced_ = true;
 
     std::size_t i_ = 0;
     int mainLine_ = 0;
     int initLine_ = 0;
-    std::unordered_map<std::string_view, Declared> globals_;  // the script's one set of names
-    std::vector<Block> blocks_;
-    std::vector<Local> locals_;  // each block's parameters and variables, block after block
-    std::vector<Use> uses_;
 };
 
 }  // namespace
@@ -740,7 +869,8 @@ const std::vector<std::string_view>& LanguageNames() {
 }
 
 std::vector<ScriptProblem> CheckScript(const std::vector<std::string>& lines) {
-    return Checker(lines).run();
+    thread_local Workspace work;
+    return Checker(work, lines).run();
 }
 
 std::string Describe(const std::vector<ScriptProblem>& problems) {

@@ -22,8 +22,9 @@
 // Names may be used before the line that declares them (the main block uses the tail's
 // variables).
 //
-// The checker reads the script's lines in place: its tokens are views into them, so a check
-// allocates a few tables per script and nothing per token or per name.
+// The checker reads the script's lines in place: a name is a view into its line, stored once in
+// a table of names, and the tables of a check keep their room for the next check of the same
+// thread, so that a check allocates nothing per token or per name.
 #pragma once
 
 #include <string>
