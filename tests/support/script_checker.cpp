@@ -305,6 +305,9 @@ constexpr std::array<std::uint8_t, 256> kCharClasses = [] {
 
 constexpr std::uint8_t ClassOf(char c) { return kCharClasses[static_cast<unsigned char>(c)]; }
 
+constexpr bool IsOpening(char c) { return c == '(' || c == '[' || c == '{'; }
+constexpr bool IsClosing(char c) { return c == ')' || c == ']' || c == '}'; }
+
 // The tokens of the lines, written into `buffer` (which only grows, so that its room serves the
 // next checks); returns how many there are.
 std::size_t Tokenize(const std::vector<std::string>& lines, NameTable& names,
@@ -478,7 +481,7 @@ private:
         for (const Token& t : tokens_) {
             if (t.kind != Tok::Punct) continue;
             const char c = t.punct;
-            if (c == '(' || c == '{' || c == '[') {
+            if (IsOpening(c)) {
                 open.push_back({c, t.line});
                 continue;
             }
@@ -625,8 +628,8 @@ private:
             }
             if (t.kind == Tok::Punct) {
                 const char c = t.punct;
-                if (c == ',' || c == ';' || c == ')' || c == ']' || c == '}') return;
-                if (c == '(' || c == '[' || c == '{') {
+                if (c == ',' || c == ';' || IsClosing(c)) return;
+                if (IsOpening(c)) {
                     bracketed(block);
                     continue;
                 }
@@ -649,8 +652,8 @@ private:
             }
             if (t.kind == Tok::Punct) {
                 const char c = t.punct;
-                if (c == '(' || c == '[' || c == '{') ++depth;
-                if (c == ')' || c == ']' || c == '}') --depth;
+                if (IsOpening(c)) ++depth;
+                if (IsClosing(c)) --depth;
             }
             ++i_;
         } while (depth > 0 && i_ < tokens_.size());
@@ -788,8 +791,8 @@ private:
         for (; i_ < tokens_.size() && (depth > 0 || tokens_[i_].line == line); ++i_) {
             if (tokens_[i_].kind != Tok::Punct) continue;
             const char c = tokens_[i_].punct;
-            if (c == '(' || c == '[' || c == '{') ++depth;
-            if (c == ')' || c == ']' || c == '}') --depth;
+            if (IsOpening(c)) ++depth;
+            if (IsClosing(c)) --depth;
         }
     }
 
