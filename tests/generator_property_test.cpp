@@ -1,7 +1,8 @@
 // Random choices for every generate command: each generation gives a script that the script
-// checker accepts (brackets pair up, every name used is declared once, every combo and function
-// named is defined) and raises no error box. One row per generate command: its control, where its
-// script lands, the controls it reads (each randomised by its kind) and whatever else it reads.
+// checker accepts (one declaration per name, one main block and at most one init block,
+// declarations ended, every combo and function named defined: support/script_checker.h) and
+// raises no error box. One row per generate command: its control, where its script lands, the
+// controls it reads (each randomised by its kind) and whatever else it reads.
 #include <gtest/gtest.h>
 
 #include <functional>
