@@ -97,6 +97,28 @@ void BufferAndUsedSkillsEmptied(Session& session) {
     ASSERT_EQ(session.tables().usedSkills, Tables{}.usedSkills);
 }
 
+// The colours picked from the colour menu for the D-pad tab's five slots: none now and then.
+void ShuffleSlotColours(Session& session, Random& random) {
+    std::uniform_int_distribution<int> colour(-1, 6);
+    static const char* const kNames[] = {"Blue",    "Red",    "Green", "Pinck",
+                                         "SkyBlue", "Yellow", "White"};
+    for (int slot = 0; slot <= 6; ++slot) {
+        const int c = colour(random);
+        session.tables().slotColorCommands[slot] = c < 0 ? "" : session.model().item("ListBox2", c);
+        session.tables().slotColorNames[slot] = c < 0 ? "" : kNames[c];
+    }
+}
+
+// Runs of lines of the skill scripts that once made scripts the adapter refused: skills 34 and
+// 35 (their defines had their combos' names), the ping of the timed finish (its declaration had
+// no semicolon) and the shot-power colour in the two-scripts slot's init block (two init blocks).
+std::vector<Names> OnceRefusedPieces() {
+    return {{"combo TURN_BACK {"},
+            {"combo ADVANCED_CROQUETA {"},
+            {"int tf_ping  = "},
+            {"init {//INICIALIZATION", "    colorled("}};
+}
+
 // --- the table --------------------------------------------------------------------------------
 
 std::vector<GeneratorCase> Cases() {
@@ -134,10 +156,63 @@ std::vector<GeneratorCase> Cases() {
                          session.model().at(mode).ledValue = false;
              },
          .afterwards = BufferAndUsedSkillsEmptied,
-         .reaches = {{"combo TURN_BACK {"},
-                     {"combo ADVANCED_CROQUETA {"},
-                     {"int tf_ping  = "},
-                     {"init {//INICIALIZATION", "    colorled("}}},
+         .reaches = OnceRefusedPieces()},
+        {.name = "Dpad",
+         .control = "btn2",
+         .reads = Join(SharedChoices(),
+                       {"led_OneWaySkills", "led_AddSkills", "led_OneTap", "led_DoubleTap",
+                        "OW_Skill_OneTap", "OW_Skill_DblTap", "ledLeftBtn", "ledRightBtn",
+                        "led_Color_Z18", "LMDEdit1", "Z17_CtrInput9", "Z17_CtrInput10",
+                        "Z17_CtrInput11", "Z17_CtrInput12", "Z17_CtrInput13", "Z17_CtrInput14"}),
+         .skills = {"cbbSkills0", "cbbSkills1", "cbbSkills2", "cbbSkills3", "cbbSkills4",
+                    "cbbSkills5", "cbbSkills6"},
+         .shuffle =
+             [](Session& session, Random& random, int round) {
+                 ShuffleCombineIndexes(session, random);
+                 ShuffleSlotColours(session, random);
+                 // Every slot empty: ACTIVE is still declared for the lines that test it.
+                 if (round % 5 == 0)
+                     for (int k = 0; k <= 4; ++k)
+                         session.model().at("cbbSkills" + std::to_string(k)).itemIndex = 0;
+             },
+         .afterwards = BufferAndUsedSkillsEmptied,
+         .reaches = OnceRefusedPieces()},
+        {.name = "Instant",
+         .control = "cySkinButton2",
+         .reads = Join(SharedChoices(), {"LMDEdit1"}),
+         .skills = {"Skill_1_L", "Skill_1_R", "Skill_2", "Skill_3", "Skill_4"},
+         .shuffle = [](Session& session, Random& random,
+                       int) { ShuffleCombineIndexes(session, random); },
+         .afterwards = BufferAndUsedSkillsEmptied,
+         .reaches = OnceRefusedPieces()},
+        {.name = "OneWay",
+         .control = "btnOneWayGenerate",
+         .reads = Join(SharedChoices(), {"OneTap1",
+                                         "OneTap2",
+                                         "OneTap3",
+                                         "OneTap4",
+                                         "DoublTap1",
+                                         "DoublTap2",
+                                         "DoublTap3",
+                                         "DoublTap4",
+                                         "Z17_CtrInput26",
+                                         "Z17_CtrInput27",
+                                         "Z17_CtrInput28",
+                                         "Z17_CtrInput29",
+                                         "cb_ExitSkill1",
+                                         "cb_ExitSkill2",
+                                         "cmboxExitLeft",
+                                         "cmboxExitRight",
+                                         "ledBtnDisableSkill1",
+                                         "ledBtnDisableSkill2",
+                                         "ledBtnDisableSkill3",
+                                         "ledBtnDisable"}),
+         .skills = {"OW_Skill1", "OW_Skill2", "OW_Skill3", "OW_Skill4", "ComboSkill3",
+                    "ComboSkill4"},
+         .shuffle = [](Session& session, Random& random,
+                       int) { ShuffleCombineIndexes(session, random); },
+         .afterwards = BufferAndUsedSkillsEmptied,
+         .reaches = OnceRefusedPieces()},
         {.name = "Celebrations",
          .control = "led_Celebrations",
          .reads = {"LMDCelebration1", "LMDCelebration2", "LMDCelebration3", "LMDCelebration4",
