@@ -42,6 +42,7 @@ enum Word : std::uint32_t {
     kSwitch,
     kCase,
     kDefault,
+    kUnmap,  // also a declaration at the top of a script
     // the combo calls, the first of the language's names
     kComboRun,
     kComboStop,
@@ -51,15 +52,16 @@ enum Word : std::uint32_t {
 };
 
 constexpr std::array<std::string_view, kWordCount> kWords = {
-    "int",    "const", "int8",    "int16",     "int32",      "uint8",         "uint16",
-    "define", "data",  "combo",   "function",  "main",       "init",          "if",
-    "else",   "while", "for",     "do",        "return",     "break",         "continue",
-    "switch", "case",  "default", "combo_run", "combo_stop", "combo_running", "combo_restart",
+    "int",    "const",     "int8",       "int16",         "int32",         "uint8",
+    "uint16", "define",    "data",       "combo",         "function",      "main",
+    "init",   "if",        "else",       "while",         "for",           "do",
+    "return", "break",     "continue",   "switch",        "case",          "default",
+    "unmap",  "combo_run", "combo_stop", "combo_running", "combo_restart",
 };
 
 constexpr bool IsType(std::uint32_t id) { return id <= kUint16; }
 constexpr bool IsDefinitionWord(std::uint32_t id) { return id >= kDefine && id <= kInit; }
-constexpr bool IsStatementWord(std::uint32_t id) { return id >= kIf && id <= kDefault; }
+constexpr bool IsStatementWord(std::uint32_t id) { return id >= kIf && id <= kUnmap; }
 constexpr bool IsComboCall(std::uint32_t id) { return id >= kComboRun && id <= kComboRestart; }
 
 std::vector<std::string_view> BuildLanguageNames() {
@@ -95,6 +97,10 @@ std::vector<std::string_view> BuildLanguageNames() {
         "LED_2",
         "LED_3",
         "LED_4",
+        // the controller the adapter reports
+        "PIO_PS4",
+        "PIO_XB360",
+        "PIO_PS3",
         // Xbox One
         "XB1_XBOX",
         "XB1_VIEW",
@@ -615,6 +621,17 @@ private:
         endDeclaration("data segment");
     }
 
+    // `unmap button;`: the button no longer reaches the console.
+    void unmapDeclaration() {
+        const Token& word = tokens_[i_++];
+        if (!onSameLine(i_) || isPunct(i_, ';')) {
+            report(word.line, "unmap without a button");
+            return;
+        }
+        expression(-1);
+        endDeclaration("unmap");
+    }
+
     // --- code -----------------------------------------------------------------------------------
 
     // An expression up to a ',' or ';' or a closing bracket at its own level, or to the end of
@@ -782,6 +799,7 @@ private:
         if (t.id == kDefine) return defineDeclaration(-1);
         if (IsType(t.id)) return variableDeclaration(-1);
         if (t.id == kData) return dataSegment(-1);
+        if (t.id == kUnmap) return unmapDeclaration();
         if (t.id == kCombo || t.id == kFunction) return definition();
         if (t.id == kMain || t.id == kInit) return scriptBlock();
         report(t.line, Quoted(text(t)) + " outside any block");

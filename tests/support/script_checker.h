@@ -9,8 +9,8 @@
 //   - a script without a main block, with two, or with more than one init block;
 //   - a combo, a function, a main or init block, a define or a data segment inside a block, and
 //     anything at the top of the script that is no declaration or block;
-//   - a declaration (define, variable, data segment) not ended by its semicolon: a define or a
-//     variable ends on its line (an initialiser in brackets may run over several lines);
+//   - a declaration (define, variable, data segment, unmap) not ended by its semicolon: a define
+//     or a variable ends on its line (an initialiser in brackets may run over several lines);
 //   - combo_run / combo_stop / combo_running / combo_restart of something that is not a combo
 //     of the script;
 //   - a call of something that is neither a function of the script nor the language's own;
