@@ -192,9 +192,7 @@ TEST(SyntaxRanges, BracesFunctionsAndConditionals) {
                 << i;
             EXPECT_EQ(r.closed, c.ranges[i].closed) << i;
             EXPECT_EQ(r.name, c.ranges[i].name) << i;
-            if (r.kind != RangeKind::Conditional) {
-                EXPECT_EQ(c.text[r.brace], '{') << i;
-            }
+            if (r.kind != RangeKind::Conditional) { EXPECT_EQ(c.text[r.brace], '{') << i; }
         }
     }
 }

@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,7 +15,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -24,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include "app/pictures.h"
+#include "app/script_editor.h"
 #include "data/layout.h"
 #include "data/lists.h"
 
@@ -498,37 +497,6 @@ private:
     LineList items_;
 };
 
-// --- script views and help texts -------------------------------------------------------------
-
-class MemoView : public BoundControl {
-public:
-    MemoView(Control& c, Dispatcher& d, QWidget* parent)
-        : BoundControl(c, d, new QPlainTextEdit(parent)),
-          edit_(static_cast<QPlainTextEdit*>(widget_)) {
-        edit_->setReadOnly(true);
-        edit_->setMinimumSize(480, 220);
-        edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
-        QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        mono.setPointSize(std::max(9, mono.pointSize()));
-        edit_->setFont(mono);
-        edit_->setTabStopDistance(QFontMetricsF(mono).horizontalAdvance(QLatin1Char(' ')) * 4);
-        watch(edit_);
-        watch(edit_->viewport());
-    }
-
-protected:
-    void refreshValue() override {
-        // Hidden templates and buffers are not copied until the model shows them.
-        if (!control_.visible || lines_ == control_.items) return;
-        lines_ = control_.items;
-        edit_->setPlainText(ToQt(lines_).join(QLatin1Char('\n')));
-    }
-
-private:
-    QPlainTextEdit* edit_;
-    LineList lines_{std::string("\x01")};
-};
-
 // --- buttons ---------------------------------------------------------------------------------
 
 class ButtonView : public BoundControl {
@@ -799,7 +767,7 @@ BoundControl* MakeBoundControl(Control& c, Dispatcher& d, QWidget* parent) {
         case Kind::Label: return new LabelView(c, d, parent);
         case Kind::Panel: return new PanelView(c, d, parent);
         case Kind::TextList: return new TextListView(c, d, parent);
-        case Kind::Memo: return new MemoView(c, d, parent);
+        case Kind::Memo: return MakeScriptEditor(c, d, parent);
         case Kind::SpeedButton:
         case Kind::SkinButton: return new ButtonView(c, d, parent);
         case Kind::StatusBar: return new StatusView(c, d, parent);

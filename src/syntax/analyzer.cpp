@@ -14,9 +14,7 @@ namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsWord(char c) { return IsLetter(c) || IsDigit(c) || c == '_'; }  // \w
-bool IsHexDigit(char c) {
-    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }  // what "." does not match
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -205,23 +203,23 @@ constexpr TokenRule kTokenRules[] = {
 // --- the block rules --------------------------------------------------------------------------
 
 constexpr std::array<std::string_view, 100> kKeywords = {
-    "__asm",       "__automated", "__cdecl",    "__classid",   "__closure",    "__declspec",
-    "__dispid",    "__except",    "__export",   "__fastcall",  "__finally",    "__import",
-    "__inline",    "__int64",     "__msfastcall", "__msreturn", "__pascal",    "__property",
-    "__published", "__stdcall",   "__try",      "__uuidof",    "_asm",         "_cdecl",
-    "_export",     "_fastcall",   "_import",    "_pascal",     "_stdcall",     "asm",
-    "auto",        "bool",        "break",      "case",        "catch",        "cdecl",
-    "char",        "class",       "combo",      "const",       "continue",     "data",
-    "dbyte",       "dchar",       "default",    "define",      "delete",       "do",
-    "double",      "dword",       "else",       "enum",        "explicit",     "export",
-    "extern",      "FALSE",       "float",      "for",         "friend",       "function",
-    "goto",        "if",          "init",       "inline",      "int",          "long",
-    "main",        "mutable",     "new",        "operator",    "pascal",       "private",
-    "protected",   "public",      "register",   "remap",       "return",       "short",
-    "signed",      "sizeof",      "static",     "struct",      "switch",       "this",
-    "throw",       "TRUE",        "try",        "typedef",     "typeid",       "typename",
-    "union",       "unmap",       "unsigned",   "uuid",        "virtual",      "void",
-    "volatile",    "wait",        "wchar_t",    "while",
+    "__asm",       "__automated", "__cdecl",      "__classid",  "__closure", "__declspec",
+    "__dispid",    "__except",    "__export",     "__fastcall", "__finally", "__import",
+    "__inline",    "__int64",     "__msfastcall", "__msreturn", "__pascal",  "__property",
+    "__published", "__stdcall",   "__try",        "__uuidof",   "_asm",      "_cdecl",
+    "_export",     "_fastcall",   "_import",      "_pascal",    "_stdcall",  "asm",
+    "auto",        "bool",        "break",        "case",       "catch",     "cdecl",
+    "char",        "class",       "combo",        "const",      "continue",  "data",
+    "dbyte",       "dchar",       "default",      "define",     "delete",    "do",
+    "double",      "dword",       "else",         "enum",       "explicit",  "export",
+    "extern",      "FALSE",       "float",        "for",        "friend",    "function",
+    "goto",        "if",          "init",         "inline",     "int",       "long",
+    "main",        "mutable",     "new",          "operator",   "pascal",    "private",
+    "protected",   "public",      "register",     "remap",      "return",    "short",
+    "signed",      "sizeof",      "static",       "struct",     "switch",    "this",
+    "throw",       "TRUE",        "try",          "typedef",    "typeid",    "typename",
+    "union",       "unmap",       "unsigned",     "uuid",       "virtual",   "void",
+    "volatile",    "wait",        "wchar_t",      "while",
 };
 
 // Sorted copies for lookups.
@@ -261,7 +259,8 @@ SortedWords Sorted(std::vector<std::string> words) {
 const SortedWords& ButtonNames() {
     static const SortedWords set = [] {
         std::vector<std::string> names;
-        for (const char* list : {"ListBoxCONS_1", "ListBoxCONS_2", "ListBoxCONS_3", "ListBoxCONS_4"})
+        for (const char* list :
+             {"ListBoxCONS_1", "ListBoxCONS_2", "ListBoxCONS_3", "ListBoxCONS_4"})
             AddButtonNames(names, list);
         return Sorted(std::move(names));
     }();

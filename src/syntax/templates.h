@@ -4,9 +4,9 @@
 
 #include <array>
 #include <cstddef>
-#include <vector>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kw::syntax {
 
