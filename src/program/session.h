@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/model.h"
 #include "platform/platform.h"
@@ -68,6 +69,9 @@ public:
     void rightClick(Control& c);
     void mouse(Control& c, Event e);  // MouseDown/Up/Enter/Leave with the left button
     void menu(Control& item);
+    // The user selects rows of a multi-select text list: the selected flag per item and the item
+    // that holds the focus (its ItemIndex, -1 none). No handler runs.
+    void selectRows(Control& list, std::vector<bool> selected, std::int32_t current);
     void page(std::int32_t index);
     // Code calling a handler by name with no sender (registered or merely bound in the layout).
     void call(std::string_view handler);

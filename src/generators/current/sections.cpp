@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "blocks/finishing.h"
+
 namespace kw::current {
 
 using script::Writer;
@@ -345,10 +347,14 @@ void WriteFinessePowerRestriction(Model& model, Writer& out) {
     out.line("   }", 86);
 }
 
+namespace {
+
 bool FreeKickColoursInUse(const Model& model) {
     return On(model, "led_AddFK") && On(model, "led_FKColor");
 }
 
+// The penalty colours count only together with the penalty mod: onoff_penalty exists in the
+// script only while led_Penalty is on, so with the mod off the free-kick rows apply.
 bool PenaltyColoursInUse(const Model& model) {
     return On(model, "led_Penalty") && On(model, "led_PenaltyColor");
 }
@@ -358,26 +364,69 @@ void WriteLedColorHeading(Writer& out) {
     out.line("   // LED color indication", 37);
 }
 
-// The rows test the penalty colour only together with the penalty mod: onoff_penalty exists in
-// the script only while led_Penalty is on, so with the mod off the free-kick row applies.
-void WriteLedColorIndication(Model& model, Writer& out) {
-    if (!FreeKickColoursInUse(model) && !PenaltyColoursInUse(model)) return;
+// The right-stick colour lines that rows D to F write before their last line.
+void WriteRightStickColourLines(Model& model, Writer& out, const std::string& rsOn) {
+    if (On(model, "ledOnOff")) out.line("   else if(OnOffMods)" + rsOn);
+    if (On(model, "ledModifier"))
+        out.line("   else if(get_val(" + Button(model, "Z17_CtrInput31") + ")) " + rsOn);
+}
+
+}  // namespace
+
+void WriteLedColorIndication(Model& model, Writer& out, const LedColourOptions& options) {
+    const bool fkColours = FreeKickColoursInUse(model);
+    const bool penaltyColours = PenaltyColoursInUse(model);
+    const bool rightStick = options.rightStickColour && On(model, "led_RSSkillsColor");
+    if (!fkColours && !penaltyColours) {
+        if (!rightStick) return;
+        // The right-stick colour alone: a heading and a line for each mode that has a colour.
+        const std::string& rsOn = ColourStatement(model, "RS_ON");
+        if (On(model, "ledOnOff")) {
+            WriteLedColorHeading(out);
+            out.line("   if(OnOffMods)        " + rsOn);
+        }
+        if (On(model, "ledModifier")) {
+            WriteLedColorHeading(out);
+            out.line("   if(get_val(" + Button(model, "Z17_CtrInput31") + ")) " + rsOn);
+        }
+        return;
+    }
     const bool addFk = On(model, "led_AddFK");
     const bool fkColor = On(model, "led_FKColor");
-    const bool penaltyColor = PenaltyColoursInUse(model);
-    if (addFk && fkColor && !penaltyColor) {  // row A
+    if (!rightStick) {
+        if (addFk && fkColor && !penaltyColours) {  // row A
+            WriteLedColorHeading(out);
+            out.line("   if(onoff_FK) " + ColourStatement(model, "FK_ON"));
+            out.line("   else         " + ColourStatement(model, "FK_OFF"));
+        } else if (penaltyColours && !fkColor) {  // row B
+            WriteLedColorHeading(out);
+            out.line("   if(onoff_penalty)   " + ColourStatement(model, "Penalty_ON"));
+            out.line("   else        " + ColourStatement(model, "Penalty_OFF"));
+        } else if (penaltyColours && addFk && fkColor) {  // row C
+            WriteLedColorHeading(out);
+            out.line("   if(onoff_FK)        " + ColourStatement(model, "FK_ON"));
+            out.line("   else if(onoff_penalty)   " + ColourStatement(model, "Penalty_ON"));
+            out.line("   else        " + ColourStatement(model, "FK_OFF"));
+        }
+        return;
+    }
+    const std::string& rsOn = ColourStatement(model, "RS_ON");
+    if (addFk && fkColor && !penaltyColours) {  // row D
         WriteLedColorHeading(out);
-        out.line("   if(onoff_FK) " + ColourStatement(model, "FK_ON"));
-        out.line("   else         " + ColourStatement(model, "FK_OFF"));
-    } else if (penaltyColor && !fkColor) {  // row B
+        out.line("   if(onoff_FK)      " + ColourStatement(model, "FK_ON"));
+        WriteRightStickColourLines(model, out, rsOn);
+        out.line("   else              " + ColourStatement(model, "FK_OFF"));
+    } else if (penaltyColours && !fkColor) {  // row E
         WriteLedColorHeading(out);
         out.line("   if(onoff_penalty)   " + ColourStatement(model, "Penalty_ON"));
-        out.line("   else        " + ColourStatement(model, "Penalty_OFF"));
-    } else if (penaltyColor && addFk && fkColor) {  // row C
+        WriteRightStickColourLines(model, out, rsOn);
+        out.line("   else              " + ColourStatement(model, "FK_OFF"));
+    } else if (penaltyColours && addFk && fkColor) {  // row F
         WriteLedColorHeading(out);
         out.line("   if(onoff_FK)        " + ColourStatement(model, "FK_ON"));
         out.line("   else if(onoff_penalty)   " + ColourStatement(model, "Penalty_ON"));
-        out.line("   else        " + ColourStatement(model, "FK_OFF"));
+        WriteRightStickColourLines(model, out, rsOn);
+        out.line("   else              " + ColourStatement(model, "FK_OFF"));
     }
 }
 
@@ -556,6 +605,12 @@ void WriteExtraButtons(Model& model, Writer& out, ExtraButtonsForm form) {
             write(button.id, button.line);
         if (form == ExtraButtonsForm::OneWay && button.id == 3) out.blanks(48);
     }
+}
+
+void WriteFinishingMains(Model& model, Writer& out, const FinishingMainsOptions& options) {
+    if (On(model, "led_UltimateFinishing")) blocks::EmitUltimateFinishingMain(model, out);
+    if (On(model, "led_DynamicFinishing")) blocks::EmitDynamicFinishingMain(model, out);
+    if (options.passLimits) blocks::EmitPassLimitsMain(model, out);
 }
 
 void WriteMainClosing(Model&, Writer& out, const MainClosingOptions& options) {

@@ -116,14 +116,17 @@ void WriteTimedFinesse(Model& model, script::Writer& out, const TimedFinesseOpti
 // M12 finesse power restriction.
 void WriteFinessePowerRestriction(Model& model, script::Writer& out);
 
-// M13 LED colour indication, rows A to C. The penalty colours count only while the penalty
-// mod (led_Penalty) is on, since only then does the script declare onoff_penalty.
-void WriteLedColorIndication(Model& model, script::Writer& out);
-// The two heading lines of M13.
-void WriteLedColorHeading(script::Writer& out);
-// Whether the free-kick / penalty colours are in use.
-bool FreeKickColoursInUse(const Model& model);
-bool PenaltyColoursInUse(const Model& model);
+struct LedColourOptions {
+    // The right-stick script adds its own colour RS_ON while led_RSSkillsColor is on: rows D to F
+    // in place of A to C, and the right-stick lines alone when neither the free-kick nor the
+    // penalty colours are in use.
+    bool rightStickColour = false;
+};
+// M13 LED colour indication, rows A to C (D to F with the right-stick colour). The penalty
+// colours count only while the penalty mod (led_Penalty) is on, since only then does the script
+// declare onoff_penalty.
+void WriteLedColorIndication(Model& model, script::Writer& out,
+                             const LedColourOptions& options = {});
 
 // M14 penalty toggle.
 void WritePenaltyToggle(Model& model, script::Writer& out);
@@ -190,6 +193,14 @@ enum class ExtraButtonsForm {
 // M20 the blank line and the extra-button lines of the used skills.
 void WriteExtraButtons(Model& model, script::Writer& out,
                        ExtraButtonsForm form = ExtraButtonsForm::Standard);
+
+struct FinishingMainsOptions {
+    bool passLimits = true;  // the Elite use-modifiers and switch-buttons scripts have none
+};
+// U, Y and P: the ultimate-finishing main part when led_UltimateFinishing is on, the dynamic one
+// when led_DynamicFinishing is on, and the pass-limit main part (it tests its own switches).
+void WriteFinishingMains(Model& model, script::Writer& out,
+                         const FinishingMainsOptions& options = {});
 
 struct MainClosingOptions {
     bool closesSkillsBlock = false;  // the one-way script closes its all-skills block here
