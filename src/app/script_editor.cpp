@@ -174,7 +174,7 @@ void ScriptEditor::onMarginClick(int position, int, int margin) {
 
 namespace {
 
-// The memo's lines as the editor's text, and back: lines joined by line feeds.
+// The memo's lines as the editor's text: lines joined by line feeds.
 QByteArray Joined(const LineList& lines) {
     QByteArray text;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -182,20 +182,6 @@ QByteArray Joined(const LineList& lines) {
         text += QByteArray::fromStdString(lines[i]);
     }
     return text;
-}
-
-LineList Split(std::string_view text) {
-    LineList lines;
-    if (text.empty()) return lines;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t end = text.find_first_of("\r\n", from);
-        lines.emplace_back(text.substr(from, end == std::string_view::npos ? end : end - from));
-        if (end == std::string_view::npos) break;
-        from =
-            end + ((text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? 2 : 1);
-    }
-    return lines;
 }
 
 class ScriptEditorView : public BoundControl {
@@ -217,6 +203,10 @@ public:
 
 protected:
     void refreshValue() override {
+        if (writing_) {  // the editor already shows the lines it wrote
+            lines_ = control_.items;
+            return;
+        }
         // Hidden texts are not copied until the model shows them.
         if (!control_.visible || lines_ == control_.items) return;
         lines_ = control_.items;
@@ -230,19 +220,18 @@ protected:
 private:
     // The user changed the text: the memo takes the editor's lines.
     void writeBack() {
-        act([&](Session& s) {
-            s.guard([&] {
-                const auto* text = reinterpret_cast<const char*>(
-                    editor_->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
-                lines_ = Split(std::string_view(
-                    text ? text : "", text ? static_cast<std::size_t>(editor_->length()) : 0));
-                s.model().setItems(control_, lines_);
-            });
-        });
+        const auto* text = reinterpret_cast<const char*>(
+            editor_->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+        const std::string_view view(text ? text : "",
+                                    text ? static_cast<std::size_t>(editor_->length()) : 0);
+        writing_ = true;
+        act([&](Session& s) { s.editText(control_, view); });
+        writing_ = false;
     }
 
     ScriptEditor* editor_;
     LineList lines_{std::string("\x01")};
+    bool writing_ = false;
 };
 
 }  // namespace
