@@ -12,12 +12,19 @@
 namespace kw {
 namespace {
 
-TEST(SessionTest, ARowSelectionInATextListIsOneUserAction) {
+// A session that counts the user actions it ends.
+class SessionTest : public ::testing::Test {
+protected:
+    SessionTest() {
+        session.afterAction = [this] { ++actions; };
+    }
     std::ostringstream transcript;
-    RecordingPlatform platform(transcript);
-    Session session(platform);
+    RecordingPlatform platform{transcript};
+    Session session{platform};
     int actions = 0;
-    session.afterAction = [&] { ++actions; };
+};
+
+TEST_F(SessionTest, ARowSelectionInATextListIsOneUserAction) {
     Control& list = session.model().at("LMDTextListBox1");  // the 81 celebrations
     ASSERT_EQ(list.count(), 81);
 
@@ -34,12 +41,7 @@ TEST(SessionTest, ARowSelectionInATextListIsOneUserAction) {
     EXPECT_EQ(std::vector<bool>(81, false), list.selected);
 }
 
-TEST(SessionTest, AnEditInAScriptEditorGivesTheMemoItsLines) {
-    std::ostringstream transcript;
-    RecordingPlatform platform(transcript);
-    Session session(platform);
-    int actions = 0;
-    session.afterAction = [&] { ++actions; };
+TEST_F(SessionTest, AnEditInAScriptEditorGivesTheMemoItsLines) {
     Control& memo = session.model().at("SyntaxMemo17");
     const struct {
         std::string text;

@@ -162,16 +162,14 @@ std::size_t MatchChar(std::string_view text, std::size_t at) {
 // rule list has it.
 std::size_t MatchControlerEntry(std::string_view text, std::size_t at) {
     constexpr std::string_view kPrefixes[] = {"XB1_", "XB360_", "PS3_", "PS4_"};
+    if (!HasAt(text, at, kPrefixes[0])) return 0;
     const std::size_t end = LineEnd(text, at);
     const std::string_view line = text.substr(0, end);
-    std::size_t i = at;
-    for (std::string_view prefix : kPrefixes) {
-        while (i < end && !HasAt(line, i, prefix)) {
-            if (prefix == kPrefixes[0]) return 0;  // the first one stands at `at`
-            ++i;
-        }
+    std::size_t i = at + kPrefixes[0].size();
+    for (std::size_t p = 1; p < std::size(kPrefixes); ++p) {
+        while (i < end && !HasAt(line, i, kPrefixes[p])) ++i;
         if (i == end) return 0;
-        i += prefix.size();
+        i += kPrefixes[p].size();
     }
     return end - at;
 }
