@@ -376,19 +376,22 @@ void Runner::clock(std::string_view date, std::string_view time) {
                                  field(time, 3, 2, 0, 59), field(time, 6, 2, 0, 59)));
 }
 
-// How the script editors highlight a text file: one line per token. A file that cannot be read
+// How the script editors highlight a text file: one line per token. What is not a regular file
+// that can be read (a missing file, a folder, a device or a pipe, which could block or never end)
 // prints no token and a note on the error stream; the run goes on.
 void Runner::highlight(std::string_view path) {
     if (path.empty()) throw ScenarioError("highlight needs a path");
     const std::filesystem::path file = baseDir_ / std::filesystem::path(std::string(path));
-    std::ifstream in(file, std::ios::binary);
-    std::string text;
     std::error_code ec;
-    if (in && !std::filesystem::is_directory(file, ec))
+    std::string text;
+    bool read = false;
+    if (std::filesystem::is_regular_file(file, ec)) {
+        std::ifstream in(file, std::ios::binary);
         text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in.is_open() || in.bad() || std::filesystem::is_directory(file, ec))
-        err_ << "highlight: cannot read '" << Shown(path) << "'\n";
-    platform_.writeBlock("tokens " + std::string(path), syntax::TokenListing(text));
+        read = in.is_open() && !in.bad();
+    }
+    if (!read) err_ << "highlight: cannot read '" << Shown(path) << "'\n";
+    platform_.writeBlock("tokens " + std::string(path), syntax::TokenListing(read ? text : ""));
 }
 
 void Runner::set(std::string_view target, std::string_view rest) {
