@@ -22,6 +22,17 @@ const syntax::FormatStyle* StyleRow(int style) {
     return nullptr;
 }
 
+// A font of that height in pixels; the editor takes sizes in points, so the height is turned
+// into points at the screen's resolution.
+QFont PixelFont(const QString& family, int pixels, QFont::StyleHint hint) {
+    QFont font(family);
+    font.setStyleHint(hint);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    font.setPointSizeF(pixels * 72.0 / dpi);
+    return font;
+}
+
 }  // namespace
 
 ScriptLexer::ScriptLexer(QObject* parent) : QsciLexerCustom(parent) {}
@@ -46,13 +57,9 @@ QColor ScriptLexer::defaultPaper(int style) const {
 }
 
 QFont ScriptLexer::defaultFont(int style) const {
-    QFont font(QString::fromUtf8(syntax::kFontFamily.data(),
-                                 static_cast<int>(syntax::kFontFamily.size())));
-    // The editor takes sizes in points: the pixel height at the screen's resolution.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const qreal dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
-    font.setPointSizeF(syntax::kFontPixels * 72.0 / dpi);
-    font.setStyleHint(QFont::TypeWriter);
+    QFont font = PixelFont(
+        QString::fromUtf8(syntax::kFontFamily.data(), static_cast<int>(syntax::kFontFamily.size())),
+        syntax::kFontPixels, QFont::TypeWriter);
     font.setFixedPitch(true);
     if (const syntax::FormatStyle* row = StyleRow(style)) {
         font.setBold(row->bold);
