@@ -18,6 +18,7 @@
 #include "platform/recording_platform.h"
 #include "program/session.h"
 #include "program/settings.h"
+#include "support/temp_files.h"
 
 namespace kw {
 namespace {
@@ -26,35 +27,9 @@ namespace fs = std::filesystem;
 
 const fs::path kFixtures = fs::path(KW_TEST_DIR) / "fixtures" / "settings";
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-// A fresh folder under the system's temporary folder, removed with the test.
-class TempDir {
-public:
-    TempDir() {
-        std::random_device rd;
-        path_ = fs::temp_directory_path() /
-                ("kw-settings-" + std::to_string(rd()) + "-" + std::to_string(rd()));
-        fs::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-    fs::path operator/(const char* name) const { return path_ / name; }
-
-private:
-    fs::path path_;
-};
+using test::ReadFile;
+using test::TempDir;
+using test::WriteFile;
 
 // The program without its window, started from a settings file with the given text (none: no
 // file at all).

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     kw::Session session(platform);
     session.settingsPath =
         kw::DefaultSettingsPath(QCoreApplication::applicationFilePath().toStdString());
+    platform.setUpdateSettings([&session] { return kw::UpdateSettingsOf(session); });
     kw::gui::MainWindow window(session);
     platform.setWindow(&window);
     window.startUp();

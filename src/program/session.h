@@ -13,6 +13,7 @@
 #include "model/model.h"
 #include "platform/platform.h"
 #include "program/version.h"
+#include "program/web_settings.h"
 
 namespace kw {
 
@@ -58,6 +59,8 @@ public:
 
     // Where start-up reads and close writes the settings file; none means no file.
     std::optional<std::filesystem::path> settingsPath;
+    // The link addresses and the update server's settings, loaded and saved with the file.
+    WebSettings web;
 
     // --- user actions: the user's semantics first, then the bound handler. An error that stops
     // a handler is shown in the platform's error box and the program goes on.
