@@ -35,6 +35,9 @@ ScriptEditor::ScriptEditor(QWidget* parent, bool editable)
     setReadOnly(!editable);
     setMinimumSize(480, 220);
     setWrapMode(WrapNone);
+    // The horizontal scroll bar follows the longest line shown so far.
+    SendScintilla(SCI_SETSCROLLWIDTH, 1);
+    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
     setTabWidth(4);
     setIndentationGuides(true);
     setBraceMatching(SloppyBraceMatch);
