@@ -68,11 +68,9 @@ ScriptEditor::ScriptEditor(QWidget* parent, bool editable)
     connect(this, &QsciScintillaBase::SCN_MARGINCLICK, this, &ScriptEditor::onMarginClick);
 }
 
-long ScriptEditor::wordStart() const {
-    auto* self = const_cast<ScriptEditor*>(this);  // SendScintilla is not const
-    long at = self->SendScintilla(SCI_GETCURRENTPOS);
-    while (at > 0 && IsWordByte(static_cast<char>(self->SendScintilla(SCI_GETCHARAT, at - 1))))
-        --at;
+long ScriptEditor::wordStart() {
+    long at = SendScintilla(SCI_GETCURRENTPOS);
+    while (at > 0 && IsWordByte(static_cast<char>(SendScintilla(SCI_GETCHARAT, at - 1)))) --at;
     return at;
 }
 

@@ -55,7 +55,7 @@ private:
     // the line they start on, and puts the caret on the mark.
     void putTemplate(long from, long to, const syntax::CodeTemplate& t);
     // Where the word (letters, digits, underscores) that ends at the caret begins.
-    long wordStart() const;
+    long wordStart();
     void onMarginClick(int position, int modifiers, int margin);
 
     ScriptLexer* lexer_;
