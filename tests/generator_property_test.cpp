@@ -93,6 +93,18 @@ void BufferAndUsedSkillsEmptied(Session& session) {
     ASSERT_EQ(session.tables().usedSkills, Tables{}.usedSkills);
 }
 
+// The colours picked from the colour menu for the D-pad tab's five slots: none now and then.
+void ShuffleSlotColours(Session& session, Random& random) {
+    std::uniform_int_distribution<int> colour(-1, 6);
+    static const char* const kNames[] = {"Blue",    "Red",    "Green", "Pinck",
+                                         "SkyBlue", "Yellow", "White"};
+    for (int slot = 0; slot <= 6; ++slot) {
+        const int c = colour(random);
+        session.tables().slotColorCommands[slot] = c < 0 ? "" : session.model().item("ListBox2", c);
+        session.tables().slotColorNames[slot] = c < 0 ? "" : kNames[c];
+    }
+}
+
 // --- the table --------------------------------------------------------------------------------
 
 std::vector<GeneratorCase> Cases() {
@@ -129,6 +141,59 @@ std::vector<GeneratorCase> Cases() {
                      for (const char* mode : {"ledModifier", "ledOnOff", "ledAlwaysON"})
                          session.model().at(mode).ledValue = false;
              },
+         .afterwards = BufferAndUsedSkillsEmptied},
+        {.name = "Dpad",
+         .control = "btn2",
+         .reads = Join(SharedChoices(),
+                       {"led_OneWaySkills", "led_AddSkills", "led_OneTap", "led_DoubleTap",
+                        "OW_Skill_OneTap", "OW_Skill_DblTap", "ledLeftBtn", "ledRightBtn",
+                        "led_Color_Z18", "LMDEdit1", "Z17_CtrInput9", "Z17_CtrInput10",
+                        "Z17_CtrInput11", "Z17_CtrInput12", "Z17_CtrInput13", "Z17_CtrInput14"}),
+         .skills = {"cbbSkills0", "cbbSkills1", "cbbSkills2", "cbbSkills3", "cbbSkills4",
+                    "cbbSkills5", "cbbSkills6"},
+         .shuffle =
+             [](Session& session, Random& random, int round) {
+                 ShuffleCombineIndexes(session, random);
+                 ShuffleSlotColours(session, random);
+                 // Every slot empty: ACTIVE is still declared for the lines that test it.
+                 if (round % 5 == 0)
+                     for (int k = 0; k <= 4; ++k)
+                         session.model().at("cbbSkills" + std::to_string(k)).itemIndex = 0;
+             },
+         .afterwards = BufferAndUsedSkillsEmptied},
+        {.name = "Instant",
+         .control = "cySkinButton2",
+         .reads = Join(SharedChoices(), {"LMDEdit1"}),
+         .skills = {"Skill_1_L", "Skill_1_R", "Skill_2", "Skill_3", "Skill_4"},
+         .shuffle = [](Session& session, Random& random,
+                       int) { ShuffleCombineIndexes(session, random); },
+         .afterwards = BufferAndUsedSkillsEmptied},
+        {.name = "OneWay",
+         .control = "btnOneWayGenerate",
+         .reads = Join(SharedChoices(), {"OneTap1",
+                                         "OneTap2",
+                                         "OneTap3",
+                                         "OneTap4",
+                                         "DoublTap1",
+                                         "DoublTap2",
+                                         "DoublTap3",
+                                         "DoublTap4",
+                                         "Z17_CtrInput26",
+                                         "Z17_CtrInput27",
+                                         "Z17_CtrInput28",
+                                         "Z17_CtrInput29",
+                                         "cb_ExitSkill1",
+                                         "cb_ExitSkill2",
+                                         "cmboxExitLeft",
+                                         "cmboxExitRight",
+                                         "ledBtnDisableSkill1",
+                                         "ledBtnDisableSkill2",
+                                         "ledBtnDisableSkill3",
+                                         "ledBtnDisable"}),
+         .skills = {"OW_Skill1", "OW_Skill2", "OW_Skill3", "OW_Skill4", "ComboSkill3",
+                    "ComboSkill4"},
+         .shuffle = [](Session& session, Random& random,
+                       int) { ShuffleCombineIndexes(session, random); },
          .afterwards = BufferAndUsedSkillsEmptied},
         {.name = "Celebrations",
          .control = "led_Celebrations",

@@ -18,10 +18,6 @@ const std::set<std::string>& NotYetBuilt() {
     static const std::set<std::string> names = {
         // the Elite tab's generate command
         "cyAdvSpeedButton1Click",
-        // the D-pad, instant-skills and one-way scripts
-        "btn2Click",
-        "cySkinButton2Click",
-        "btnOneWayGenerateClick",
         // the edition-16 and edition-17 tabs
         "LMDSpBtn_Z16_GenerateClick",
         "LMDSpBtn_Z16_CopyClick",
