@@ -113,6 +113,8 @@ const std::vector<GenerateCase>& Cases() {
         {"Instant", "cySkinButton2", "", InstantSkills},
         {"OneWay", "btnOneWayGenerate", "", OneWaySkills},
         {"Celebrations", "led_Celebrations", ""},
+        {"Edition17", "img_Generate", "SyntaxMemo17"},
+        {"Edition16", "LMDSpBtn_Z16_Generate", "SyntaxMemo13"},
     };
     return cases;
 }

@@ -1,9 +1,9 @@
 // The script editors' highlighting on the largest script the program generates (every generate
 // command clicked with every switch on and a skill in every skill choice; the longest script
 // wins): the core's tokenizer alone, once per script, and the edition-17 editor in the window
-// from the generate click (or, while that command is not there, from its lines being set) to
-// the editor's next paint; and one typed character in the middle of that script, from the
-// keystroke (the lines written back into the model, the window refreshed) to the next paint.
+// from the generate click to the editor's next paint; and one typed character in the middle of that
+// script, from the keystroke (the lines written back into the model, the window refreshed) to the
+// next paint.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
@@ -140,8 +140,6 @@ void BM_Edition17ScriptToPaintedEditor(benchmark::State& state) {
     kw::gui::ScriptEditor* editor = w.editor;
     kw::gui::Dispatcher& dispatcher = w.dispatcher;
 
-    const bool generates = kw::HandlerRegistry::find("LMDSpBtnZOTA17Click") != nullptr;
-    const kw::LineList lines = kw::SplitCrLf(LargestScript().text);
     PaintWatch watch;
     editor->viewport()->installEventFilter(&watch);
     for (auto _ : state) {
@@ -149,19 +147,16 @@ void BM_Edition17ScriptToPaintedEditor(benchmark::State& state) {
         QApplication::processEvents();
         watch.painted = false;
         const auto start = std::chrono::steady_clock::now();
-        if (generates)
-            dispatcher.act([&](kw::Session& s) { s.click(s.model().at("img_Generate")); });
-        else
-            dispatcher.act(
-                [&](kw::Session& s) { s.guard([&] { s.model().setItems(memo, lines); }); });
+        dispatcher.act([&](kw::Session& s) { s.click(s.model().at("img_Generate")); });
         while (!watch.painted) QApplication::processEvents(QEventLoop::AllEvents, 5);
         const auto stop = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
     }
     editor->viewport()->removeEventFilter(&watch);
-    state.counters["editor_lines"] = static_cast<double>(editor->lines());
-    state.SetLabel(generates ? "generate click" : "lines set");
+    state.counters["script_lines"] = static_cast<double>(memo.items.size());
+    state.counters["script_bytes"] = static_cast<double>(kw::text::JoinCrLf(memo.items).size());
 }
+
 BENCHMARK(BM_Edition17ScriptToPaintedEditor)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_KeystrokeInLargestScript(benchmark::State& state) {

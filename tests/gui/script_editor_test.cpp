@@ -4,7 +4,6 @@
 // texts. Runs on the offscreen platform.
 #include <QAbstractButton>
 #include <QApplication>
-#include <QClipboard>
 #include <QMenu>
 #include <QtTest>
 #include <string>
@@ -13,7 +12,6 @@
 #include "app/qt_platform.h"
 #include "app/script_editor.h"
 #include "app/script_lexer.h"
-#include "platform/recording_platform.h"
 #include "program/session.h"
 
 using kw::Control;
@@ -45,19 +43,9 @@ struct Program {
         if (editor) editor->setFocus();
         return editor;
     }
-    // A generated script in the edition-17 editor, as its generate command leaves it.
+    // The edition-17 script generated into its editor.
     void generateEdition17() {
-        if (kw::HandlerRegistry::find("LMDSpBtnZOTA17Click")) {
-            act([&](kw::Session& s) { s.click(control("img_Generate")); });
-            return;
-        }
-        // Until that command exists: the right-stick script, put into the editor's lines.
-        act([&](kw::Session& s) { s.click(control("btn_RightStick")); });
-        const std::string script = QApplication::clipboard()->text().toStdString();
-        QVERIFY(!script.empty());
-        act([&](kw::Session& s) {
-            s.model().setItems(control("SyntaxMemo17"), kw::SplitCrLf(script));
-        });
+        act([&](kw::Session& s) { s.click(control("img_Generate")); });
     }
 
     kw::gui::QtPlatform platform;

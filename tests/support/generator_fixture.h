@@ -14,6 +14,7 @@
 #include "platform/recording_platform.h"
 #include "program/session.h"
 #include "support/recorded_session.h"
+#include "support/script_checker.h"
 #include "support/script_compare.h"
 #include "text/text.h"
 
@@ -26,6 +27,17 @@ Lines From(const Lines& script, std::string_view first, std::size_t count, std::
 // The lines from the first line equal to `first` up to and including the next line equal to
 // `last`; {"<not found: ...>"} when either is missing.
 Lines Between(const Lines& script, std::string_view first, std::string_view last);
+
+// The `count` lines that follow the first line equal to `line`, and `before` lines, that line and
+// `after` lines; {"<not found: line>"} as From gives it.
+Lines After(const Lines& script, std::string_view line, std::size_t count);
+Lines Around(const Lines& script, std::string_view line, std::size_t before, std::size_t after);
+
+// An expected line with "B5" and "B6" standing for the additional skill's two buttons.
+std::string FillButtons(std::string line, const std::string& b5, const std::string& b6);
+
+// How many lines equal `line`.
+int Count(const Lines& script, std::string_view line);
 
 // The script holds the line / a line that starts with the text.
 bool Has(const Lines& script, std::string_view line);
@@ -50,6 +62,11 @@ protected:
         session.click(model.at(control));
         return SplitCrLf(platform.clipboard());
     }
+
+    // Clicks the generate control of a tab whose script stays in its script view and returns
+    // the view's lines, checking that no error box came up and that the script checker accepts
+    // the script.
+    Lines generateInView(std::string_view control, std::string_view view);
 
     // A click on the generate control stops with the list-index error of a combo without a
     // selection: the error box alone, nothing copied, no minimising.

@@ -23,8 +23,9 @@ void WriteDeclarations(Model& model, Writer& out, const DeclarationsOptions& opt
         out.line("define DelayRest     = 200;");
         out.line("define DelayLeft_move= 500;");
     }
-    out.line("define time_to_dblclick     = " + Text(model, options.doubleClickEdit) +
-             "; // Time to Double click" + Blanks(5));
+    if (options.doubleClickDefine)
+        out.line("define time_to_dblclick     = " + Text(model, options.doubleClickEdit) +
+                 "; // Time to Double click" + Blanks(5));
 }
 
 namespace {
@@ -98,7 +99,7 @@ void WriteShotPowerAndTwoScriptsSlot(Model& model, Writer& out,
     // The two statements of the one init block, each under its own condition.
     const bool colourInit =
         !Checked(model, "LMDLongShotPower") && Checked(model, "ChBox_AddPowerShot");
-    const bool slotInit = On(model, "led_TwoScripts");
+    const bool slotInit = twoScripts.slot && On(model, "led_TwoScripts");
     const auto colourStatement = [&] {
         out.line("    " + ColourStatement(model, "ShotColor_1") + "   //  " +
                  ColourName(model, "ShotColor_1"));
@@ -122,6 +123,7 @@ void WriteShotPowerAndTwoScriptsSlot(Model& model, Writer& out,
     }
 
     // D6
+    if (!twoScripts.slot) return;
     if (twoScripts.leadingBlank) out.blanks(47);
     if (!slotInit) return;
     out.line("int CurrentSlot;", 28);
@@ -143,7 +145,7 @@ void WriteMainOpening(Model&, Writer& out, const MainOpeningOptions& options) {
 
 // --- M1 to M21 -------------------------------------------------------------------------------
 
-void WriteVmSpeed(Model& model, Writer& out) {
+void WriteVmSpeed(Model& model, Writer& out, const VmSpeedOptions& options) {
     if (!On(model, "led_VMSpeed")) return;
     // One line per item of RGrVMSpeed ("Default.", "8 ms.", "6 ms", "4 ms.", "2 ms.", "1 ms."),
     // each the line of the rate the item names.
@@ -155,8 +157,12 @@ void WriteVmSpeed(Model& model, Writer& out) {
         {" vm_tctrl(-8); // Run the VM every 2 ms - XBOX X/S", 51},
         {" vm_tctrl(-9); // Run the VM every 1 ms - PC", 45},
     }};
+    constexpr std::int32_t kSixMs = 2;
     const std::int32_t item = model.itemIndex("RGrVMSpeed");
-    if (item >= 0 && item < static_cast<std::int32_t>(kRates.size())) out.line(kRates[item]);
+    if (item == kSixMs && options.sixMsTrailingBlank)
+        out.line(kRates[item].text + " ");
+    else if (item >= 0 && item < static_cast<std::int32_t>(kRates.size()))
+        out.line(kRates[item]);
 }
 
 void WriteFullPower(Model& model, Writer& out) {

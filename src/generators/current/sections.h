@@ -24,7 +24,8 @@ using script::Ln;
 // --- declarations ----------------------------------------------------------------------------
 struct DeclarationsOptions {
     std::string_view doubleClickEdit = "LMDEdit1";  // the Elite scripts read LMDEdit28
-    bool delayDefines = false;  // the five Delay defines of the switch and only-paddles scripts
+    bool delayDefines = false;      // the five Delay defines of the switch and only-paddles scripts
+    bool doubleClickDefine = true;  // the edition-17 script defines time_to_dblclick later on
 };
 // D1 DECLARATIONS (the layout and skill-list defines follow it).
 void WriteDeclarations(Model& model, script::Writer& out, const DeclarationsOptions& options = {});
@@ -53,6 +54,7 @@ struct ShotPowerVariableOptions {
 };
 struct TwoScriptsSlotOptions {
     bool leadingBlank = true;
+    bool slot = true;  // the edition-17 script has no two-scripts slot: D5 alone
 };
 // D5 the shot-power variable and D6 the two-scripts slot variable, in one call because a script
 // has one init block and both put a statement into it: the first shot power's LED colour (when
@@ -73,8 +75,12 @@ struct MainOpeningOptions {
 void WriteMainOpening(Model& model, script::Writer& out, const MainOpeningOptions& options = {});
 
 // --- main block ------------------------------------------------------------------------------
+struct VmSpeedOptions {
+    // The edition-17 script ends every rate line with a blank, the 6 ms line too.
+    bool sixMsTrailingBlank = false;
+};
 // M1 the VM cycle time, when led_VMSpeed is on (the left-stick sensitivity follows it).
-void WriteVmSpeed(Model& model, script::Writer& out);
+void WriteVmSpeed(Model& model, script::Writer& out, const VmSpeedOptions& options = {});
 // M2 shot with full power.
 void WriteFullPower(Model& model, script::Writer& out);
 // M3 chip shot.
