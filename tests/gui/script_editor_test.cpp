@@ -4,6 +4,7 @@
 // texts. Runs on the offscreen platform.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QMenu>
 #include <QtTest>
 #include <string>
@@ -168,6 +169,18 @@ private slots:
         templates->actions().at(7)->trigger();
         QCOMPARE(e->text(e->lines() - 1), QStringLiteral("set_val( )"));
         QCOMPARE(p.control("SyntaxMemo17").items.back(), std::string("set_val( )"));
+    }
+
+    void theCopyCommandCopiesWhatTheEditorHolds() {
+        Program p;
+        ScriptEditor* e = p.edition17();
+        p.generateEdition17();
+        CaretOnNewLastLine(e);
+        QTest::keyClicks(e, QStringLiteral("int edited;"));
+        p.act([&](kw::Session& s) { s.click(p.control("img_copy")); });
+        const QString copied = QApplication::clipboard()->text();
+        QVERIFY(copied.startsWith(e->text(0).trimmed()));
+        QVERIFY2(copied.endsWith(QStringLiteral("\r\nint edited;")), qPrintable(copied.right(40)));
     }
 
     void completionOffersTheXboxOneIdentifiersOnceXboxOneIsPicked() {
