@@ -44,9 +44,11 @@ struct Program {
         if (editor) editor->setFocus();
         return editor;
     }
-    // The edition-17 script generated into its editor.
-    void generateEdition17() {
+    // The edition-17 tab, open, with its script generated into its editor.
+    ScriptEditor* generatedEdition17() {
+        ScriptEditor* editor = edition17();
         act([&](kw::Session& s) { s.click(control("img_Generate")); });
+        return editor;
     }
 
     kw::gui::QtPlatform platform;
@@ -89,9 +91,8 @@ class ScriptEditorTest : public QObject {
 private slots:
     void aGeneratedScriptIsHighlighted() {
         Program p;
-        ScriptEditor* e = p.edition17();
+        ScriptEditor* e = p.generatedEdition17();
         QVERIFY(e);
-        p.generateEdition17();
         QVERIFY(e->lines() > 100);
         e->recolor();
         const int declaration = LineStarting(e, QStringLiteral("int "));
@@ -111,8 +112,7 @@ private slots:
 
     void aComboFoldsToItsFirstLine() {
         Program p;
-        ScriptEditor* e = p.edition17();
-        p.generateEdition17();
+        ScriptEditor* e = p.generatedEdition17();
         e->recolor();
         const int combo = LineStarting(e, QStringLiteral("combo "));
         QVERIFY(combo >= 0);
@@ -135,8 +135,7 @@ private slots:
 
     void templatesExpandWithTheCaretAtTheirMark() {
         Program p;
-        ScriptEditor* e = p.edition17();
-        p.generateEdition17();
+        ScriptEditor* e = p.generatedEdition17();
         CaretOnNewLastLine(e);
         QTest::keyClicks(e, QStringLiteral("  ifb"));
         QTest::keyClick(e, Qt::Key_J, Qt::ControlModifier);
@@ -173,8 +172,7 @@ private slots:
 
     void theCopyCommandCopiesWhatTheEditorHolds() {
         Program p;
-        ScriptEditor* e = p.edition17();
-        p.generateEdition17();
+        ScriptEditor* e = p.generatedEdition17();
         CaretOnNewLastLine(e);
         QTest::keyClicks(e, QStringLiteral("int edited;"));
         p.act([&](kw::Session& s) { s.click(p.control("img_copy")); });
