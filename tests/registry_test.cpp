@@ -17,11 +17,8 @@ namespace {
 const std::set<std::string>& NotYetBuilt() {
     static const std::set<std::string> names = {
         // the single-purpose scripts
-        "cySkinButton1Click",
-        "cySkinButton3Click",
-        "cySkinButton4Click",
-        "btnTimedFinishingClick",
-        "cySkinButton5Click",
+        "cySkinButton1Click",     "cySkinButton3Click", "cySkinButton4Click",
+        "btnTimedFinishingClick", "cySkinButton5Click",
     };
     return names;
 }
