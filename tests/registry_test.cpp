@@ -35,12 +35,6 @@ const std::set<std::string>& NotYetBuilt() {
         "img_copyMouseExit",
         "img_clearMouseEnter",
         "img_clearMouseExit",
-        // the single-purpose scripts
-        "cySkinButton1Click",
-        "cySkinButton3Click",
-        "cySkinButton4Click",
-        "btnTimedFinishingClick",
-        "cySkinButton5Click",
     };
     return names;
 }

@@ -219,7 +219,8 @@ void EmitColorFunction(script::Writer& out, const ColorFunctionOptions& options)
     out.line(indent + "}// func end", options.closeWidth);
 }
 
-void EmitDrivenShotCombo(const Model& model, script::Writer& out, const DrivenShotOptions& options) {
+void EmitDrivenShotCombo(const Model& model, script::Writer& out,
+                         const DrivenShotOptions& options) {
     const std::string& power = model.text("CurvyEditLowDriven");
     if (On(model, "cyAdvLed9")) {
         const script::Ln finesse{"   if( Finesse ) set_val(FinesseShot,100);", 43};
