@@ -24,7 +24,6 @@ struct Choices {
 
 class FreeKicksTest : public SingleScriptTest, public ::testing::WithParamInterface<Choices> {
 protected:
-    bool lit(const char* led) { return model().at(led).ledValue; }
     std::string colour(const char* combo) {
         return model().item("ListBox2", model().itemIndex(combo));
     }

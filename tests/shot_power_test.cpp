@@ -24,8 +24,6 @@ struct Choices {
 
 class ShotPowerTest : public SingleScriptTest, public ::testing::WithParamInterface<Choices> {
 protected:
-    bool lit(const char* led) { return model().at(led).ledValue; }
-
     // The lines after the notice box, step by step.
     Lines expectedAfterBox() {
         const Model& m = model();

@@ -27,8 +27,6 @@ enum class Form { Picture, Button };
 class TimedFinishingTest : public SingleScriptTest,
                            public ::testing::WithParamInterface<std::tuple<Form, Choices>> {
 protected:
-    bool lit(const char* led) { return model().at(led).ledValue; }
-
     // The script of the choices in the given form, step by step.
     Lines expected(Form form) {
         const Model& m = model();

@@ -66,6 +66,7 @@ protected:
     void on(std::string_view led) { session_.model().setLedValue(led, true); }
     void off(std::string_view led) { session_.model().at(led).ledValue = false; }
     Model& model() { return session_.model(); }
+    bool lit(const char* led) { return session_.model().at(led).ledValue; }
     // Clicks the control; the lines that reached the clipboard.
     Lines generate(const char* control);
 };
