@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "app/first_paint_probe.h"
 #include "app/main_window.h"
 #include "app/qt_platform.h"
 #include "app/splash.h"
@@ -21,13 +22,13 @@ int main(int argc, char** argv) {
     session.settingsPath =
         kw::DefaultSettingsPath(QCoreApplication::applicationFilePath().toStdString());
     platform.setUpdateSettings([&session] { return kw::UpdateSettingsOf(session); });
-    kw::gui::MainWindow window(session);
-    platform.setWindow(&window);
+    kw::gui::MainWindow window(session);  // also the platform's window from now on
     window.startUp();
 
     splash->hide();
     splash.reset();
 
+    kw::gui::FirstPaintProbe::watch(&window);
     window.show();
     return app.exec();
 }

@@ -6,6 +6,8 @@
 #include "blocks/timed_finish.h"
 #include "blocks/writer.h"
 
+#include <vector>
+
 namespace kw::blocks {
 
 using script::BlankLine;
@@ -20,19 +22,6 @@ constexpr int kDribbling = 46;
 constexpr int kFourTouchTurn = 47;
 constexpr int kSkilledBridge = 48;
 constexpr int kScoopTurnFake = 49;
-
-// The double-tap window that the main blocks use: ONE_TAP keeps `tap` TRUE for
-// time_to_dblclick milliseconds.
-void EmitOneTap(script::Writer& out) {
-    Put(out, {
-                 "int tap;",
-                 {"combo ONE_TAP {", 51},
-                 {"    tap = TRUE;", 51},
-                 {"    wait(time_to_dblclick); // wait for second tap", 51},
-                 {"    tap = FALSE;", 50},
-                 {"}", 47},
-             });
-}
 
 void EmitSprintFaster(script::Writer& out) {
     Put(out, {
@@ -211,18 +200,22 @@ void EmitLeftStickFunction(script::Writer& out) {
 }
 
 void EmitColorFunction(script::Writer& out, const ColorFunctionOptions& options) {
-    if (options.heading) Put(out, {"//" + Rule('-', 62), options.title, "//" + Rule('-', 62)});
+    const bool padded = options.padding == Padding::Widths;
+    if (options.heading)
+        Put(out, {"//" + Rule('-', 62),
+                  {options.title.text, padded ? options.title.width : 0},
+                  "//" + Rule('-', 62)});
     const std::string indent(options.indent);
     for (const char* line : {"function colorled(a,b,c,d) {", "set_led(LED_1,a);",
                              "set_led(LED_2,b);", "set_led(LED_3,c);", "set_led(LED_4,d);"})
-        out.line(indent + line, options.width);
-    out.line(indent + "}// func end", options.closeWidth);
+        out.line(indent + line, padded ? options.width : 0);
+    out.line(indent + "}// func end", padded ? options.closeWidth : 0);
 }
 
 void EmitDrivenShotCombo(const Model& model, script::Writer& out,
                          const DrivenShotOptions& options) {
-    const std::string& power = model.text("CurvyEditLowDriven");
     if (On(model, "cyAdvLed9")) {
+        const std::string& power = model.text("CurvyEditLowDriven");
         const script::Ln finesse{"   if( Finesse ) set_val(FinesseShot,100);", 43};
         const script::Ln shot{"   set_val(ShotBtn,100);", 25};
         out.line("combo DRIVEN_SHOT  {", 25);
@@ -248,15 +241,34 @@ void EmitDrivenShotCombo(const Model& model, script::Writer& out,
                      {"   }", 25},
                  });
     } else if (On(model, "cyAdvLed10")) {
-        Put(out, {
-                     {"combo DRIVEN_SHOT  {", 29},
-                     {"   set_val(FinesseShot,100);", 29},
-                     {"   set_val(PlayerRun,100);", 29},
-                     {"   set_val(ShotBtn,100);", 29},
-                     "   wait(" + power + ");",
-                     {"}", 28},
-                 });
+        EmitPlainDrivenShot(model, out);
     }
+}
+
+void EmitOneTap(script::Writer& out) {
+    Put(out, {
+                 "int tap;",
+                 {"combo ONE_TAP {", 51},
+                 {"    tap = TRUE;", 51},
+                 {"    wait(time_to_dblclick); // wait for second tap", 51},
+                 {"    tap = FALSE;", 50},
+                 {"}", 47},
+             });
+}
+
+void EmitPlainDrivenShot(const Model& model, script::Writer& out) {
+    Put(out, {
+                 {"combo DRIVEN_SHOT  {", 29},
+                 {"   set_val(FinesseShot,100);", 29},
+                 {"   set_val(PlayerRun,100);", 29},
+                 {"   set_val(ShotBtn,100);", 29},
+                 "   wait(" + model.text("CurvyEditLowDriven") + ");",
+                 {"}", 28},
+             });
+}
+
+void EmitBridgeDribbleCombo(script::Writer& out) {
+    detail::EmitSkillTable(detail::SkillSet{}, /*bridge=*/true, /*combineLine=*/false, out);
 }
 
 std::array<bool, 50> SkillsInTail(const Model& model) {

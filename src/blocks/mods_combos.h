@@ -23,6 +23,10 @@ void EmitModsAndSkillCombos(const Model& model, script::Writer& out);
 void EmitFourTouchTurnCombo(script::Writer& out);
 void EmitSkilledBridgeCombo(script::Writer& out);
 
+// "int tap;" and ONE_TAP, the double-tap window that the main blocks use: it keeps `tap` TRUE
+// for time_to_dblclick milliseconds.
+void EmitOneTap(script::Writer& out);
+
 // The combo DRIVEN_SHOT of the low driven shot (the caller tests led_DrivenShot): the finesse
 // variant while cyAdvLed9 is on, otherwise the plain variant while cyAdvLed10 is on, otherwise
 // nothing. The text of CurvyEditLowDriven is spliced as typed; the script subtracts the 140.
@@ -35,8 +39,15 @@ struct DrivenShotOptions {
 void EmitDrivenShotCombo(const Model& model, script::Writer& out,
                          const DrivenShotOptions& options = {});
 
+// DRIVEN_SHOT in its plain form (cyAdvLed10): finesse, player run and shot held for the
+// CurvyEditLowDriven time, spliced as typed.
+void EmitPlainDrivenShot(const Model& model, script::Writer& out);
+
 // The analog function LA: the left stick (MOVE_X, MOVE_Y) set to (x, y).
 void EmitLeftStickFunction(script::Writer& out);
+
+// Whether a block's lines carry their trailing blanks.
+enum class Padding { Widths, None };
 
 // colorled, which the colour statements of the window's colour lists call: the function's six
 // lines under a heading of two rules.
@@ -44,11 +55,15 @@ struct ColorFunctionOptions {
     bool heading = true;  // the shot-power script writes the function alone
     // The penalties and free-kicks scripts: {"//LED INDICATION", 57}.
     script::Ln title = {"//SKILLS LED INDICATION", 64};
-    std::string_view indent = {};  // before each line; the shot-power script: one blank
-    std::size_t width = 29;        // of the first five lines (the shot-power script: 54)
-    std::size_t closeWidth = 41;   // of "}// func end" (the shot-power script: 54)
+    std::string_view indent = {};       // before each line; the shot-power script: one blank
+    std::size_t width = 29;             // of the first five lines (the shot-power script: 54)
+    std::size_t closeWidth = 41;        // of "}// func end" (the shot-power script: 54)
+    Padding padding = Padding::Widths;  // the edition scripts write the lines without blanks
 };
 void EmitColorFunction(script::Writer& out, const ColorFunctionOptions& options = {});
+
+// BRIDGE_DRIBBLE, the bridge dribble of the ledBridge mod, followed by an empty line.
+void EmitBridgeDribbleCombo(script::Writer& out);
 
 // Empties the used-skill table: slots 1 to 60 hold 0.
 void ResetUsedSkills(Tables& tables);

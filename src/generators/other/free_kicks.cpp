@@ -45,7 +45,8 @@ KW_HANDLER(cySkinButton4Click) {
     WriteStickDefines(model, out);
     current::WriteFinesseVariable(model, out);
     WriteTimedFinesseVariable(model, out);
-    current::WriteTwoScriptsSlot(model, out, {.leadingBlank = false});
+    current::WriteShotPowerAndTwoScriptsSlot(model, out, {.variable = false},
+                                             {.leadingBlank = false});
     WritePlainMainOpening(out, 47);
 
     current::WriteTwoScripts(model, out);

@@ -140,7 +140,8 @@ KW_HANDLER(cySkinButton3Click) {
     blocks::EmitButtonLayout(model, out, blocks::LayoutDefines::WithoutPassAndModifier);
     WriteStickDefines(model, out);
     WriteVariables(out);
-    current::WriteTwoScriptsSlot(model, out, {.leadingBlank = false});
+    current::WriteShotPowerAndTwoScriptsSlot(model, out, {.variable = false},
+                                             {.leadingBlank = false});
     WritePlainMainOpening(out, 50);
     current::WriteTwoScripts(model, out);
     current::WriteLedColorIndication(

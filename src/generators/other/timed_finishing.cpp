@@ -39,7 +39,8 @@ void WriteTimedFinishingScript(Session& session, Form form) {
     // MOVE_X and MOVE_Y for LA.
     if (!picture || On(model, "led_TimedFinesse")) blocks::EmitStickDefines(out);
     WriteTimedFinesseVariable(model, out);
-    current::WriteTwoScriptsSlot(model, out, {.leadingBlank = false});
+    current::WriteShotPowerAndTwoScriptsSlot(model, out, {.variable = false},
+                                             {.leadingBlank = false});
     if (picture) {
         WritePlainMainOpening(out, 50);
     } else {
