@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "blocks/timed_finish.h"
+#include "support/generator_fixture.h"
 #include "support/single_script_lines.h"
 #include "support/tail_script.h"
 #include "text/text.h"
@@ -22,15 +23,13 @@ struct Choices {
     std::string lowDriven = "390";  // CurvyEditLowDriven
 };
 
-class FreeKicksTest : public SingleScriptTest, public ::testing::WithParamInterface<Choices> {
+class FreeKicksTest : public GeneratorTest, public ::testing::WithParamInterface<Choices> {
 protected:
-    std::string colour(const char* combo) {
-        return model().item("ListBox2", model().itemIndex(combo));
-    }
+    std::string colour(const char* combo) { return model.item("ListBox2", model.itemIndex(combo)); }
 
     // The script of the choices, step by step.
     Lines expected() {
-        const Model& m = model();
+        const Model& m = model;
         const bool penalty = lit("led_Penalty");
         const bool penaltyColours = penalty && lit("led_PenaltyColor");
         const bool fkColours = lit("led_FKColor");
@@ -113,14 +112,14 @@ TEST_P(FreeKicksTest, ScriptOfTheChoices) {
     const Choices& c = GetParam();
     for (const char* led : c.on) on(led);
     if (!c.sticksNormal) off("led_SkillsStick");
-    model().at("CurvyEditLowDriven").text = c.lowDriven;
-    model().at("FK_ON").itemIndex = 1;
-    model().at("FK_OFF").itemIndex = 2;
-    model().at("Penalty_ON").itemIndex = 3;
-    model().at("Penalty_OFF").itemIndex = 4;
+    model.at("CurvyEditLowDriven").text = c.lowDriven;
+    model.at("FK_ON").itemIndex = 1;
+    model.at("FK_OFF").itemIndex = 2;
+    model.at("Penalty_ON").itemIndex = 3;
+    model.at("Penalty_OFF").itemIndex = 4;
 
     EXPECT_TRUE(SameLines(expected(), generate("cySkinButton4")));
-    EXPECT_TRUE(model().at("SyntaxMemo1").items.empty());
+    EXPECT_TRUE(model.at("SyntaxMemo1").items.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -146,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "led_TwoScripts"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-using FreeKicksCommandTest = SingleScriptTest;
+using FreeKicksCommandTest = GeneratorTest;
 
 // The mods of the script's main block stand before the free-kick switch, and the names it runs
 // are declared by the combo part: with the penalty mod the penalty template follows the
@@ -158,7 +157,7 @@ TEST_F(FreeKicksCommandTest, PenaltyTemplateAfterTheCombosAndColoursAtTheEnd) {
     on("led_TimedFinish");
     const Lines script = generate("cySkinButton4");
     const auto at = [&](std::string_view line) { return IndexOf(script, line); };
-    const Lines penalty = model().lines("lboxPenalty");
+    const Lines penalty = model.lines("lboxPenalty");
     ASSERT_FALSE(penalty.empty());
     EXPECT_LT(at(W("    if(onoff_penalty){ fPenalties ();  }", 42)),
               at(W("     if(onoff_FK){ f_FREE_KICK (); }", 49)));

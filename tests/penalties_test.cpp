@@ -1,6 +1,7 @@
 // The penalties script (its button stays hidden; the command runs from its click all the same).
 #include <gtest/gtest.h>
 
+#include "support/generator_fixture.h"
 #include "support/single_script_lines.h"
 #include "text/text.h"
 
@@ -89,7 +90,7 @@ Lines PenaltyFunction() {
                   W("      }", 37), W("      set_val(XB1_RS,0);", 35), W("}", 33), Blanks(29)}});
 }
 
-using PenaltiesCommandTest = SingleScriptTest;
+using PenaltiesCommandTest = GeneratorTest;
 
 struct Choices {
     const char* name;
@@ -99,11 +100,11 @@ struct Choices {
     bool sticksNormal = true;
 };
 
-class PenaltiesTest : public SingleScriptTest, public ::testing::WithParamInterface<Choices> {
+class PenaltiesTest : public GeneratorTest, public ::testing::WithParamInterface<Choices> {
 protected:
     // The script of the choices, in the order of its steps.
     Lines expected(const Choices& c) {
-        const Model& m = model();
+        const Model& m = model;
         Lines lines = Join({
             TitleBlock("/" + Rule('*', 37), 39, "    ZOTA 21 PENALTIES  v 1.0", 41, "ZOTA 21",
                        Rule('*', 38) + "/", 39),
@@ -141,14 +142,14 @@ TEST_P(PenaltiesTest, ScriptOfTheChoices) {
     on("led_AddFK");
     on("led_FKColor");
     on("led_TimedFinish");
-    model().at("Penalty_ON").itemIndex = 3;
-    model().at("Penalty_OFF").itemIndex = 6;
+    model.at("Penalty_ON").itemIndex = 3;
+    model.at("Penalty_OFF").itemIndex = 6;
 
     const Lines script = generate("cySkinButton3");
     EXPECT_TRUE(SameLines(expected(c), script));
-    EXPECT_TRUE(model().at("SyntaxMemo1").items.empty());
-    EXPECT_EQ(model().at("lblFirstScript").visible, c.twoScripts && c.firstScript);
-    EXPECT_EQ(model().at("lblSecondScript").visible, c.twoScripts && !c.firstScript);
+    EXPECT_TRUE(model.at("SyntaxMemo1").items.empty());
+    EXPECT_EQ(model.at("lblFirstScript").visible, c.twoScripts && c.firstScript);
+    EXPECT_EQ(model.at("lblSecondScript").visible, c.twoScripts && !c.firstScript);
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, PenaltiesTest,
@@ -164,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Choices, PenaltiesTest,
 // the command copies, empties its buffer, announces with the long line and minimises, and leaves
 // the edition-17 view alone.
 TEST_F(PenaltiesCommandTest, WithoutOptionsAndItsCopy) {
-    model().at("SyntaxMemo17").items = {"edition 17 text"};
+    model.at("SyntaxMemo17").items = {"edition 17 text"};
     const Lines script = generate("cySkinButton3");
     for (const char* name : {"CurrentSlot", "init", "colorled"})
         for (const std::string& line : script)
@@ -176,8 +177,8 @@ TEST_F(PenaltiesCommandTest, WithoutOptionsAndItsCopy) {
     ASSERT_NE(message, std::string::npos) << recorded;
     EXPECT_LT(recorded.find("@@ clipboard"), message);
     EXPECT_GT(recorded.find("@@ minimise"), message);
-    EXPECT_TRUE(model().at("SyntaxMemo1").items.empty());
-    EXPECT_EQ(model().at("SyntaxMemo17").items, Lines{"edition 17 text"});
+    EXPECT_TRUE(model.at("SyntaxMemo1").items.empty());
+    EXPECT_EQ(model.at("SyntaxMemo17").items, Lines{"edition 17 text"});
 }
 
 }  // namespace

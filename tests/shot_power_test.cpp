@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/recording_platform.h"
+#include "support/generator_fixture.h"
 #include "support/single_script_lines.h"
 #include "text/text.h"
 
@@ -22,11 +23,11 @@ struct Choices {
     std::array<int, 4> colours = {1, 2, 3, 4};  // ItemIndex of ShotColor_1 to ShotColor_4
 };
 
-class ShotPowerTest : public SingleScriptTest, public ::testing::WithParamInterface<Choices> {
+class ShotPowerTest : public GeneratorTest, public ::testing::WithParamInterface<Choices> {
 protected:
     // The lines after the notice box, step by step.
     Lines expectedAfterBox() {
-        const Model& m = model();
+        const Model& m = model;
         const auto power = [&](int n) { return m.text("ShotPower_" + std::to_string(n)); };
         const auto statement = [&](int n) {
             return m.item("ListBox2", m.itemIndex("ShotColor_" + std::to_string(n)));
@@ -110,13 +111,12 @@ TEST_P(ShotPowerTest, ScriptOfTheChoices) {
     const Choices& c = GetParam();
     for (const char* led : c.on) on(led);
     for (int n = 1; n <= 4; ++n)
-        model().at("ShotColor_" + std::to_string(n)).itemIndex = c.colours[n - 1];
-    model().at("ShotPower_3").text = "";  // spliced as typed, even when empty
+        model.at("ShotColor_" + std::to_string(n)).itemIndex = c.colours[n - 1];
+    model.at("ShotPower_3").text = "";  // spliced as typed, even when empty
 
     const Lines script = generate("cySkinButton1");
     for (int n = 1; n <= 4; ++n)  // a colour without a selection took the first colour
-        EXPECT_EQ(model().itemIndex("ShotColor_" + std::to_string(n)),
-                  std::max(0, c.colours[n - 1]));
+        EXPECT_EQ(model.itemIndex("ShotColor_" + std::to_string(n)), std::max(0, c.colours[n - 1]));
     ASSERT_GT(script.size(), 17u);
     EXPECT_EQ(
         script[0],
@@ -124,7 +124,7 @@ TEST_P(ShotPowerTest, ScriptOfTheChoices) {
     EXPECT_EQ(script[1], RuleN(74));
     EXPECT_TRUE(SameLines(expectedAfterBox(), Lines(script.begin() + 17, script.end())));
     // The script stays in the buffer after the copy.
-    EXPECT_EQ(model().at("SyntaxMemo1").items, script);
+    EXPECT_EQ(model.at("SyntaxMemo1").items, script);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -140,15 +140,15 @@ INSTANTIATE_TEST_SUITE_P(
         Choices{"EverythingOn", {"led_DrivenShot", "cyAdvLed9", "led_FinessePowRestr"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-using ShotPowerCommandTest = SingleScriptTest;
+using ShotPowerCommandTest = GeneratorTest;
 
 // The notice box is the celebrations script's; ShotPower_1 is the start value of the variable
 // and of the init block and the up direction's power; the check box of the skill scripts plays
 // no part; the clipboard gets the buffer's text and the long confirmation.
 TEST_F(ShotPowerCommandTest, BoxStartPowerAndCopy) {
     const Lines celebrations = generate("led_Celebrations");
-    model().at("ShotPower_1").text = "233";
-    model().at("ChBox_AddPowerShot").checked = false;
+    model.at("ShotPower_1").text = "233";
+    model.at("ChBox_AddPowerShot").checked = false;
     transcript();
     const Lines script = generate("cySkinButton1");
     EXPECT_TRUE(SameLines(Lines(celebrations.begin() + 2, celebrations.begin() + 17),
@@ -157,7 +157,7 @@ TEST_F(ShotPowerCommandTest, BoxStartPowerAndCopy) {
                   script.begin(), script.end(),
                   [](const std::string& line) { return line.find("233") != std::string::npos; }),
               3);
-    EXPECT_EQ(text::JoinCrLf(model().at("SyntaxMemo1").items), platform_.clipboard());
+    EXPECT_EQ(text::JoinCrLf(model.at("SyntaxMemo1").items), platform.clipboard());
     const std::string recorded = transcript();
     EXPECT_NE(recorded.find("then click ones with mouse and Ctr+V to Paste Script.\n@@ end\n"
                             "@@ minimise"),

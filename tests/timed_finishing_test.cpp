@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "blocks/timed_finish.h"
+#include "support/generator_fixture.h"
 #include "support/single_script_lines.h"
 #include "support/tail_script.h"
 #include "text/text.h"
@@ -24,12 +25,12 @@ struct Choices {
 
 enum class Form { Picture, Button };
 
-class TimedFinishingTest : public SingleScriptTest,
+class TimedFinishingTest : public GeneratorTest,
                            public ::testing::WithParamInterface<std::tuple<Form, Choices>> {
 protected:
     // The script of the choices in the given form, step by step.
     Lines expected(Form form) {
-        const Model& m = model();
+        const Model& m = model;
         const bool picture = form == Form::Picture;
         const bool finesse = lit("led_TimedFinesse");
         Lines s;
@@ -73,11 +74,11 @@ protected:
 TEST_P(TimedFinishingTest, ScriptOfTheChoices) {
     const auto& [form, choices] = GetParam();
     for (const char* led : choices.on) on(led);
-    model().at("TimedFinishEdt").text = "245";
+    model.at("TimedFinishEdt").text = "245";
 
     const Lines script = generate(form == Form::Picture ? "btnTimedFinishing" : "cySkinButton5");
     EXPECT_TRUE(SameLines(expected(form), script));
-    EXPECT_TRUE(model().at("SyntaxMemo1").items.empty());
+    EXPECT_TRUE(model.at("SyntaxMemo1").items.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -101,20 +102,20 @@ INSTANTIATE_TEST_SUITE_P(
                std::get<1>(info.param).name;
     });
 
-using TimedFinishingCommandTest = SingleScriptTest;
+using TimedFinishingCommandTest = GeneratorTest;
 
 // The shot-power command leaves its script in the buffer; none of it reaches the timed-finishing
 // script, whose buffer is empty again after the copy. The label of the script made visible stays.
 TEST_F(TimedFinishingCommandTest, AFilledBufferDoesNotLeakIn) {
     on("led_TwoScripts");
     generate("cySkinButton1");
-    ASSERT_FALSE(model().at("SyntaxMemo1").items.empty());
+    ASSERT_FALSE(model.at("SyntaxMemo1").items.empty());
     const Lines script = generate("btnTimedFinishing");
     EXPECT_EQ(script.front(), W("/" + Rule('*', 37), 39));
     EXPECT_EQ(IndexOf(script, "//  combo block and functions"), -1);
     EXPECT_EQ(IndexOf(script, W("    //  combo block and functions", 54)), -1);
-    EXPECT_TRUE(model().at("SyntaxMemo1").items.empty());
-    EXPECT_TRUE(model().at("lblFirstScript").visible);
+    EXPECT_TRUE(model.at("SyntaxMemo1").items.empty());
+    EXPECT_TRUE(model.at("lblFirstScript").visible);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "support/single_script_lines.h"
 
-#include "platform/recording_platform.h"
 #include "text/text.h"
 
 namespace kw::test {
@@ -185,11 +184,6 @@ Lines SingleDrivenShot(const Model& model, bool finesse) {
             W("   set_val(ShotBtn,100);", 29),
             "   wait(" + time + ");",
             W("}", 28)};
-}
-
-Lines SingleScriptTest::generate(const char* control) {
-    session_.click(session_.model().at(control));
-    return SplitCrLf(platform_.clipboard());
 }
 
 }  // namespace kw::test

@@ -1,12 +1,11 @@
 // The expected lines that the single-purpose scripts (penalties, free kicks, timed finishing,
-// shot power) share, written out for the tests, and a session that starts the program and
-// clicks a generate control.
+// shot power) share, written out for the tests.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "support/recorded_session.h"
+#include "model/model.h"
 #include "support/script_compare.h"
 
 namespace kw::test {
@@ -55,20 +54,5 @@ Lines MainEndAndComboBanner();
 
 // DRIVEN_SHOT as the single-purpose scripts write it, finesse or plain.
 Lines SingleDrivenShot(const Model& model, bool finesse);
-
-// The program after start-up over a recording platform: set choices, click a control.
-class SingleScriptTest : public RecordedSession, public ::testing::Test {
-protected:
-    SingleScriptTest() {
-        session_.startUp();
-        transcript();
-    }
-    void on(std::string_view led) { session_.model().setLedValue(led, true); }
-    void off(std::string_view led) { session_.model().at(led).ledValue = false; }
-    Model& model() { return session_.model(); }
-    bool lit(const char* led) { return session_.model().at(led).ledValue; }
-    // Clicks the control; the lines that reached the clipboard.
-    Lines generate(const char* control);
-};
 
 }  // namespace kw::test
