@@ -10,6 +10,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,30 @@ std::function<void(kw::Model&)> Elite(std::int32_t mode) {
     };
 }
 
+void SwitchOn(kw::Model& m, std::initializer_list<const char*> leds) {
+    for (const char* led : leds) m.setLedValue(led, true);
+}
+
+// The shot-power script with the low driven finesse shot and the finesse power restriction.
+void ShotPowerEverythingOn(kw::Model& m) {
+    SwitchOn(m, {"led_DrivenShot", "cyAdvLed9", "led_FinessePowRestr"});
+}
+
+// The penalties script as the first of two scripts, with its LED colours.
+void PenaltiesEverythingOn(kw::Model& m) { SwitchOn(m, {"led_TwoScripts", "led_PenaltyColor"}); }
+
+// The free-kicks script with every mod it can add.
+void FreeKicksEverythingOn(kw::Model& m) {
+    SwitchOn(
+        m, {"led_Penalty", "led_PenaltyColor", "led_FKColor", "led_TimedFinish", "led_TimedFinesse",
+            "ledUseCustomBtn", "led_DrivenShot", "cyAdvLed9", "led_TwoScripts"});
+}
+
+// Both timed finishes' scripts with the timed finish and the timed finesse finish.
+void TimedFinishingEverythingOn(kw::Model& m) {
+    SwitchOn(m, {"led_TimedFinish", "led_PingTF", "led_TimedFinesse", "led_TFF"});
+}
+
 // The D-pad tab with a skill in every slot, the one-way and the additional skill, the slot
 // colours and the double-tap start.
 void DpadSkills(kw::Model& m) {
@@ -134,6 +159,11 @@ const std::vector<GenerateCase>& Cases() {
         {"EliteModifiers", "cyAdvSpeedButton1", "", Elite(27)},
         {"EliteSwitchButtons", "cyAdvSpeedButton1", "", Elite(29)},
         {"EliteOnlyPaddles", "cyAdvSpeedButton1", "", Elite(28)},
+        {"ShotPower", "cySkinButton1", "", ShotPowerEverythingOn},
+        {"PenaltiesOnly", "cySkinButton3", "", PenaltiesEverythingOn},
+        {"FreeKicksOnly", "cySkinButton4", "", FreeKicksEverythingOn},
+        {"TimedFinishingPicture", "btnTimedFinishing", "", TimedFinishingEverythingOn},
+        {"TimedFinishingButton", "cySkinButton5", "", TimedFinishingEverythingOn},
         {"Edition17", "img_Generate", "SyntaxMemo17"},
         {"Edition16", "LMDSpBtn_Z16_Generate", "SyntaxMemo13"},
     };

@@ -14,6 +14,7 @@
 #include "platform/recording_platform.h"
 #include "program/session.h"
 #include "support/script_checker.h"
+#include "text/text.h"
 
 namespace kw::test {
 namespace {
@@ -144,6 +145,36 @@ std::function<void(Session&, Random&, int)> EliteShuffle(std::int32_t mode) {
     };
 }
 
+// The seven button-layout combos of the single-purpose scripts (no PassBtn, no MODIFIER).
+Names SingleScriptLayout() {
+    return {"cb_BL_1", "cb_BL_2", "cb_BL_3", "cb_BL_4", "cb_BL_5", "cb_BL_7", "cb_BL_8"};
+}
+
+// The two-scripts switches and buttons.
+Names TwoScripts() {
+    return {"led_TwoScripts", "led_FirstScript", "cb_ControllerInput17", "cb_ControllerInput18",
+            "cb_ControllerInput19"};
+}
+
+// The timed-finish and timed-finesse switches with the edits of their combos.
+Names TimedFinishing() {
+    return {"led_TimedFinish", "led_TFInstant",  "TimedFinishEdt", "led_TimedFinesse",
+            "ledUseCustomBtn", "led_UseDefault", "Z17_CtrInput34", "led_PingTF",
+            "TF_Ping",         "edtSecShot",     "led_TFF",        "PingEdt",
+            "CurvyEdit5",      "CurvyEdit7"};
+}
+
+// The low driven shot: its switch, its two variants, its button and its hold time.
+Names LowDrivenShot() {
+    return {"led_DrivenShot", "cyAdvLed9", "cyAdvLed10", "cb_ControllerInput12",
+            "CurvyEditLowDriven"};
+}
+
+// A single-purpose command copies its script and empties its buffer.
+void BufferEmptied(Session& session) {
+    ASSERT_TRUE(session.model().at("SyntaxMemo1").items.empty());
+}
+
 // The colours picked from the colour menu for the D-pad tab's five slots: none now and then.
 void ShuffleSlotColours(Session& session, Random& random) {
     std::uniform_int_distribution<int> colour(-1, 6);
@@ -164,6 +195,12 @@ std::vector<Names> OnceRefusedPieces() {
             {"combo ADVANCED_CROQUETA {"},
             {"int tf_ping  = "},
             {"init {//INICIALIZATION", "    colorled("}};
+}
+
+// The pieces of the free-kicks and timed-finishing scripts that the adapter would refuse without
+// their declarations: the ping of the timed finish, right_on and LA of the timed finesse finish.
+std::vector<Names> TimedFinishingPieces() {
+    return {{"int tf_ping  = "}, {"int right_on ;"}, {"function LA (x,y){"}};
 }
 
 // --- the table --------------------------------------------------------------------------------
@@ -226,6 +263,50 @@ std::vector<GeneratorCase> Cases() {
          .shuffle = EliteShuffle(28),
          .afterwards = BufferKeptAndUsedSkillsEmptied,
          .reaches = OnceRefusedPieces()},
+        {.name = "ShotPower",
+         .control = "cySkinButton1",
+         .reads = Join(Join(SingleScriptLayout(), LowDrivenShot()),
+                       {"ShotPower_1", "ShotPower_2", "ShotPower_3", "ShotPower_4", "ShotColor_1",
+                        "ShotColor_2", "ShotColor_3", "ShotColor_4", "Z17_CtrInput7",
+                        "led_FinessePowRestr", "LMDFinesseShotPower"}),
+         .afterwards =
+             [](Session& session) {
+                 // The script stays in the buffer, and every shot colour has a selection.
+                 const Model& model = session.model();
+                 ASSERT_EQ(text::JoinCrLf(model.at("SyntaxMemo1").items),
+                           static_cast<RecordingPlatform&>(session.platform()).clipboard());
+                 for (const char* colour :
+                      {"ShotColor_1", "ShotColor_2", "ShotColor_3", "ShotColor_4"})
+                     ASSERT_GE(model.itemIndex(colour), 0) << colour;
+             },
+         .minimumLines = 50},
+        {
+            .name = "PenaltiesOnly",
+            .control = "cySkinButton3",
+            .reads = Join(Join(SingleScriptLayout(), TwoScripts()),
+                          {"led_SkillsStick", "led_PenaltyColor", "Penalty_ON", "Penalty_OFF"}),
+            .afterwards = BufferEmptied,
+        },
+        {.name = "FreeKicksOnly",
+         .control = "cySkinButton4",
+         .reads = Join(Join(Join(SingleScriptLayout(), TwoScripts()),
+                            Join(TimedFinishing(), LowDrivenShot())),
+                       {"led_SkillsStick", "led_Penalty", "led_FKColor", "led_PenaltyColor",
+                        "FK_ON", "FK_OFF", "Penalty_ON", "Penalty_OFF"}),
+         .afterwards = BufferEmptied,
+         .reaches = TimedFinishingPieces()},
+        {.name = "TimedFinishingPicture",
+         .control = "btnTimedFinishing",
+         .reads = Join(Join(SingleScriptLayout(), TwoScripts()), TimedFinishing()),
+         .afterwards = BufferEmptied,
+         .reaches = TimedFinishingPieces(),
+         .minimumLines = 30},
+        {.name = "TimedFinishingButton",
+         .control = "cySkinButton5",
+         .reads = Join(Join(SingleScriptLayout(), TwoScripts()), TimedFinishing()),
+         .afterwards = BufferEmptied,
+         .reaches = TimedFinishingPieces(),
+         .minimumLines = 25},
         {.name = "Edition17",
          .control = "img_Generate",
          .view = "SyntaxMemo17",

@@ -13,13 +13,10 @@
 namespace kw {
 namespace {
 
-// Bound in the layout, not written yet.
+// Bound in the layout, not written yet: none, now that every handler is written. A handler bound
+// before it is written goes here until it is.
 const std::set<std::string>& NotYetBuilt() {
-    static const std::set<std::string> names = {
-        // the single-purpose scripts
-        "cySkinButton1Click",     "cySkinButton3Click", "cySkinButton4Click",
-        "btnTimedFinishingClick", "cySkinButton5Click",
-    };
+    static const std::set<std::string> names = {};
     return names;
 }
 

@@ -99,6 +99,12 @@ void EmitNoticeBox(Writer& out) {
     out.blanks(71);
 }
 
+void EmitCelebrationsNoticeBox(Writer& out) {
+    out.line(Cat("/", Rule('*', 94), " "));
+    EmitNoticeBody(out);
+    out.line(Cat(Rule('*', 95), "/ "));
+}
+
 void EmitEditionBanner(Writer& out) {
     out.line("/*");
     for (const char* line : kZota22) out.line(line, kBannerWidth);
@@ -108,12 +114,6 @@ void EmitEditionBanner(Writer& out) {
 // --- button layout and skill list ---------------------------------------------------------------
 
 namespace {
-
-struct ButtonDefine {
-    const char* prefix;
-    const char* source;
-    std::string comment;
-};
 
 // A skill-id define without its trailing blanks and its full width (0: no trailing blanks).
 struct SkillDefine {
@@ -182,31 +182,53 @@ constexpr int kSkillRuleAfterId = 14;
 
 }  // namespace
 
-void EmitStickDefines(Writer& out) {
-    out.line("define MOVE_X        = PS4_LX;", 38);
-    out.line("define MOVE_Y        = PS4_LY;", 38);
-    out.line("define SKILL_STICK_X = PS4_RX;", 38);
-    out.line("define SKILL_STICK_Y = PS4_RY;", 38);
-}
-
-void EmitButtonLayoutAndSkillList(const Model& model, Writer& out) {
+void EmitButtonLayout(const Model& model, Writer& out, LayoutDefines defines) {
     out.line(Rule('/', 66));
     out.line("// YOUR BUTTON LAYOUT", 22);
 
-    const ButtonDefine buttons[9] = {
-        {"define PaceCtrol     = ", "cb_BL_2", "; // Pace Control"},
-        {"define FinesseShot   = ", "cb_BL_3", "; // Finesse Shot"},
-        {"define PlayerRun     = ", "cb_BL_1", "; // Player Run" + Blanks(2)},
-        {"define ShotBtn       = ", "cb_BL_4", "; // Shot Btn" + Blanks(2)},
-        {"define SprintBtn     = ", "cb_BL_5", "; // Sprint Btn" + Blanks(1)},
-        {"define PassBtn       = ", "cb_BL_6", "; // Pass Btn" + Blanks(1)},
-        {"define MODIFIER      = ", "Z17_CtrInput15", ";" + Blanks(5)},
-        {"define CrossBtn      = ", "cb_BL_7", "; // Cross Btn" + Blanks(1)},
-        {"define ThroughBall   = ", "cb_BL_8", "; // Through Ball Btn" + Blanks(1)},
+    // In the order of the script; `pair` marks PassBtn and MODIFIER, which the single-purpose
+    // scripts leave out.
+    struct ButtonDefine {
+        const char* prefix;
+        const char* source;
+        std::string comment;
+        bool pair;
     };
-    for (const ButtonDefine& b : buttons)
+    const ButtonDefine buttons[9] = {
+        {"define PaceCtrol     = ", "cb_BL_2", "; // Pace Control", false},
+        {"define FinesseShot   = ", "cb_BL_3", "; // Finesse Shot", false},
+        {"define PlayerRun     = ", "cb_BL_1", "; // Player Run" + Blanks(2), false},
+        {"define ShotBtn       = ", "cb_BL_4", "; // Shot Btn" + Blanks(2), false},
+        {"define SprintBtn     = ", "cb_BL_5", "; // Sprint Btn" + Blanks(1), false},
+        {"define PassBtn       = ", "cb_BL_6", "; // Pass Btn" + Blanks(1), true},
+        {"define MODIFIER      = ", "Z17_CtrInput15", ";" + Blanks(5), true},
+        {"define CrossBtn      = ", "cb_BL_7", "; // Cross Btn" + Blanks(1), false},
+        {"define ThroughBall   = ", "cb_BL_8", "; // Through Ball Btn" + Blanks(1), false},
+    };
+    for (const ButtonDefine& b : buttons) {
+        if (b.pair && defines == LayoutDefines::WithoutPassAndModifier) continue;
         out.line(Cat(b.prefix, model.selectedText(b.source), b.comment));
+    }
+}
 
+void EmitStickDefines(Writer& out, Sticks sticks) {
+    struct StickDefine {
+        const char* normal;
+        const char* swapped;
+    };
+    static constexpr StickDefine kSticks[4] = {
+        {"define MOVE_X        = PS4_LX;", "define MOVE_X        = PS4_RX;"},
+        {"define MOVE_Y        = PS4_LY;", "define MOVE_Y        = PS4_RY;"},
+        {"define SKILL_STICK_X = PS4_RX;", "define SKILL_STICK_X = PS4_LX;"},
+        {"define SKILL_STICK_Y = PS4_RY;", "define SKILL_STICK_Y = PS4_LY;"},
+    };
+    if (sticks == Sticks::Swapped) out.line("// STICKS WAS SWITCHED", 37);
+    for (const StickDefine& d : kSticks)
+        out.line(sticks == Sticks::Normal ? d.normal : d.swapped, 38);
+}
+
+void EmitButtonLayoutAndSkillList(const Model& model, Writer& out) {
+    EmitButtonLayout(model, out);
     EmitStickDefines(out);
 
     out.line("//" + Rule('-', 62), 65);

@@ -65,16 +65,33 @@ void EmitNoticeBox(script::Writer& out);
 // padded to 94 characters and ended with "* " (96 characters).
 void EmitNoticeBody(script::Writer& out);
 
+// The notice box of the celebrations and shot-power scripts, 15 lines: "/" and 94 asterisks and
+// a blank (96 characters), the 13 body lines of 96 characters, then 95 asterisks and "/ " (97
+// characters).
+void EmitCelebrationsNoticeBox(script::Writer& out);
+
 // The edition banner, 10 lines: "/*", eight lines of 64 characters drawing "ZOTA 22", "*/".
 void EmitEditionBanner(script::Writer& out);
 
-// The button-layout and skill-list defines, 78 lines. Reads the selected texts of cb_BL_1 to
-// cb_BL_8 and Z17_CtrInput15.
+// The button-layout and skill-list defines, 78 lines: the button layout, the four stick defines
+// and the skill list. Reads the selected texts of cb_BL_1 to cb_BL_8 and Z17_CtrInput15.
 void EmitButtonLayoutAndSkillList(const Model& model, script::Writer& out);
 
-// The four stick defines, the same on every console: the left stick moves the player, the right
-// stick performs the skills (each padded to 38 characters).
-void EmitStickDefines(script::Writer& out);
+// Which defines of the in-game button layout a script writes: all nine, or the seven of the
+// single-purpose scripts, which have no PassBtn (cb_BL_6) and no MODIFIER (Z17_CtrInput15).
+enum class LayoutDefines { All, WithoutPassAndModifier };
+
+// 66 slashes, "// YOUR BUTTON LAYOUT" and the defines of the button layout, each the selected text
+// of its combo between the define's prefix and its comment.
+void EmitButtonLayout(const Model& model, script::Writer& out,
+                      LayoutDefines defines = LayoutDefines::All);
+
+// The four stick defines, each padded to 38 characters, the same on every console. Normal: the
+// left stick moves the player (MOVE_X, MOVE_Y) and the right stick performs the skills
+// (SKILL_STICK_X, SKILL_STICK_Y). Swapped (the single-purpose scripts while led_SkillsStick is
+// off): "// STICKS WAS SWITCHED" and the other way round.
+enum class Sticks { Normal, Swapped };
+void EmitStickDefines(script::Writer& out, Sticks sticks = Sticks::Normal);
 
 // The left-stick sensitivity block of the main block: nothing when led_LeftStickSens is off,
 // else five lines carrying the text of edtLS_Sens as typed.

@@ -107,38 +107,6 @@ void EmitDefence(const Model& model, script::Writer& out) {
         });
 }
 
-// The low driven shot: the finesse variant (cyAdvLed9), otherwise the plain one (cyAdvLed10),
-// otherwise none. The edit's text is spliced as typed; the script subtracts the 140.
-void EmitDrivenShot(const Model& model, script::Writer& out) {
-    const std::string& power = model.text("CurvyEditLowDriven");
-    if (On(model, "cyAdvLed9")) {
-        const script::Ln finesse{"   if( Finesse ) set_val(FinesseShot,100);", 43};
-        const script::Ln shot{"   set_val(ShotBtn,100);", 25};
-        Put(out, {
-                     {"combo DRIVEN_SHOT  {", 25},
-                     {"   set_val(FinesseShot,100);", 29},
-                     "   set_val(PlayerRun,100);",
-                     shot,
-                     "   wait(100);",
-                     shot,
-                     "   set_val(PlayerRun,100);",
-                     "   wait(40);",
-                     shot,
-                     finesse,
-                     "   wait(" + power + "- 140);" + Blanks(12),
-                     finesse,
-                     {"   set_val(ShotBtn,  0);", 25},
-                     {"   wait(60);", 25},
-                     finesse,
-                     shot,
-                     {"   wait(100);", 25},
-                     {"   }", 25},
-                 });
-    } else if (On(model, "cyAdvLed10")) {
-        EmitPlainDrivenShot(model, out);
-    }
-}
-
 // MENU_COMBINE waits half a second and runs the combined skill whose id the one-way script
 // stored in `combine`, through the combine-menu lines of skills 3 and 4.
 void EmitCombine(const Model& model, script::Writer& out) {
@@ -172,10 +140,9 @@ void EmitAnalogFunctions(script::Writer& out) {
                  "\tset_val(SKILL_STICK_X,xx);",
                  "\tset_val(SKILL_STICK_Y,yy);",
                  {"}", 19},
-                 {"function LA (x,y){", 19},
-                 "\tset_val(MOVE_X,x);",
-                 "\tset_val(MOVE_Y,y);",
-                 {"}", 19},
+             });
+    EmitLeftStickFunction(out);
+    Put(out, {
                  {"function LA_L_R() {", 29},
                  {"\tif(right_on) {// right", 29},
                  {"\t\tset_val(MOVE_X,inv(LY));", 28},
@@ -221,18 +188,62 @@ void EmitAnalogFunctions(script::Writer& out) {
              });
 }
 
-const std::vector<script::Ln>& ColorFunctionRows() {
-    static const std::vector<script::Ln> rows = {
-        "//" + Rule('-', 62),      {"//SKILLS LED INDICATION", 64},
-        "//" + Rule('-', 62),      {"function colorled(a,b,c,d) {", 29},
-        {"set_led(LED_1,a);", 29}, {"set_led(LED_2,b);", 29},
-        {"set_led(LED_3,c);", 29}, {"set_led(LED_4,d);", 29},
-        {"}// func end", 41},
-    };
-    return rows;
+}  // namespace
+
+void EmitLeftStickFunction(script::Writer& out) {
+    Put(out, {
+                 {"function LA (x,y){", 19},
+                 "\tset_val(MOVE_X,x);",
+                 "\tset_val(MOVE_Y,y);",
+                 {"}", 19},
+             });
 }
 
-}  // namespace
+void EmitColorFunction(script::Writer& out, const ColorFunctionOptions& options) {
+    const bool padded = options.padding == Padding::Widths;
+    if (options.heading)
+        Put(out, {"//" + Rule('-', 62),
+                  {options.title.text, padded ? options.title.width : 0},
+                  "//" + Rule('-', 62)});
+    const std::string indent(options.indent);
+    for (const char* line : {"function colorled(a,b,c,d) {", "set_led(LED_1,a);",
+                             "set_led(LED_2,b);", "set_led(LED_3,c);", "set_led(LED_4,d);"})
+        out.line(indent + line, padded ? options.width : 0);
+    out.line(indent + "}// func end", padded ? options.closeWidth : 0);
+}
+
+void EmitDrivenShotCombo(const Model& model, script::Writer& out,
+                         const DrivenShotOptions& options) {
+    if (On(model, "cyAdvLed9")) {
+        const std::string& power = model.text("CurvyEditLowDriven");
+        const script::Ln finesse{"   if( Finesse ) set_val(FinesseShot,100);", 43};
+        const script::Ln shot{"   set_val(ShotBtn,100);", 25};
+        out.line("combo DRIVEN_SHOT  {", 25);
+        if (options.finesseTests)
+            out.line(finesse);
+        else
+            Put(out, {{"   set_val(FinesseShot,100);", 29}, "   set_val(PlayerRun,100);"});
+        Put(out, {shot, "   wait(100);", shot});
+        out.line(options.finesseTests
+                     ? "   if( Finesse ){ set_val(PlayerRun,100); set_val(FinesseShot,100); }"
+                     : "   set_val(PlayerRun,100);");
+        Put(out, {
+                     "   wait(40);",
+                     shot,
+                     finesse,
+                     "   wait(" + power + "- 140);" + Blanks(12),
+                     finesse,
+                     {"   set_val(ShotBtn,  0);", 25},
+                     {"   wait(60);", 25},
+                     finesse,
+                     shot,
+                     {"   wait(100);", 25},
+                     {"   }", 25},
+                 });
+    } else if (On(model, "cyAdvLed10")) {
+        EmitPlainDrivenShot(model, out);
+    }
+}
 
 void EmitOneTap(script::Writer& out) {
     Put(out, {
@@ -243,11 +254,6 @@ void EmitOneTap(script::Writer& out) {
                  {"    tap = FALSE;", 50},
                  {"}", 47},
              });
-}
-
-void EmitColorFunction(script::Writer& out, Padding padding) {
-    for (const script::Ln& row : ColorFunctionRows())
-        out.line(row.text, padding == Padding::Widths ? row.width : 0);
 }
 
 void EmitPlainDrivenShot(const Model& model, script::Writer& out) {
@@ -300,7 +306,7 @@ void EmitModsAndSkillCombos(const Model& model, script::Writer& out) {
     if (used[kStepOverBoost]) copy("lboxStepOverBoost");
     if (On(model, "led_AddFK")) copy("lboxFreeKick");
     if (On(model, "ledDefense")) EmitDefence(model, out);
-    if (On(model, "led_DrivenShot")) EmitDrivenShot(model, out);
+    if (On(model, "led_DrivenShot")) EmitDrivenShotCombo(model, out);
     EmitTimedFinishCombo(model, out);
     if (On(model, "led_TimedFinesse")) EmitTimedFinesseFinish(model, out);
     if (combine) EmitCombine(model, out);

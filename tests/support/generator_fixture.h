@@ -53,6 +53,7 @@ protected:
     // An LED switched on through its group, or off from code.
     void on(std::string_view led) { model.setLedValue(led, true); }
     void off(std::string_view led) { model.at(led).ledValue = false; }
+    bool lit(std::string_view led) const { return model.at(led).ledValue; }
     // The user picks an item (the control's change handler runs).
     void pick(std::string_view control, int index) { session.select(model.at(control), index); }
     const std::string& button(std::string_view combo) { return model.selectedText(combo); }

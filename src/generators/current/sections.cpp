@@ -81,12 +81,14 @@ void WriteFixedVariables(Model&, Writer& out, const FixedVariablesOptions& optio
     out.rows(options.active);
     if (options.skill) out.line("int SKILL ;", 13);
     out.line("int LX, LY;          // Direction of Left Stick", 56);
-    out.line("int right_on ;", 42);
+    WriteRightOnVariable(out);
     out.line("int w_rstick  = 50;", 43);
     if (options.onOffMods) out.line("int OnOffMods = TRUE;", 49);
     out.line("int Sombrero;", 18);
     out.line(options.holdButton);
 }
+
+void WriteRightOnVariable(Writer& out) { out.line("int right_on ;", 42); }
 
 void WriteFinesseVariable(Model& model, Writer& out) {
     if (!On(model, "led_DrivenShot")) return;
@@ -97,8 +99,8 @@ void WriteShotPowerAndTwoScriptsSlot(Model& model, Writer& out,
                                      const ShotPowerVariableOptions& shotPower,
                                      const TwoScriptsSlotOptions& twoScripts) {
     // The two statements of the one init block, each under its own condition.
-    const bool colourInit =
-        !Checked(model, "LMDLongShotPower") && Checked(model, "ChBox_AddPowerShot");
+    const bool colourInit = shotPower.variable && !Checked(model, "LMDLongShotPower") &&
+                            Checked(model, "ChBox_AddPowerShot");
     const bool slotInit = twoScripts.slot && On(model, "led_TwoScripts");
     const auto colourStatement = [&] {
         out.line("    " + ColourStatement(model, "ShotColor_1") + "   //  " +
@@ -106,7 +108,7 @@ void WriteShotPowerAndTwoScriptsSlot(Model& model, Writer& out,
     };
 
     // D5
-    if (Checked(model, "LMDLongShotPower")) {
+    if (shotPower.variable && Checked(model, "LMDLongShotPower")) {
         out.line("int ShootPower    = " + Text(model, "LMDEditShotPower") + "; // Shot Power" +
                  Blanks(3));
     } else if (colourInit) {
@@ -311,22 +313,33 @@ void WriteTimedFinish(Model& model, Writer& out, const TimedFinishOptions& optio
     else if (freeKick)
         out.line("    if( !onoff_FK ) {", 31);
 
-    out.blanks(53);
-    out.line("    // Timed Finish", 53);
-    out.line("    if(!get_val(FinesseShot) ){", 53);
-    if (pressSensitive)
-        out.line("    \tif(get_val(ShotBtn) && get_ptime(ShotBtn)> " +
-                 Text(model, "TimedFinishEdt") + " ){");
-    else
-        out.line("    \tif(get_val(ShotBtn)  ){");
-    out.line("    \t\tset_val(ShotBtn,0);", 52);
-    if (pressSensitive)
-        out.line("    \t\tcombo_run(TimedFinish);", 52);
-    else
-        out.line("    \t\tcombo_run(TimedFinishFullPOwer);", 61);
-    out.line("    \t}", 52);
-    out.line("    }", 11);
-    out.blanks(9);
+    const std::string holdTest =
+        "    \tif(get_val(ShotBtn) && get_ptime(ShotBtn)> " + Text(model, "TimedFinishEdt") + " ){";
+    if (pressSensitive && options.ruledPressSensitive) {
+        out.rows({
+            {"\t//" + Rule('-', 77), 83},
+            {"    // Timed Finish", 84},
+            {"    if(!get_val(FinesseShot) ){", 64},
+            holdTest + Blanks(2),
+            {"    \t\tset_val(ShotBtn,0);", 30},
+            {"    \t\tcombo_run(TimedFinish);", 30},
+            {"    \t}", 8},
+            {"    }", 6},
+        });
+    } else {
+        out.blanks(53);
+        out.line("    // Timed Finish", 53);
+        out.line("    if(!get_val(FinesseShot) ){", 53);
+        out.line(pressSensitive ? holdTest : "    \tif(get_val(ShotBtn)  ){");
+        out.line("    \t\tset_val(ShotBtn,0);", 52);
+        if (pressSensitive)
+            out.line("    \t\tcombo_run(TimedFinish);", 52);
+        else
+            out.line("    \t\tcombo_run(TimedFinishFullPOwer);", 61);
+        out.line("    \t}", 52);
+        out.line("    }", 11);
+        out.blanks(9);
+    }
 
     if (penalty || freeKick) out.line("    }", 11);
 }
@@ -358,28 +371,24 @@ void WriteTimedFinesse(Model& model, Writer& out, const TimedFinesseOptions& opt
     }
 }
 
-void WriteFinessePowerRestriction(Model& model, Writer& out) {
+void WriteFinessePowerRestriction(Model& model, Writer& out,
+                                  const FinessePowerRestrictionOptions& options) {
     if (!On(model, "led_FinessePowRestr")) return;
     out.blanks(53);
     out.line(Blanks(3) + "//" + Rule('-', 77), 83);
-    out.line("   //  Finesse Power Restriction", 86);
-    out.line("\t  if (get_val(FinesseShot) ) {");
+    out.line(options.comment);
+    out.line(options.test);
     out.line("    \t  if(get_val(ShotBtn) && get_ptime(ShotBtn) > " +
              Text(model, "LMDFinesseShotPower") + " )");
     out.line("    \t\tset_val(ShotBtn,0);", 52);
-    out.line("   }", 86);
+    out.line(options.close);
 }
 
 namespace {
 
-bool FreeKickColoursInUse(const Model& model) {
-    return On(model, "led_AddFK") && On(model, "led_FKColor");
-}
-
-// The penalty colours count only together with the penalty mod: onoff_penalty exists in the
-// script only while led_Penalty is on, so with the mod off the free-kick rows apply.
-bool PenaltyColoursInUse(const Model& model) {
-    return On(model, "led_Penalty") && On(model, "led_PenaltyColor");
+// A mod's lines stand in the script.
+bool ModInScript(const Model& model, ModIn in, std::string_view modSwitch) {
+    return in == ModIn::Always || (in == ModIn::BySwitch && On(model, modSwitch));
 }
 
 void WriteLedColorHeading(Writer& out) {
@@ -397,8 +406,14 @@ void WriteRightStickColourLines(Model& model, Writer& out, const std::string& rs
 }  // namespace
 
 void WriteLedColorIndication(Model& model, Writer& out, const LedColourOptions& options) {
-    const bool fkColours = FreeKickColoursInUse(model);
-    const bool penaltyColours = PenaltyColoursInUse(model);
+    // The colours of a mod count only together with the mod: onoff_FK and onoff_penalty exist in
+    // the script only while their mod's lines are in it, so with the penalty mod out the
+    // free-kick rows apply.
+    const bool addFk = ModInScript(model, options.freeKick, "led_AddFK");
+    const bool fkColor = options.freeKick != ModIn::Never && On(model, "led_FKColor");
+    const bool fkColours = addFk && fkColor;
+    const bool penaltyColours =
+        ModInScript(model, options.penalty, "led_Penalty") && On(model, "led_PenaltyColor");
     const bool rightStick = options.rightStickColour && On(model, "led_RSSkillsColor");
     if (!fkColours && !penaltyColours) {
         if (!rightStick) return;
@@ -414,8 +429,6 @@ void WriteLedColorIndication(Model& model, Writer& out, const LedColourOptions& 
         }
         return;
     }
-    const bool addFk = On(model, "led_AddFK");
-    const bool fkColor = On(model, "led_FKColor");
     if (!rightStick) {
         if (addFk && fkColor && !penaltyColours) {  // row A
             WriteLedColorHeading(out);
@@ -453,10 +466,9 @@ void WriteLedColorIndication(Model& model, Writer& out, const LedColourOptions& 
     }
 }
 
-void WritePenaltyToggle(Model& model, Writer& out) {
-    if (!On(model, "led_Penalty")) return;
-    out.blanks(50);
-    out.blanks(50);
+void WritePenaltyToggle(Model& model, Writer& out, const PenaltyToggleOptions& options) {
+    if (!options.always && !On(model, "led_Penalty")) return;
+    for (int i = 0; i < options.leadingBlankLines; ++i) out.blanks(50);
     out.line(Blanks(4) + "//" + Rule('-', 62));
     out.line("    //  turn ON Penalty  hold  L1 and press OPTIONS", 52);
     out.line("    if(get_val(PS4_L1)){", 46);
@@ -466,11 +478,11 @@ void WritePenaltyToggle(Model& model, Writer& out) {
     out.line("       set_val(PS4_OPTIONS,0);", 50);
     out.line("    }", 51);
     out.line("    if(onoff_penalty){ fPenalties ();  }", 42);
-    out.blanks(51);
+    for (int i = 0; i < options.closingBlankLines; ++i) out.blanks(51);
 }
 
 void WriteFreeKickToggle(Model& model, Writer& out, const FreeKickOptions& options) {
-    if (!On(model, "led_AddFK")) return;
+    if (!options.always && !On(model, "led_AddFK")) return;
     out.rows(options.opening);
     out.line("        if(event_press(PS4_SHARE)){", 48);
     out.line("            onoff_FK = !onoff_FK;", 48);
@@ -493,8 +505,8 @@ void WriteLowDrivenShot(Model& model, Writer& out, const LowDrivenShotOptions& o
 }
 
 void WriteShotPowerSwitch(Model& model, Writer& out, const ShotPowerSwitchOptions& options) {
-    if (!Checked(model, "ChBox_AddPowerShot")) return;
-    out.blanks(90);
+    if (!options.always && !Checked(model, "ChBox_AddPowerShot")) return;
+    if (options.leadingBlank) out.blanks(90);
     out.line(Blanks(4) + Rule('/', 69));
     out.line("    //   Shot Power Switch", 86);
     out.line("    if ( get_val(" + Button(model, "Z17_CtrInput7") + ")) {" + Blanks(63));
@@ -513,20 +525,24 @@ void WriteShotPowerSwitch(Model& model, Writer& out, const ShotPowerSwitchOption
     // The four D-pad buttons (13 up, 14 down, 15 left, 16 right) do not reach the console.
     if (options.releaseOnFourLines) {
         for (int button = 13; button <= 16; ++button)
-            out.line(Blanks(10) + "set_val(" + std::to_string(button) + ",0);", 77);
+            out.line(Blanks(10) + "set_val(" + std::to_string(button) + ",0);",
+                     options.fourLineWidths[static_cast<std::size_t>(button - 13)]);
     } else {
         out.line(Blanks(options.releaseLeading) +
                  "set_val(13,0); set_val(14,0); set_val(15,0);set_val(16,0);" +
                  Blanks(options.releaseTrailing));
     }
+    if (options.blankBeforeLine7 > 0) out.blanks(options.blankBeforeLine7);
     if (options.blankAfterRelease) out.blanks(63);
     out.line(options.close);
-    out.blanks(89);
+    if (options.blankAfterClose) out.blanks(89);
     if (options.restriction) WriteShotPowerRestriction(out, options.restrictionForm);
 }
 
 void WriteShotPowerRestriction(Writer& out, const ShotPowerRestrictionOptions& options) {
-    out.line(Blanks(4) + Rule('/', 48), 86);
+    const Ln sprint = {"    if(get_val(ShotBtn)) set_val(SprintBtn,0);", options.sprintLineWidth};
+    if (options.sprintLineFirst) out.line(sprint);
+    out.line(options.rule);
     out.line("    //", 85);
     const std::string test =
         "    if(!get_val(FinesseShot) && get_val(ShotBtn) && get_ptime(ShotBtn)>= ShootPower) {  ";
@@ -535,8 +551,9 @@ void WriteShotPowerRestriction(Writer& out, const ShotPowerRestrictionOptions& o
     else
         out.line(test + "// Shot Power Restriction", 121);
     out.line("              set_val(ShotBtn,  0);", 82);
-    out.line("      }", 80);
-    out.line("    if(get_val(ShotBtn)) set_val(SprintBtn,0);", options.sprintLineWidth);
+    out.line(options.close);
+    if (!options.sprintLineFirst) out.line(sprint);
+    if (options.closingBlankLine > 0) out.blanks(options.closingBlankLine);
 }
 
 void WriteZone(Model&, Writer& out, const ZoneOptions& options) {

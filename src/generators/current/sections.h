@@ -44,6 +44,9 @@ struct FixedVariablesOptions {
 // D3 the fixed variables.
 void WriteFixedVariables(Model& model, script::Writer& out,
                          const FixedVariablesOptions& options = {});
+// The variable right_on of D3 on its own, "int right_on ;" (42): the side that the stick
+// functions turn to.
+void WriteRightOnVariable(script::Writer& out);
 
 // D4 the Finesse variable, when led_DrivenShot is on.
 void WriteFinesseVariable(Model& model, script::Writer& out);
@@ -51,6 +54,8 @@ void WriteFinesseVariable(Model& model, script::Writer& out);
 struct ShotPowerVariableOptions {
     // The D-pad script writes "int ShootPower = N ;" for the switchable shot power.
     bool compactSwitchLine = false;
+    // The penalties, free-kicks and timed-finishing scripts have no shot-power variable: D6 alone.
+    bool variable = true;
 };
 struct TwoScriptsSlotOptions {
     bool leadingBlank = true;
@@ -121,6 +126,10 @@ void WriteTwoScripts(Model& model, script::Writer& out, const TwoScriptsOptions&
 struct TimedFinishOptions {
     bool instantVariant = true;  // the D-pad script writes only the press-sensitive variant
     bool penaltyGuard = false;   // D-pad and one-way: kept out of the penalty / free-kick modes
+    // The free-kicks script and the timed-finishing picture's script: the press-sensitive variant
+    // under a rule in place of the blank line, at widths of its own and without the closing
+    // blank line.
+    bool ruledPressSensitive = false;
 };
 // M10 timed finish.
 void WriteTimedFinish(Model& model, script::Writer& out, const TimedFinishOptions& options = {});
@@ -131,23 +140,43 @@ struct TimedFinesseOptions {
 };
 // M11 timed finesse finish.
 void WriteTimedFinesse(Model& model, script::Writer& out, const TimedFinesseOptions& options = {});
+struct FinessePowerRestrictionOptions {
+    // Lines 3, 4 and 7; the shot-power script has its own.
+    Ln comment = {"   //  Finesse Power Restriction", 86};
+    Ln test = {"\t  if (get_val(FinesseShot) ) {"};
+    Ln close = {"   }", 86};
+};
 // M12 finesse power restriction.
-void WriteFinessePowerRestriction(Model& model, script::Writer& out);
+void WriteFinessePowerRestriction(Model& model, script::Writer& out,
+                                  const FinessePowerRestrictionOptions& options = {});
+
+// Whether the lines of a mod stand in a script: by its switch (the skill scripts), always (the
+// free-kick mod of the free-kicks script, the penalty mod of the penalties script) or never.
+enum class ModIn { BySwitch, Always, Never };
 
 struct LedColourOptions {
     // The right-stick script adds its own colour RS_ON while led_RSSkillsColor is on: rows D to F
     // in place of A to C, and the right-stick lines alone when neither the free-kick nor the
     // penalty colours are in use.
     bool rightStickColour = false;
+    ModIn freeKick = ModIn::BySwitch;  // by led_AddFK
+    ModIn penalty = ModIn::BySwitch;   // by led_Penalty
 };
-// M13 LED colour indication, rows A to C (D to F with the right-stick colour). The penalty
-// colours count only while the penalty mod (led_Penalty) is on, since only then does the script
-// declare onoff_penalty.
+// M13 LED colour indication, rows A to C (D to F with the right-stick colour). The free-kick
+// colours count while the free-kick mod is in the script and led_FKColor is on, the penalty
+// colours while the penalty mod is in the script and led_PenaltyColor is on: only then does the
+// script declare onoff_FK or onoff_penalty.
 void WriteLedColorIndication(Model& model, script::Writer& out,
                              const LedColourOptions& options = {});
 
-// M14 penalty toggle.
-void WritePenaltyToggle(Model& model, script::Writer& out);
+struct PenaltyToggleOptions {
+    bool always = false;        // the penalties script: whatever led_Penalty holds
+    int leadingBlankLines = 2;  // lines of 50 blanks before the rule
+    int closingBlankLines = 1;  // lines of 51 blanks after the call of fPenalties
+};
+// M14 penalty toggle, when led_Penalty is on.
+void WritePenaltyToggle(Model& model, script::Writer& out,
+                        const PenaltyToggleOptions& options = {});
 
 struct FreeKickOptions {
     // Lines 1 to 4 (a rule, two comments, the hold test); generators with their own
@@ -157,8 +186,9 @@ struct FreeKickOptions {
                                {"\t// hold L1/LB and press SHARE/VIEW", 46},
                                {"\tif(get_val(PS4_L1)){", 47}};
     Ln toggle = {"    if(onoff_FK){ f_FREE_KICK ();  }", 49};  // line 10
+    bool always = false;  // the free-kicks script: whatever led_AddFK holds
 };
-// M15 free-kick mode toggle.
+// M15 free-kick mode toggle, when led_AddFK is on.
 void WriteFreeKickToggle(Model& model, script::Writer& out, const FreeKickOptions& options = {});
 
 struct LowDrivenShotOptions {
@@ -172,16 +202,27 @@ void WriteLowDrivenShot(Model& model, script::Writer& out,
 struct ShotPowerRestrictionOptions {
     bool shortComment = false;  // "// Shot Power" in place of "// Shot Power Restriction"
     std::size_t sprintLineWidth = 55;
+    // The shot-power script's form: the sprint line first, then its own rule, closing brace and
+    // a blank line of 78.
+    bool sprintLineFirst = false;
+    Ln rule = {"    " + text::Rule('/', 48), 86};
+    Ln close = {"      }", 80};
+    std::size_t closingBlankLine = 0;  // 0: none
 };
 struct ShotPowerSwitchOptions {
+    bool always = false;       // the shot-power script: whatever ChBox_AddPowerShot holds
+    bool leadingBlank = true;  // line 1
     // The release of the four D-pad buttons: one line with these leading and trailing blanks,
-    // or four lines of width 77.
+    // or four lines of these widths.
     bool releaseOnFourLines = false;
+    std::array<std::size_t, 4> fourLineWidths = {77, 77, 77, 77};
     std::size_t releaseLeading = 20;
     std::size_t releaseTrailing = 2;
-    bool blankAfterRelease = true;  // line 7
-    Ln close = {"      }", 89};     // line 8
-    bool restriction = true;        // lines 10 to 15
+    std::size_t blankBeforeLine7 = 0;  // the shot-power script: a line of 41 blanks; 0: none
+    bool blankAfterRelease = true;     // line 7
+    Ln close = {"      }", 89};        // line 8
+    bool blankAfterClose = true;       // line 9
+    bool restriction = true;           // lines 10 to 15
     ShotPowerRestrictionOptions restrictionForm = {};
 };
 // M17 shot power switch, when ChBox_AddPowerShot is checked.

@@ -15,14 +15,6 @@ using text::Pad;
 using text::Rule;
 using text::Tabs;
 
-// The script's own notice box, 15 lines: "/" and 94 asterisks and a blank (96 characters), the
-// 13 body lines of 96 characters, then 95 asterisks and "/ " (97 characters).
-void EmitCelebrationsNoticeBox(Writer& out) {
-    out.line(Cat("/", Rule('*', 94), " "));
-    blocks::EmitNoticeBody(out);
-    out.line(Cat(Rule('*', 95), "/ "));
-}
-
 struct CelebrationDefine {
     const char* name;     // padded to 10 characters behind "define "
     const char* combo;    // the picker of this D-pad direction
@@ -93,7 +85,7 @@ KW_HANDLER(led_CelebrationsClick) {
 
     out.clear();
     blocks::EmitHeader(session, out);
-    EmitCelebrationsNoticeBox(out);
+    blocks::EmitCelebrationsNoticeBox(out);
     out.blanks(71).blanks(80);
     out.line("int OnOffMods; ");
     out.line(Cat("define CelebrBTN = ", model.selectedText("Z17_CtrInput8"), "; "));

@@ -444,7 +444,7 @@ void WriteFunctions(Writer& out, const Functions& f) {
               "    set_val(SKILL_STICK_Y,Y );", "    set_val(SKILL_STICK_X,X);", "}",
               "function LA_CW(X,Y) {", "    set_val(MOVE_X,X );", "    set_val(MOVE_Y,Y);",
               "}// func end"});
-    if (f.colorLed) blocks::EmitColorFunction(out, blocks::Padding::None);
+    if (f.colorLed) blocks::EmitColorFunction(out, {.padding = blocks::Padding::None});
     if (f.nullDirectional)
         out.rows({"function Null_Directional_btns(){", "    set_val(PS4_UP,0);",
                   "    set_val(PS4_RIGHT,0);", "    set_val(PS4_DOWN,0);",
