@@ -366,6 +366,13 @@ TEST_F(Edition16Test, CombosOfTheChosenSkills) {
     EXPECT_EQ(1, Count(section, "combo TURNandSPIN_ELASTICO {"));
     EXPECT_TRUE(Has(section, "// 5. Advanced Elastico"));
     EXPECT_TRUE(Has(section, "// 15. Marunde Flick  " + Rule('/', 45)));
+    // The head of TURNandSPIN_ELASTICO: slashes and its title, then its comment lines.
+    EXPECT_TRUE(SameLines(
+        {"", Rule('/', 67), "/// Turn & Spin OR Elastico  " + Rule('/', 38),
+         "//dob=97 /if Elastico=FALSE => Turn and Spin / if Elastico=TRUE => Elastico Chop",
+         "// NEW SPIN  dob=100; Elastico=FALSE;", "// 97  98  99  100", "//  4, 12,  6, 10   //",
+         "combo TURNandSPIN_ELASTICO {"},
+        Around(section, "/// Turn & Spin OR Elastico  " + Rule('/', 38), 2, 5)));
     // MimicCircle follows ROULETTE and walks five points.
     EXPECT_TRUE(SameLines(
         {"", Rule('/', 67), "// MIMIC CIRCLE  " + Rule('/', 50), Rule('/', 67),

@@ -170,14 +170,19 @@ INSTANTIATE_TEST_SUITE_P(
         ComboCase{"ChestFlickOnASlot", {26}, {"CHEST_FLICK"}, false}),
     [](const ::testing::TestParamInfo<ComboCase>& info) { return info.param.name; });
 
-// Skill 9 has only its banner here; its run statement starts TURNandSPIN_ELASTICO.
+// Skill 9 has only its banner here; its run statement starts TURNandSPIN_ELASTICO, whose head
+// is a line of slashes and its title, with its comment lines right below.
 TEST_F(Edition17Test, NewSpinWritesItsBannerOnly) {
     pick("Z17_skill3", 9);
     const Lines script = generate();
     const std::string title = "// 9. New SPIN   " + Rule('/', 45);
-    EXPECT_TRUE(SameLines({Rule('/', 62), title, Rule('/', 62), Rule('/', 67),
-                           "/// Turn & Spin OR Elastico  " + Rule('/', 38)},
-                          Around(script, title, 1, 3)));
+    EXPECT_TRUE(SameLines(
+        {Rule('/', 62), title, Rule('/', 62), Rule('/', 67),
+         "/// Turn & Spin OR Elastico  " + Rule('/', 38),
+         "//dob=97 /if Elastico=FALSE => Turn and Spin / if Elastico=TRUE => Elastico Chop",
+         "// NEW SPIN  dob=100; Elastico=FALSE;", "// 97  98  99  100", "//  4, 12,  6, 10   //",
+         "", "combo TURNandSPIN_ELASTICO {"},
+        Around(script, title, 1, 9)));
 }
 
 // Each rate item writes the line of the rate it names, with this script's trailing blank.

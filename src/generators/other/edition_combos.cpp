@@ -31,10 +31,16 @@ Lines Join(std::initializer_list<Part> parts) {
     return all;
 }
 
-// A banner: a line of slashes, the title followed by slashes up to the width, the slashes again.
+// The head of a banner: a line of slashes, then the title followed by slashes up to the width.
+// The head of TURNandSPIN_ELASTICO goes on with comment lines.
+Lines BannerHead(std::string_view title, std::size_t width) {
+    return {Rule('/', width), std::string(title) + Rule('/', width - title.size())};
+}
+// A banner: its head and the line of slashes again.
 Lines Banner(std::string_view title, std::size_t width) {
-    return {Rule('/', width), std::string(title) + Rule('/', width - title.size()),
-            Rule('/', width)};
+    Lines lines = BannerHead(title, width);
+    lines.push_back(Rule('/', width));
+    return lines;
 }
 // A banner with two title lines.
 Lines Banner2(std::string_view first, std::string_view second, std::size_t width) {
@@ -308,7 +314,7 @@ const std::vector<ComboBlock>& Blocks() {
                "  set_val(PlayerRun,100)", "  set_val(SprintBtn,100);", "  wait(175);",
                "  set_val(SprintBtn,100);", "  wait(750);", "  OnOff=TRUE;", "}"})},
         {Combo::TurnAndSpinElastico,
-         Join({Banner("/// Turn & Spin OR Elastico  ", 67),
+         Join({BannerHead("/// Turn & Spin OR Elastico  ", 67),
                "//dob=97 /if Elastico=FALSE => Turn and Spin / if Elastico=TRUE => Elastico Chop",
                "// NEW SPIN  dob=100; Elastico=FALSE;",
                "// 97  98  99  100",
