@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -18,6 +19,8 @@
 #include "platform/recording_platform.h"
 #include "program/session.h"
 #include "program/settings.h"
+#include "support/files.h"
+#include "support/program.h"
 
 namespace kw {
 namespace {
@@ -26,56 +29,11 @@ namespace fs = std::filesystem;
 
 const fs::path kFixtures = fs::path(KW_TEST_DIR) / "fixtures" / "settings";
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using test::ReadFile;
+using test::TempDir;
+using test::WriteFile;
 
-void WriteFile(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-// A fresh folder under the system's temporary folder, removed with the test.
-class TempDir {
-public:
-    TempDir() {
-        std::random_device rd;
-        path_ = fs::temp_directory_path() /
-                ("kw-settings-" + std::to_string(rd()) + "-" + std::to_string(rd()));
-        fs::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-    fs::path operator/(const char* name) const { return path_ / name; }
-
-private:
-    fs::path path_;
-};
-
-// The program without its window, started from a settings file with the given text (none: no
-// file at all).
-struct Program {
-    std::ostringstream out;
-    RecordingPlatform platform{out};
-    Session session{platform};
-    TempDir dir;
-
-    explicit Program(const std::optional<std::string>& settings, bool start = true) {
-        session.settingsPath = dir / "Kickwright.ini";
-        if (settings) WriteFile(*session.settingsPath, *settings);
-        if (start) session.startUp();
-    }
-    Model& model() { return session.model(); }
-    Tables& tables() { return session.tables(); }
-    std::string saved() {
-        session.close();
-        return ReadFile(*session.settingsPath);
-    }
-};
+using test::Program;
 
 // --- the keys and the number rule ----------------------------------------------------------------
 
@@ -421,6 +379,16 @@ TEST_F(DefaultPathTest, ElseInTheUsersConfigurationFolder) {
     ::unsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ(DefaultSettingsPath(missing),
               fs::path("/home/player/.config/kickwright/kickwright.ini"));
+}
+
+TEST_F(DefaultPathTest, WithoutHomeTheHomeFolderComesFromThePasswordDatabase) {
+    const fs::path missing = "/nonexistent-kickwright-folder/bin/kickwright";
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::unsetenv("HOME");
+    const struct passwd* entry = ::getpwuid(::getuid());
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(DefaultSettingsPath(missing),
+              fs::path(entry->pw_dir) / ".config" / "kickwright" / "kickwright.ini");
 }
 
 // --- hostile files ------------------------------------------------------------------------------

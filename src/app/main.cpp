@@ -1,6 +1,7 @@
 // Kickwright: writes controller scripts for the Brixom adapter.
 #include <QApplication>
 #include <memory>
+#include <string>
 
 #include "app/main_window.h"
 #include "app/qt_platform.h"
@@ -18,8 +19,9 @@ int main(int argc, char** argv) {
 
     kw::gui::QtPlatform platform;
     kw::Session session(platform);
-    session.settingsPath =
-        kw::DefaultSettingsPath(QCoreApplication::applicationFilePath().toStdString());
+    const std::string exe = QCoreApplication::applicationFilePath().toStdString();
+    session.settingsPath = kw::DefaultSettingsPath(exe);
+    session.settingsSeedPath = kw::SettingsSeedPath(exe, *session.settingsPath);
     kw::gui::MainWindow window(session);
     platform.setWindow(&window);
     window.startUp();

@@ -1,0 +1,35 @@
+// The program without its window over a settings file in a temporary folder of its own.
+#pragma once
+
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "platform/recording_platform.h"
+#include "program/session.h"
+#include "support/files.h"
+
+namespace kw::test {
+
+// Started from a settings file with the given text (none: no file at all); `saved()` closes the
+// program and returns the file it wrote. `out` holds the transcript of what reached the platform.
+struct Program {
+    std::ostringstream out;
+    RecordingPlatform platform{out};
+    Session session{platform};
+    TempDir dir;
+
+    explicit Program(const std::optional<std::string>& settings, bool start = true) {
+        session.settingsPath = dir / "Kickwright.ini";
+        if (settings) WriteFile(*session.settingsPath, *settings);
+        if (start) session.startUp();
+    }
+    Model& model() { return session.model(); }
+    Tables& tables() { return session.tables(); }
+    std::string saved() {
+        session.close();
+        return ReadFile(*session.settingsPath);
+    }
+};
+
+}  // namespace kw::test
