@@ -34,6 +34,7 @@ using test::ChildEnd;
 using test::Program;
 using test::ReadFile;
 using test::RunInChild;
+using test::StartAndClose;
 using test::TempDir;
 using test::WriteFile;
 
@@ -123,15 +124,10 @@ TEST(SettingsPathKindTest, OnlyRegularFilesAreReadOrReplaced) {
         const unsigned kind = KindOf(path);
         const unsigned targetKind = KindOf(dir / "node");
         const ChildEnd end = RunInChild([&] {
-            std::ostringstream out;
-            RecordingPlatform platform(out);
-            Session session(platform);
-            session.settingsPath = path;
-            session.startUp();
-            session.close();
-            if (session.tables().consoleKind != 1) return 1;  // the defaults of a missing file
-            if (out.str() != UnableToWrite(path)) {
-                std::cerr << out.str();
+            const test::Run run = StartAndClose(path);
+            if (run.consoleKind != 1) return 1;  // the defaults of a missing file
+            if (run.transcript != UnableToWrite(path)) {
+                std::cerr << run.transcript;
                 return 2;
             }
             return 0;
@@ -227,13 +223,8 @@ TEST(SettingsUnreadableTest, AnEarlierMovedFileIsNeverOverwritten) {
         SCOPED_TRACE(next);
         const std::string bytes = Utf16(kUtf16Settings, false) + next;
         WriteFile(path, bytes);
-        std::ostringstream out;
-        RecordingPlatform platform(out);
-        Session session(platform);
-        session.settingsPath = path;
-        session.startUp();
-        session.close();
-        EXPECT_EQ(out.str(), Box("warning", "Warning", MovedAsideNotice(path, p.dir / next)));
+        EXPECT_EQ(StartAndClose(path).transcript,
+                  Box("warning", "Warning", MovedAsideNotice(path, p.dir / next)));
         EXPECT_TRUE(ReadFile(p.dir / next) == bytes);
     }
     EXPECT_EQ(ReadFile(p.dir / "Kickwright.ini.unreadable"), "the first one");
@@ -281,13 +272,7 @@ TEST(SettingsTemporaryFileTest, AnInterruptedSaveLeavesNoWiderModeAndTheNextSave
         const rlimit noCore{0, 0}, small{256, 256};
         ::setrlimit(RLIMIT_CORE, &noCore);
         ::setrlimit(RLIMIT_FSIZE, &small);
-        std::ostringstream out;
-        RecordingPlatform platform(out);
-        Session session(platform);
-        session.settingsPath = path;
-        session.startUp();
-        session.type(session.model().at("ShotPower_1"), "123");
-        session.close();
+        StartAndClose(path, [](Session& s) { s.type(s.model().at("ShotPower_1"), "123"); });
         return 0;
     });
     ::umask(mask);

@@ -196,7 +196,10 @@ void SaveSettings(Session& session) {
         throw SettingsWriteError(shown);
     if (existing.status != S::Missing && !files::MayWrite(*target)) throw SettingsWriteError(shown);
     fs::perms mode = fs::perms::owner_read | fs::perms::owner_write;
-    if (existing.status != S::Missing) mode = fs::status(*target, ec).permissions();
+    if (existing.status != S::Missing) {
+        const fs::perms old = fs::status(*target, ec).permissions();
+        if (!ec && old != fs::perms::unknown) mode = old;
+    }
 
     RemoveStaleTemporaryFiles(dir, target->filename());
     if (existing.status == S::Unreadable) {

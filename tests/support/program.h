@@ -1,6 +1,9 @@
 // The program without its window over a settings file in a temporary folder of its own.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -31,5 +34,23 @@ struct Program {
         return ReadFile(*session.settingsPath);
     }
 };
+
+// One run of the program over the settings file at `path`: start-up, `between` (if any), then
+// the close that saves.
+struct Run {
+    std::string transcript;
+    std::int32_t consoleKind = 0;
+};
+inline Run StartAndClose(const std::filesystem::path& path,
+                         const std::function<void(Session&)>& between = {}) {
+    std::ostringstream out;
+    RecordingPlatform platform(out);
+    Session session(platform);
+    session.settingsPath = path;
+    session.startUp();
+    if (between) between(session);
+    session.close();
+    return {out.str(), session.tables().consoleKind};
+}
 
 }  // namespace kw::test
