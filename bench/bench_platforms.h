@@ -1,27 +1,19 @@
-// Platforms for the benchmarks: a stream that discards the recording platform's transcript, and
-// a platform that keeps only the clipboard text, for the program's own share of a command.
+// The benchmarks' platform, which keeps only the clipboard text, and their copy floor.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <ostream>
-#include <streambuf>
 #include <string>
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/recording_platform.h"
+#include "platform/recording_platform.h"  // MakeClock
 
 namespace kw::bench {
 
-// Takes every character and keeps none: the transcript is written, only not stored.
-class DiscardBuffer : public std::streambuf {
-protected:
-    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
-    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
-};
-
+// A platform that keeps only the clipboard text: what a command costs beyond writing its script
+// is this platform's one string assignment.
 class QuietPlatform : public Platform {
 public:
     void setClipboardText(const std::string& text) override { clipboard = text; }
@@ -44,16 +36,6 @@ inline void CopyTextLoop(benchmark::State& state, const std::string& text) {
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(text.size()));
-}
-
-// The text handed to the recording platform's clipboard once per iteration, as a command's copy
-// step does.
-inline void ClipboardLoop(benchmark::State& state, RecordingPlatform& platform,
-                          const std::string& text) {
-    for (auto _ : state) {
-        platform.setClipboardText(text);
-        benchmark::DoNotOptimize(platform.clipboard().data());
-    }
 }
 
 }  // namespace kw::bench

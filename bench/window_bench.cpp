@@ -15,26 +15,13 @@
 #include "app/main_window.h"
 #include "app/qt_platform.h"
 #include "app/splash.h"
+#include "bench_app.h"
 #include "program/session.h"
 
 namespace {
 
-double g_applicationMs = 0;
-
-QApplication& Application() {
-    static int argc = 1;
-    static char name[] = "kickwright_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        QElapsedTimer timer;
-        timer.start();
-        auto* a = new QApplication(argc, argv);
-        g_applicationMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
-        return a;
-    }();
-    return *app;
-}
+using kw::bench::Application;
+using kw::bench::g_applicationMs;
 
 // Notes the window's first paint.
 class PaintWatch : public QObject {

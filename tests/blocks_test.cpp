@@ -14,20 +14,15 @@
 #include "blocks/timed_finish.h"
 #include "blocks/writer.h"
 #include "support/script_checker.h"
+#include "support/script_compare.h"
 #include "support/tail_script.h"
 
 namespace kw::test {
 namespace {
 
-using Lines = std::vector<std::string>;
-using script::Blanks;
-using script::Pad;
-using script::Rule;
-
-std::ptrdiff_t IndexOf(const Lines& lines, const std::string& line) {
-    const auto it = std::find(lines.begin(), lines.end(), line);
-    return it == lines.end() ? -1 : it - lines.begin();
-}
+using text::Blanks;
+using text::Pad;
+using text::Rule;
 
 std::ptrdiff_t Count(const Lines& lines, const std::string& line) {
     return std::count(lines.begin(), lines.end(), line);

@@ -126,7 +126,7 @@ TEST(CelebrationsTest, BufferHoldsTheScriptWhileTheBoxIsShown) {
         MessageButton showMessage(MessageKind kind, const std::string& caption,
                                   const std::string& text,
                                   const std::vector<MessageButton>& buttons) override {
-            atMessage = script::JoinCrLf(buffer->items);
+            atMessage = text::JoinCrLf(buffer->items);
             return RecordingPlatform::showMessage(kind, caption, text, buttons);
         }
     };

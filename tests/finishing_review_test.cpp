@@ -13,21 +13,19 @@
 #include "blocks/timed_finish.h"
 #include "blocks/writer.h"
 #include "support/script_checker.h"
+#include "support/script_compare.h"
 #include "support/tail_script.h"
 
 namespace kw::test {
 namespace {
 
-using Lines = std::vector<std::string>;
-using script::Blanks;
-using script::Pad;
-using script::Rule;
+using text::Blanks;
+using text::Pad;
+using text::Rule;
 
-// Compares line by line so that a failure names the first line that differs.
+// The emitted lines against the lines written from the description, first difference named.
 void ExpectLines(const Lines& actual, const Lines& expected) {
-    for (std::size_t i = 0; i < actual.size() && i < expected.size(); ++i)
-        ASSERT_EQ(actual[i], expected[i]) << "line " << i;
-    EXPECT_EQ(actual.size(), expected.size());
+    EXPECT_TRUE(SameLines(expected, actual));
 }
 
 std::unique_ptr<Model> ModelWithEdits() {

@@ -80,12 +80,12 @@ TEST(ScriptBufferTest, OperationsOnEachOfTheThreeBuffers) {
 }
 
 TEST(WriterTest, PiecesJoinAndPad) {
-    EXPECT_EQ(script::Cat("define D_UP      = ", 81, ";", std::string(" x")),
+    EXPECT_EQ(text::Cat("define D_UP      = ", 81, ";", std::string(" x")),
               "define D_UP      = 81; x");
-    EXPECT_EQ(script::Cat(script::Tabs(2), "x"), "\t\tx");
-    EXPECT_EQ(script::Pad("abc", 5), "abc  ");
-    EXPECT_EQ(script::Pad("abcdef", 5), "abcdef");  // a longer text stays whole
-    EXPECT_EQ(script::JoinCrLf({"", ""}), "\r\n");
+    EXPECT_EQ(text::Cat(text::Tabs(2), "x"), "\t\tx");
+    EXPECT_EQ(text::Pad("abc", 5), "abc  ");
+    EXPECT_EQ(text::Pad("abcdef", 5), "abcdef");  // a longer text stays whole
+    EXPECT_EQ(text::JoinCrLf({"", ""}), "\r\n");
 }
 
 TEST(HeaderTest, HeaderLineCarriesVersionDateAndTime) {

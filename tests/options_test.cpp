@@ -9,6 +9,7 @@
 #include "handlers/options.h"
 #include "platform/recording_platform.h"
 #include "program/session.h"
+#include "support/recorded_session.h"
 
 namespace kw {
 namespace {
@@ -16,11 +17,8 @@ namespace {
 constexpr std::uint32_t kLime = colors::clLime;
 constexpr std::uint32_t kRed = colors::clRed;
 
-class OptionsTest : public ::testing::Test {
+class OptionsTest : public ::testing::Test, protected test::RecordedSession {
 protected:
-    OptionsTest() : platform_(out_), session_(platform_) {}
-
-    Control& at(const char* name) { return session_.model().at(name); }
     void click(const char* name) { session_.click(at(name)); }
     void select(const char* name, int index) { session_.select(at(name), index); }
     void check(const char* name, bool on) { session_.check(at(name), on); }
@@ -28,16 +26,6 @@ protected:
     bool led(const char* name) { return at(name).ledValue; }
     std::uint32_t color(const char* name) { return at(name).color; }
     int picture(const char* name) { return at(name).listIndex; }
-    // The transcript written since the last call.
-    std::string transcript() {
-        std::string s = out_.str();
-        out_.str("");
-        return s;
-    }
-
-    std::ostringstream out_;
-    RecordingPlatform platform_;
-    Session session_;
 };
 
 std::string Box(const char* kind, const char* caption, const std::string& text) {

@@ -15,19 +15,13 @@
 namespace kw {
 namespace {
 
-using script::Blanks;
-using script::Pad;
-using script::Rule;
+using test::Join;
+using test::Lines;
 using test::SameLines;
-using Lines = std::vector<std::string>;
-
-std::string W(std::string_view text, std::size_t width) { return Pad(text, width); }
-
-Lines Join(std::initializer_list<Lines> parts) {
-    Lines all;
-    for (const Lines& p : parts) all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
+using test::W;
+using text::Blanks;
+using text::Pad;
+using text::Rule;
 
 class RightStickTest : public ::testing::Test {
 protected:

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "scenario.h"
-#include "support/files.h"
+#include "support/temp_files.h"
 
 namespace kw {
 namespace {

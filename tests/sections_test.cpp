@@ -17,14 +17,13 @@
 namespace kw::current {
 namespace {
 
-using script::Blanks;
-using script::Pad;
-using script::Rule;
+using test::Join;
+using test::Lines;
 using test::SameLines;
-using Lines = std::vector<std::string>;
-
-// A line padded to its width.
-std::string W(std::string_view text, std::size_t width) { return Pad(text, width); }
+using test::W;
+using text::Blanks;
+using text::Pad;
+using text::Rule;
 
 class SectionsTest : public ::testing::Test {
 protected:
@@ -55,12 +54,6 @@ protected:
     Control buffer;
     script::Writer out{buffer};
 };
-
-Lines Join(std::initializer_list<Lines> parts) {
-    Lines all;
-    for (const Lines& p : parts) all.insert(all.end(), p.begin(), p.end());
-    return all;
-}
 
 const Lines kZone = {
     W("    " + Rule('/', 61), 66),

@@ -23,8 +23,9 @@
 #include "program/session.h"
 #include "program/settings.h"
 #include "scenario.h"
-#include "support/files.h"
+#include "support/child_process.h"
 #include "support/program.h"
+#include "support/temp_files.h"
 
 namespace kw {
 namespace {
@@ -257,17 +258,10 @@ TEST(SettingsUnreadableTest, AFileAtTheLimitIsStillRead) {
 
 // --- interrupted saves ---------------------------------------------------------------------------
 
-// A save killed half way (here by a file size limit) leaves its temporary file with the settings
-// file's permissions; the next save removes it once it is a minute old.
-TEST(SettingsTemporaryFileTest, AnInterruptedSaveLeavesNoWiderModeAndTheNextSaveCleansUp) {
+// Saves the settings file at `path` in a child process that a file size limit kills half way
+// through writing; returns the names of the temporary files left in `dir`.
+std::vector<std::string> KilledSave(const fs::path& dir, const fs::path& path) {
     const mode_t mask = ::umask(022);
-    Program p(std::nullopt);
-    const fs::path path = *p.session.settingsPath;
-    p.session.close();
-    EXPECT_EQ(ModeOf(path), 0600u);  // a first file: readable by its owner only
-    ::chmod(path.c_str(), 0640);
-    const std::string old = ReadFile(path);
-
     const ChildEnd killed = RunInChild([&] {
         const rlimit noCore{0, 0}, small{256, 256};
         ::setrlimit(RLIMIT_CORE, &noCore);
@@ -277,29 +271,61 @@ TEST(SettingsTemporaryFileTest, AnInterruptedSaveLeavesNoWiderModeAndTheNextSave
     });
     ::umask(mask);
     EXPECT_EQ(killed.signal, SIGXFSZ);
-    EXPECT_EQ(ReadFile(path), old);
-    const std::vector<std::string> left = NamesStartingWith(p.dir.path(), ".Kickwright.ini.tmp-");
-    ASSERT_EQ(left.size(), 1u);
-    EXPECT_EQ(ModeOf(p.dir / left[0].c_str()), 0640u);
+    return NamesStartingWith(dir, "." + path.filename().string() + ".tmp-");
+}
 
-    // An hour old; one of our pattern that is new (another copy saving right now); and names
-    // that are not ours.
-    fs::last_write_time(p.dir / left[0].c_str(),
-                        fs::file_time_type::clock::now() - std::chrono::hours(1));
+// A save killed half way leaves its temporary file with the settings file's permissions (the
+// user's alone when the file holds the update password), never wider; the old file stays whole.
+TEST(SettingsTemporaryFileTest, AnInterruptedSaveLeavesNoWiderMode) {
+    const struct {
+        const char* name;
+        std::string text;
+        unsigned mode, left;
+    } cases[] = {
+        {"a file for its group too", "[ControllerEntry]\nConsoleType=2\n", 0640, 0640},
+        {"a file with the update password", "[Update]\nPassword=secret\n", 0644, 0600},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path path = dir / "Kickwright.ini";
+        WriteFile(path, c.text);
+        ::chmod(path.c_str(), c.mode);
+        const std::vector<std::string> left = KilledSave(dir.path(), path);
+        EXPECT_EQ(ReadFile(path), c.text);
+        ASSERT_EQ(left.size(), 1u);
+        EXPECT_EQ(ModeOf(dir.path() / left[0]), c.left);
+    }
+    // A first file is its owner's alone.
+    const mode_t mask = ::umask(022);
+    TempDir dir;
+    StartAndClose(dir / "Kickwright.ini");
+    ::umask(mask);
+    EXPECT_EQ(ModeOf(dir / "Kickwright.ini"), 0600u);
+}
+
+// The next save removes what an interrupted save left once it is a minute old (a newer one may
+// belong to another copy of the program saving right now), and nothing that is not ours.
+TEST(SettingsTemporaryFileTest, TheNextSaveRemovesWhatAnInterruptedSaveLeft) {
+    TempDir dir;
+    const fs::path path = dir / "Kickwright.ini";
+    StartAndClose(path);
+    const std::vector<std::string> left = KilledSave(dir.path(), path);
+    ASSERT_EQ(left.size(), 1u);
+    const auto anHourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(dir.path() / left[0], anHourAgo);
     const std::vector<std::string> stay = {".Kickwright.ini.tmp-0123456789abcdef",
-                                           ".Kickwright.ini.tmp-notours",
-                                           ".Kickwright.ini.tmp-0123456789abcdef0"};
-    for (const std::string& name : stay) WriteFile(p.dir.path() / name, "x");
-    WriteFile(p.dir / ".Other.ini.tmp-0123456789abcdef", "x");
-    fs::last_write_time(p.dir / ".Other.ini.tmp-0123456789abcdef",
-                        fs::file_time_type::clock::now() - std::chrono::hours(1));
-    p.session.close();
-    EXPECT_EQ(p.out.str(), "");
-    std::vector<std::string> expected = stay;
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(NamesStartingWith(p.dir.path(), ".Kickwright.ini.tmp-"), expected);
-    EXPECT_TRUE(fs::exists(p.dir / ".Other.ini.tmp-0123456789abcdef"));
-    EXPECT_EQ(ModeOf(path), 0640u);
+                                           ".Kickwright.ini.tmp-0123456789abcdef0",
+                                           ".Kickwright.ini.tmp-notours"};
+    for (const std::string& name : stay) WriteFile(dir.path() / name, "x");
+    fs::last_write_time(dir.path() / stay[1], anHourAgo);
+    fs::last_write_time(dir.path() / stay[2], anHourAgo);
+    WriteFile(dir / ".Other.ini.tmp-0123456789abcdef", "x");
+    fs::last_write_time(dir / ".Other.ini.tmp-0123456789abcdef", anHourAgo);
+
+    EXPECT_EQ(StartAndClose(path).transcript, "");
+    EXPECT_EQ(NamesStartingWith(dir.path(), ".Kickwright.ini.tmp-"), stay);
+    EXPECT_TRUE(fs::exists(dir / ".Other.ini.tmp-0123456789abcdef"));
 }
 
 // --- values --------------------------------------------------------------------------------------

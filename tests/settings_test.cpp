@@ -19,8 +19,8 @@
 #include "platform/recording_platform.h"
 #include "program/session.h"
 #include "program/settings.h"
-#include "support/files.h"
 #include "support/program.h"
+#include "support/temp_files.h"
 
 namespace kw {
 namespace {

@@ -453,18 +453,13 @@ public:
         list_->setMinimumSize(250, 160);
         // The user's selection goes to the model; the view then shows the model's.
         auto sync = [this] {
-            act([&](Session& s) {
-                s.guard([&] {
-                    std::vector<bool> selected(control_.items.size(), false);
-                    for (QListWidgetItem* item : list_->selectedItems()) {
-                        const int row = list_->row(item);
-                        if (row >= 0 && row < static_cast<int>(selected.size()))
-                            selected[row] = true;
-                    }
-                    control_.selected = std::move(selected);
-                    control_.itemIndex = list_->currentRow();
-                });
-            });
+            std::vector<bool> selected(control_.items.size(), false);
+            for (QListWidgetItem* item : list_->selectedItems()) {
+                const int row = list_->row(item);
+                if (row >= 0 && row < static_cast<int>(selected.size())) selected[row] = true;
+            }
+            const int current = list_->currentRow();
+            act([&](Session& s) { s.selectRows(control_, std::move(selected), current); });
         };
         QObject::connect(list_, &QListWidget::itemSelectionChanged, this, sync);
         QObject::connect(list_, &QListWidget::currentRowChanged, this, sync);

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     const std::string exe = QCoreApplication::applicationFilePath().toStdString();
     session.settingsPath = kw::DefaultSettingsPath(exe);
     session.settingsSeedPath = kw::SettingsSeedPath(exe, *session.settingsPath);
+    platform.setUpdateSettings([&session] { return kw::UpdateSettingsOf(session); });
     kw::gui::MainWindow window(session);
     platform.setWindow(&window);
     window.startUp();

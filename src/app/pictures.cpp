@@ -490,7 +490,7 @@ QPixmap Picture(int index, QSize size, qreal devicePixelRatio) {
     return pixmap;
 }
 
-void PaintSplash(QPainter& p, const QRect& rect) {
+void PaintSplash(QPainter& p, const QRect& rect, const QString& footer) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -539,7 +539,7 @@ void PaintSplash(QPainter& p, const QRect& rect) {
                QStringLiteral("controller scripts for the Brixom adapter"));
     p.setPen(QColor(0xc8, 0xd2, 0xe0));
     p.setFont(Font(20, false));
-    p.drawText(QRectF(60, 738, 547, 36), Qt::AlignCenter, QStringLiteral("starting ..."));
+    p.drawText(QRectF(60, 738, 547, 36), Qt::AlignCenter, footer);
     p.restore();
 }
 

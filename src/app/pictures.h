@@ -5,6 +5,7 @@
 
 #include <QPixmap>
 #include <QSize>
+#include <QString>
 
 class QPainter;
 class QRect;
@@ -21,7 +22,9 @@ void PaintPicture(QPainter& painter, const QRect& rect, int index);
 // Picture `index` at `size` (device-independent pixels), drawn once per index and size.
 QPixmap Picture(int index, QSize size, qreal devicePixelRatio = 1.0);
 
-// The splash picture: the program's name over a pitch, at any size with the 667 x 960 shape.
-void PaintSplash(QPainter& painter, const QRect& rect);
+// The splash picture: the program's name over a pitch, at any size with the 667 x 960 shape,
+// with a last line under the name.
+void PaintSplash(QPainter& painter, const QRect& rect,
+                 const QString& footer = QStringLiteral("starting ..."));
 
 }  // namespace kw::gui

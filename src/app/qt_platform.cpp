@@ -7,8 +7,11 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QUrl>
 #include <algorithm>
+
+#include "app/update_wizard.h"
 
 namespace kw::gui {
 
@@ -104,8 +107,11 @@ void QtPlatform::openUrl(const std::string& url) {
 }
 
 void QtPlatform::runUpdateWizard() {
-    showMessage(MessageKind::Information, "Application update",
-                "No update server is set up for this copy of Kickwright.", {MessageButton::Ok});
+    UpdateWizard wizard(updateSettings_ ? updateSettings_() : UpdateSettings{},
+                        {QCoreApplication::applicationDirPath(),
+                         QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)},
+                        window_);
+    wizard.exec();
 }
 
 QString LongTimeFormat(const QLocale& locale) {

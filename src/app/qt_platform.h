@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "program/update.h"
 
 namespace kw::gui {
 
@@ -27,6 +28,10 @@ public:
 
     void setWindow(QWidget* window) { window_ = window; }
     void setAnswerer(Answerer answerer) { answerer_ = std::move(answerer); }
+    // Where the update wizard gets the server, the credentials and the log from when it runs.
+    void setUpdateSettings(std::function<UpdateSettings()> source) {
+        updateSettings_ = std::move(source);
+    }
 
     void setClipboardText(const std::string& text) override;
     MessageButton showMessage(MessageKind kind, const std::string& caption, const std::string& text,
@@ -39,6 +44,7 @@ public:
 private:
     QPointer<QWidget> window_;
     Answerer answerer_;
+    std::function<UpdateSettings()> updateSettings_;
 };
 
 // The parts of a locale's time format the header line uses: the long time format without its

@@ -104,8 +104,9 @@ const std::vector<SheetSpec>& SheetSpecs() {
              {0,
               "Ultimate finishing",
               {"led_UltimateFinishing", "led_UF_Default", "led_UF_FullPower", "edtShotPowerIB",
-               "edtFShotOB", "Z17_CtrInput35"}},
-             {1, "How it works", {"LMDSpeedButton5", "SyMemoRead"}},
+               "edtFShotOB", "Z17_CtrInput35", "LMDSpeedButton5"}},
+             // Shown only while its button has it on.
+             {1, "How it works", {"SyMemoRead"}},
          }},
         {"LMDSheet3",
          {
@@ -117,8 +118,8 @@ const std::vector<SheetSpec>& SheetSpecs() {
          }},
         {"LMDSheet4",
          {
-             {0, "Dynamic finishing", {"led_DynamicFinishing"}},
-             {1, "How it works", {"LMDSpeedButton6", "SyntaxMemo2"}},
+             {0, "Dynamic finishing", {"led_DynamicFinishing", "LMDSpeedButton6"}},
+             {1, "How it works", {"SyntaxMemo2"}},
          }},
         {"TabSheet7",
          {

@@ -1,13 +1,14 @@
 #include "blocks/finishing.h"
 
-#include "blocks/line_table.h"
+#include "blocks/choices.h"
+#include "blocks/writer.h"
 
 namespace kw::blocks {
 
 using script::BlankLine;
-using script::Blanks;
 using script::Put;
-using script::Rule;
+using text::Blanks;
+using text::Rule;
 
 namespace {
 
@@ -126,8 +127,8 @@ void EmitDynamicFinishingMain(const Model&, script::Writer& out) {
 }
 
 void EmitPassLimitsMain(const Model& model, script::Writer& out) {
-    const bool through = model.ledValue("ledTroughPass");
-    if (model.ledValue("ledGroundPass")) {
+    const bool through = On(model, "ledTroughPass");
+    if (On(model, "ledGroundPass")) {
         Put(out, {
                      SectionRule(kPassRule),
                      "    //    GRROUND PASSES  MIN / MAX",
@@ -180,7 +181,7 @@ void EmitPassLimitsMain(const Model& model, script::Writer& out) {
                 "",
             });
     }
-    if (model.ledValue("ledLobPass")) {
+    if (On(model, "ledLobPass")) {
         Put(out, {
                      "\t//" + Rule('=', kPassRule),
                      "    //    LOB PASSES/CROSES  MIN / MAX",
@@ -216,8 +217,8 @@ void EmitUltimateFinishingBlock(const Model& model, script::Writer& out) {
     const std::string& finesseOutside = model.text("edtFShotOB");
     Put(out, {
                  {"int after_cross_timer;", 24},
-                 model.ledValue("led_UF_Default") ? "int Ultimate_Finishing = 0;"
-                                                  : "int Ultimate_Finishing = 1;",
+                 On(model, "led_UF_Default") ? "int Ultimate_Finishing = 0;"
+                                             : "int Ultimate_Finishing = 1;",
                  " combo Inside_Box_Finishing {",
                  "    set_val(ShotBtn, 100);",
                  "    INSIDE_BOX_AIM();",
@@ -270,7 +271,7 @@ void EmitDynamicFinishingBlock(const Model& model, script::Writer& out) {
                  "// COMBO BLOCKS   " + Rule('/', 46),
                  Rule('/', 64),
              });
-    if (!model.ledValue("led_UltimateFinishing")) out.line("int after_cross_timer;", 24);
+    if (!On(model, "led_UltimateFinishing")) out.line("int after_cross_timer;", 24);
     Put(out, {
                  {"int after_sprint_timer;", 24},
                  "int UltimatePower;",
@@ -335,7 +336,7 @@ void EmitInsideBoxAim(script::Writer& out) {
 }
 
 void EmitPassLimitsDeclarations(const Model& model, script::Writer& out) {
-    if (model.ledValue("ledGroundPass")) {
+    if (On(model, "ledGroundPass")) {
         Put(out, {
                      {"int ground_pass_timer;", 23},
                      "int Ground_Pass_MIN = " + model.text("CurvyEdit6") + ";",
@@ -348,15 +349,15 @@ void EmitPassLimitsDeclarations(const Model& model, script::Writer& out) {
                      "}",
                  });
     }
-    if (model.ledValue("ledTroughPass")) {
+    if (On(model, "ledTroughPass")) {
         Put(out, {
                      "//" + Rule('=', kPassDeclarationRule),
                      {"int trough_pass_timer;", 23},
                      "int Trough_Pass_MIN = " + model.text("CurvyEdit9") + ";",
                      "int Trough_Pass_MAX = " + model.text("CurvyEdit10") + ";",
                      "int TroughP_difference;",
-                     model.ledValue("led_DoubleTapTrough") ? "int DoubleTapTroughPass = TRUE;"
-                                                           : "int DoubleTapTroughPass = FALSE;",
+                     On(model, "led_DoubleTapTrough") ? "int DoubleTapTroughPass = TRUE;"
+                                                      : "int DoubleTapTroughPass = FALSE;",
                      "int trough_start;",
                      "",
                      "combo Trough_Pass_MIN_cmb {",
@@ -376,7 +377,7 @@ void EmitPassLimitsDeclarations(const Model& model, script::Writer& out) {
                      "",
                  });
     }
-    if (model.ledValue("ledLobPass")) {
+    if (On(model, "ledLobPass")) {
         Put(out, {
                      "//" + Rule('=', kPassDeclarationRule),
                      {"int Lob_pass_timer;", 20},

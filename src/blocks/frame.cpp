@@ -3,13 +3,15 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "blocks/choices.h"
+
 namespace kw::blocks {
 
-using script::Blanks;
-using script::Cat;
-using script::Pad;
-using script::Rule;
 using script::Writer;
+using text::Blanks;
+using text::Cat;
+using text::Pad;
+using text::Rule;
 
 // --- header -----------------------------------------------------------------------------------
 
@@ -227,7 +229,7 @@ void EmitButtonLayoutAndSkillList(const Model& model, Writer& out) {
 // --- left-stick sensitivity ---------------------------------------------------------------------
 
 void EmitLeftStickSensitivity(const Model& model, Writer& out) {
-    if (!model.ledValue("led_LeftStickSens")) return;
+    if (!On(model, "led_LeftStickSens")) return;
     const std::string& sens = model.text("edtLS_Sens");
     out.line(
         "        if (!get_val(SprintBtn) && !get_val(PassBtn) && !get_val(ThroughBall) && !get_val(ShotBtn)  ){");
@@ -249,7 +251,7 @@ std::string ConfirmationText(PasteHint hint) {
 
 void CopyScript(Session& session, Control& buffer, const CopyMode& mode) {
     Platform& platform = session.platform();
-    platform.setClipboardText(script::JoinCrLf(buffer.items));
+    platform.setClipboardText(text::JoinCrLf(buffer.items));
     if (mode.buffer == BufferAfterCopy::EmptiedBeforeMessage) buffer.items.clear();
     platform.showMessage(MessageKind::Confirmation, std::string(kConfirmCaption),
                          ConfirmationText(mode.hint), {MessageButton::Ok});

@@ -1,16 +1,17 @@
 #include "blocks/mods_combos.h"
 
+#include "blocks/choices.h"
 #include "blocks/finishing.h"
-#include "blocks/line_table.h"
 #include "blocks/skill_combos.h"
 #include "blocks/timed_finish.h"
+#include "blocks/writer.h"
 
 namespace kw::blocks {
 
 using script::BlankLine;
-using script::Blanks;
 using script::Put;
-using script::Rule;
+using text::Blanks;
+using text::Rule;
 
 namespace {
 
@@ -74,8 +75,8 @@ void EmitDefence(const Model& model, script::Writer& out) {
             "  wait(30);",
             "}",
             "",
-            model.ledValue("ledTeammateCont") ? "int Teammate_Contain_on = TRUE;"
-                                              : "int Teammate_Contain_on = FALSE;",
+            On(model, "ledTeammateCont") ? "int Teammate_Contain_on = TRUE;"
+                                         : "int Teammate_Contain_on = FALSE;",
             "int defence_on = TRUE;",
             "",
             "function f_defence (){",
@@ -121,7 +122,7 @@ void EmitDefence(const Model& model, script::Writer& out) {
 // otherwise none. The edit's text is spliced as typed; the script subtracts the 140.
 void EmitDrivenShot(const Model& model, script::Writer& out) {
     const std::string& power = model.text("CurvyEditLowDriven");
-    if (model.ledValue("cyAdvLed9")) {
+    if (On(model, "cyAdvLed9")) {
         const script::Ln finesse{"   if( Finesse ) set_val(FinesseShot,100);", 43};
         const script::Ln shot{"   set_val(ShotBtn,100);", 25};
         Put(out, {
@@ -144,7 +145,7 @@ void EmitDrivenShot(const Model& model, script::Writer& out) {
                      {"   wait(100);", 25},
                      {"   }", 25},
                  });
-    } else if (model.ledValue("cyAdvLed10")) {
+    } else if (On(model, "cyAdvLed10")) {
         Put(out, {
                      {"combo DRIVEN_SHOT  {", 29},
                      {"   set_val(FinesseShot,100);", 29},
@@ -170,10 +171,8 @@ void EmitCombine(const Model& model, script::Writer& out) {
                  BlankLine(21),
                  {"\twait(500);", 21},
              });
-    if (model.ledValue("ledCombine3"))
-        out.line(" " + model.item("LBoxCombine", tables.combineIdx3));
-    if (model.ledValue("ledCombine4"))
-        out.line(" " + model.item("LBoxCombine", tables.combineIdx4));
+    if (On(model, "ledCombine3")) out.line(" " + model.item("LBoxCombine", tables.combineIdx3));
+    if (On(model, "ledCombine4")) out.line(" " + model.item("LBoxCombine", tables.combineIdx4));
     Put(out, {
                  {"\tcombine  = -1;", 34},
                  {"}", 34},
@@ -261,10 +260,10 @@ std::array<bool, 50> SkillsInTail(const Model& model) {
     const Tables& tables = model.tables();
     std::array<bool, 50> used{};
     for (int id = 1; id < static_cast<int>(used.size()); ++id) {
-        used[static_cast<std::size_t>(id)] = tables.usedSkills[static_cast<std::size_t>(id)] == id;
+        used[static_cast<std::size_t>(id)] = Used(model, id);
     }
     auto addCombined = [&](const char* led, std::int32_t index) {
-        if (model.ledValue(led) && index >= 1 && index < static_cast<std::int32_t>(used.size())) {
+        if (On(model, led) && index >= 1 && index < static_cast<std::int32_t>(used.size())) {
             used[static_cast<std::size_t>(index)] = true;
         }
     };
@@ -275,34 +274,33 @@ std::array<bool, 50> SkillsInTail(const Model& model) {
 
 void EmitModsAndSkillCombos(const Model& model, script::Writer& out) {
     const std::array<bool, 50> used = SkillsInTail(model);
-    auto on = [&](const char* led) { return model.ledValue(led); };
     auto copy = [&](const char* templ) { out.lines(model.lines(templ)); };
-    const bool combine = on("ledCombine4") || on("ledCombine3");
+    const bool combine = On(model, "ledCombine4") || On(model, "ledCombine3");
 
-    if (on("led_UltimateFinishing")) EmitUltimateFinishingBlock(model, out);
-    if (on("led_DynamicFinishing")) EmitDynamicFinishingBlock(model, out);
+    if (On(model, "led_UltimateFinishing")) EmitUltimateFinishingBlock(model, out);
+    if (On(model, "led_DynamicFinishing")) EmitDynamicFinishingBlock(model, out);
     EmitInsideBoxAim(out);
     EmitPassLimitsDeclarations(model, out);
     if (used[kDribbling]) detail::EmitDribblingSkill(out);
     EmitOneTap(out);
-    if (on("ledFullPower")) copy("memoFullPower");
-    if (on("ledChipShoot")) copy("memoChipShoot");
-    if (on("ledSprintFaster")) EmitSprintFaster(out);
-    if (on("led_AddCelebrations")) copy("smemoAddCelebration");
-    if (on("ledOpenUpMOD")) EmitOpenUp(out);
+    if (On(model, "ledFullPower")) copy("memoFullPower");
+    if (On(model, "ledChipShoot")) copy("memoChipShoot");
+    if (On(model, "ledSprintFaster")) EmitSprintFaster(out);
+    if (On(model, "led_AddCelebrations")) copy("smemoAddCelebration");
+    if (On(model, "ledOpenUpMOD")) EmitOpenUp(out);
     if (used[kStepOverBoost]) copy("lboxStepOverBoost");
-    if (on("led_AddFK")) copy("lboxFreeKick");
-    if (on("ledDefense")) EmitDefence(model, out);
-    if (on("led_DrivenShot")) EmitDrivenShot(model, out);
+    if (On(model, "led_AddFK")) copy("lboxFreeKick");
+    if (On(model, "ledDefense")) EmitDefence(model, out);
+    if (On(model, "led_DrivenShot")) EmitDrivenShot(model, out);
     EmitTimedFinishCombo(model, out);
-    if (on("led_TimedFinesse")) EmitTimedFinesseFinish(model, out);
+    if (On(model, "led_TimedFinesse")) EmitTimedFinesseFinish(model, out);
     if (combine) EmitCombine(model, out);
     if (used[kFourTouchTurn]) EmitFourTouchTurnCombo(out);
     if (used[kSkilledBridge]) EmitSkilledBridgeCombo(out);
     if (used[kScoopTurnFake]) detail::EmitScoopTurnFake(out);
-    detail::EmitSkillTable(used, on("ledBridge"), combine, out);
+    detail::EmitSkillTable(used, On(model, "ledBridge"), combine, out);
     copy("ZoneFunction");
-    if (on("led_Penalty")) copy("lboxPenalty");
+    if (On(model, "led_Penalty")) copy("lboxPenalty");
     EmitAnalogFunctions(out);
     EmitColorFunction(out);
 }

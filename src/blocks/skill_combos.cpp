@@ -3,14 +3,15 @@
 #include <string_view>
 #include <vector>
 
-#include "blocks/line_table.h"
+#include "blocks/choices.h"
 #include "blocks/mods_combos.h"
+#include "blocks/writer.h"
 
 namespace kw::blocks::detail {
 
 using script::BlankLine;
 using script::Put;
-using script::Rule;
+using text::Rule;
 
 namespace {
 

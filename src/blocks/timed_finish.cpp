@@ -1,18 +1,19 @@
 #include "blocks/timed_finish.h"
 
-#include "blocks/line_table.h"
+#include "blocks/choices.h"
+#include "blocks/writer.h"
 
 namespace kw::blocks {
 
 using script::BlankLine;
-using script::Blanks;
 using script::Put;
-using script::Rule;
+using text::Blanks;
+using text::Rule;
 
 void EmitTimedFinishCombo(const Model& model, script::Writer& out) {
-    const bool timedFinish = model.ledValue("led_TimedFinish");
-    if (!timedFinish && !model.ledValue("led_TFInstant")) return;
-    const bool ping = model.ledValue("led_PingTF");
+    const bool timedFinish = On(model, "led_TimedFinish");
+    if (!timedFinish && !On(model, "led_TFInstant")) return;
+    const bool ping = On(model, "led_PingTF");
     // The pause between the two taps and the hold of one tap.
     const std::string pause =
         "    wait(" + model.text("edtSecShot") + (ping ? " + tf_ping );" : " );") + Blanks(2);
@@ -130,7 +131,7 @@ void EmitCornerFixMove(script::Writer& out) {
 }  // namespace
 
 void EmitTimedFinesseFinish(const Model& model, script::Writer& out) {
-    const bool ping = model.ledValue("led_TFF");
+    const bool ping = On(model, "led_TFF");
     const std::string& hold = model.text("CurvyEdit5");
     const std::string& pause = model.text("CurvyEdit7");
 

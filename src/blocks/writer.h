@@ -3,53 +3,31 @@
 // they stand.
 #pragma once
 
-#include <concepts>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "model/control.h"
+#include "text/text.h"
 
 namespace kw::script {
 
-// The text followed by blanks up to the width; a longer text is left as it is.
-std::string Pad(std::string_view text, std::size_t width);
-// N blanks.
-std::string Blanks(std::size_t n);
-// One character repeated N times.
-std::string Rule(char c, std::size_t n);
-// N tab characters.
-std::string Tabs(std::size_t n);
+// A fixed script line as a table row: its text and, where blanks follow it, the full width of
+// the line (0: the text as it stands). Emitters list their fixed lines as rows of these so that
+// the code reads like the lines it writes.
+struct Ln {
+    Ln(std::string text) : text(std::move(text)) {}  // NOLINT: a plain row converts
+    Ln(const char* text) : text(text) {}             // NOLINT
+    Ln(std::string_view text) : text(text) {}        // NOLINT
+    Ln(std::string text, std::size_t width) : text(std::move(text)), width(width) {}
+    std::string text;
+    std::size_t width = 0;
+};
 
-namespace detail {
-template <typename N>
-concept Number = std::integral<N> && !std::same_as<N, char> && !std::same_as<N, bool>;
-
-inline std::size_t PieceSize(std::string_view piece) { return piece.size(); }
-template <Number N>
-std::size_t PieceSize(N) {
-    return 20;  // room for any 64-bit number
-}
-inline void AppendPiece(std::string& out, std::string_view piece) { out += piece; }
-template <Number N>
-void AppendPiece(std::string& out, N number) {
-    out += std::to_string(number);
-}
-}  // namespace detail
-
-// Pieces joined with nothing between them; a number piece is written in decimal.
-//   Cat("define D_UP      = ", 1, ";")  ->  "define D_UP      = 1;"
-template <typename... Pieces>
-std::string Cat(const Pieces&... pieces) {
-    std::string out;
-    out.reserve((detail::PieceSize(pieces) + ... + 0));
-    (detail::AppendPiece(out, pieces), ...);
-    return out;
-}
-
-// The lines joined by CR LF, as a select-all-and-copy of a script buffer gives them (no line
-// break after the last line; an empty list gives an empty text).
-std::string JoinCrLf(const LineList& lines);
+// A line of N blanks.
+inline Ln BlankLine(std::size_t n) { return Ln(std::string(), n); }
 
 class Writer {
 public:
@@ -62,6 +40,15 @@ public:
     Writer& line(std::string&& text);
     // Appends the text padded with blanks to the width.
     Writer& line(std::string_view text, std::size_t width);
+    // Appends a table row padded to its width.
+    Writer& line(const Ln& row) { return line(row.text, row.width); }
+    // Appends every row in order, each padded to its width.
+    Writer& rows(std::initializer_list<Ln> rows);
+    template <typename Range>
+    Writer& rows(const Range& rows) {
+        for (const Ln& row : rows) line(row);
+        return *this;
+    }
     // Appends an empty line.
     Writer& blank();
     // Appends a line of N blanks.
@@ -74,11 +61,14 @@ public:
     Writer& clear();
     std::size_t count() const { return buffer_.items.size(); }
     // The buffer as plain text, its lines joined by CR LF.
-    std::string text() const { return JoinCrLf(buffer_.items); }
+    std::string text() const { return text::JoinCrLf(buffer_.items); }
     Control& buffer() { return buffer_; }
 
 private:
     Control& buffer_;
 };
+
+// Appends every row in order, each padded to its width.
+inline void Put(Writer& out, std::initializer_list<Ln> rows) { out.rows(rows); }
 
 }  // namespace kw::script

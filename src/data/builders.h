@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/lists.h"
+#include "text/text.h"
 
 namespace kw::data::detail {
 

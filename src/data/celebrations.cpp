@@ -140,7 +140,7 @@ constexpr std::size_t kTwoDigitItemWidth = 28;
 
 std::string CelebrationItem(std::size_t number) {
     const std::string item = std::to_string(number) + ". " + std::string(kNames[number - 1]);
-    return text::PadRight(item, number < 10 ? kOneDigitItemWidth : kTwoDigitItemWidth);
+    return text::Pad(item, number < 10 ? kOneDigitItemWidth : kTwoDigitItemWidth);
 }
 
 // --- Row comments of the data segment -------------------------------------------------------

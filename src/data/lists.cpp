@@ -9,23 +9,6 @@
 
 namespace kw::data {
 
-namespace text {
-
-std::string Repeat(char c, std::size_t count) { return std::string(count, c); }
-
-std::string PadRight(std::string_view line, std::size_t width) {
-    std::string padded(line);
-    if (padded.size() < width) padded.append(width - padded.size(), ' ');
-    return padded;
-}
-
-std::string PadLeft(std::string_view line, std::size_t width) {
-    return line.size() < width ? Repeat(' ', width - line.size()) + std::string(line)
-                               : std::string(line);
-}
-
-}  // namespace text
-
 namespace {
 
 constexpr std::size_t kRuleHyphens = 71;
@@ -39,7 +22,7 @@ Lines XboxOne() {
 }
 
 Lines Xbox360() {
-    return {"XB360_XBOX",  text::PadRight("XB360_BACK", 13),
+    return {"XB360_XBOX",  text::Pad("XB360_BACK", 13),
             "XB360_START", "XB360_RB",
             "XB360_RT",    "XB360_RS",
             "XB360_LB",    "XB360_LT",
@@ -212,7 +195,7 @@ constexpr PictureRoleEntry kPictureRoles[] = {
 }  // namespace
 
 const std::string& RunListRule() {
-    static const std::string rule = "//" + text::Repeat('-', kRuleHyphens);
+    static const std::string rule = "//" + text::Rule('-', kRuleHyphens);
     return rule;
 }
 

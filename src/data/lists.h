@@ -54,13 +54,4 @@ std::string_view PictureRole(int index);
 // Line 0 of every run list and of the combine menu: "//" followed by 71 hyphens.
 const std::string& RunListRule();
 
-// Small text helpers shared by the data builders.
-namespace text {
-std::string Repeat(char c, std::size_t count);
-// `line` followed by blanks up to `width` characters; a longer line is returned unchanged.
-std::string PadRight(std::string_view line, std::size_t width);
-// Blanks up to `width` characters, then `line`.
-std::string PadLeft(std::string_view line, std::size_t width);
-}  // namespace text
-
 }  // namespace kw::data

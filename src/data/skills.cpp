@@ -179,8 +179,8 @@ std::string Edition16Name(int id) {
 // One line of the edition-16/17 run lists: the statement padded, then from id 5 on its comment.
 std::string OldRunLine(int id) {
     const std::string_view statement = kOldSkills[static_cast<std::size_t>(id)].statement;
-    if (id < kFirstCommentedStatement) return text::PadRight(statement, kStatementWidth);
-    return text::PadRight(statement, kStatementWidth) + "//" + std::to_string(id) + ". " +
+    if (id < kFirstCommentedStatement) return text::Pad(statement, kStatementWidth);
+    return text::Pad(statement, kStatementWidth) + "//" + std::to_string(id) + ". " +
            std::string(Edition17Name(id));
 }
 

@@ -62,7 +62,7 @@ Lines StepOverBoostTemplate() {
 // rounds the stick through zone_axis and writes zone_p only.
 Lines ZoneFunctionTemplate() {
     return {
-        text::Repeat('/', kZoneRuleSlashes),
+        text::Rule('/', kZoneRuleSlashes),
         "// ZONE FUNCTION",
         "data",
         "(  0, 100, 100, 100,   0, 156, 156, 156, ",
@@ -96,7 +96,7 @@ Lines ZoneFunctionTemplate() {
         "    move_ly = dchar(d + 8);",
         "}",
         "",
-        "//" + text::Repeat('-', 49),
+        "//" + text::Rule('-', 49),
     };
 }
 

@@ -6,6 +6,7 @@
 #include "handlers/elite.h"
 #include "program/session.h"
 #include "program/settings.h"
+#include "program/update.h"
 
 namespace kw {
 
@@ -109,6 +110,7 @@ KW_HANDLER(FormShow) {
 KW_HANDLER(FormClose) {
     try {
         SaveSettings(session);
+        KeepUpdatePasswordPrivate(session);
     } catch (const SettingsWriteError& e) {
         // The window closes all the same: a failed save must not keep the user from quitting.
         session.platform().showError(e.what());

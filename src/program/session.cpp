@@ -147,6 +147,14 @@ void Session::menu(Control& item) {
     guarded([&] { fire(item, Event::Click); });
 }
 
+void Session::selectRows(Control& list, std::vector<bool> selected, std::int32_t current) {
+    guarded([&] {
+        selected.resize(list.items.size(), false);
+        list.selected = std::move(selected);
+        list.itemIndex = current >= 0 && current < list.count() ? current : -1;
+    });
+}
+
 void Session::page(std::int32_t index) {
     guarded([&] {
         Control& pages = model_.at(data::kPageControl);

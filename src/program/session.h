@@ -9,10 +9,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/model.h"
 #include "platform/platform.h"
 #include "program/version.h"
+#include "program/web_settings.h"
 
 namespace kw {
 
@@ -66,6 +68,8 @@ public:
     // Read by start-up instead while nothing is at settingsPath yet: the file beside a program
     // whose folder cannot be written, when the settings now live elsewhere. Never written.
     std::optional<std::filesystem::path> settingsSeedPath;
+    // The link addresses and the update server's settings, loaded and saved with the file.
+    WebSettings web;
 
     // --- user actions: the user's semantics first, then the bound handler. An error that stops
     // a handler is shown in the platform's error box and the program goes on.
@@ -77,6 +81,9 @@ public:
     void rightClick(Control& c);
     void mouse(Control& c, Event e);  // MouseDown/Up/Enter/Leave with the left button
     void menu(Control& item);
+    // The user selects rows of a multi-select text list: the selected flag per item and the item
+    // that holds the focus (its ItemIndex, -1 none). No handler runs.
+    void selectRows(Control& list, std::vector<bool> selected, std::int32_t current);
     void page(std::int32_t index);
     // Code calling a handler by name with no sender (registered or merely bound in the layout).
     void call(std::string_view handler);

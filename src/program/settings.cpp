@@ -267,6 +267,8 @@ std::int32_t LoadSettingsText(Session& session, std::string_view text) {
             }
         }
     }
+    session.web.load(
+        [&](const char* section, const char* key) { return ini.GetValue(section, key, nullptr); });
     return console;
 }
 
@@ -278,6 +280,9 @@ std::string SettingsFileText(const Session& session, std::string_view existing) 
     Parse(ini, existing);
     for (const SettingKey& k : SettingKeys())
         ini.SetValue(k.section.c_str(), k.key.c_str(), ValueText(session, k).c_str());
+    session.web.save([&](const char* section, const char* key, const char* value) {
+        ini.SetValue(section, key, WithoutLineBreaks(value).c_str());
+    });
     std::string out;
     ini.Save(out);
     return out;

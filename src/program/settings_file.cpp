@@ -195,8 +195,10 @@ void SaveSettings(Session& session) {
     if (existing.status == S::NotAFile || existing.status == S::Failed)
         throw SettingsWriteError(shown);
     if (existing.status != S::Missing && !files::MayWrite(*target)) throw SettingsWriteError(shown);
+    // The old file's permissions; a first file, or one that holds the update password, is the
+    // user's alone from the start.
     fs::perms mode = fs::perms::owner_read | fs::perms::owner_write;
-    if (existing.status != S::Missing) {
+    if (existing.status != S::Missing && session.web.get(WebSetting::UpdatePassword).empty()) {
         const fs::perms old = fs::status(*target, ec).permissions();
         if (!ec && old != fs::perms::unknown) mode = old;
     }

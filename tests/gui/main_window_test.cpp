@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +15,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -22,7 +25,9 @@
 #include "app/bound_controls.h"
 #include "app/main_window.h"
 #include "app/qt_platform.h"
+#include "app/update_wizard.h"
 #include "program/session.h"
+#include "support/local_http_server.h"
 
 using kw::Control;
 using kw::Kind;
@@ -34,6 +39,15 @@ namespace {
 
 // What the mouse handlers of the test saw, in order.
 std::vector<std::string> g_mouse;
+
+// Takes the addresses the window hands to the desktop's browser.
+class Browser : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
 
 }  // namespace
 
@@ -348,6 +362,82 @@ private slots:
         QTest::mousePress(picture, Qt::LeftButton, {}, picture->rect().center());
         QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(-5, -5));
         QCOMPARE(g_mouse, (std::vector<std::string>{"down imgUpdate", "up imgUpdate"}));
+    }
+
+    void theUpdatePictureRunsTheWizardWhichTheUserCancels() {
+        Program p;
+        kw::test::LocalHttpServer server;
+        kw::test::LocalHttpServer::Route waiting;
+        waiting.hang = true;
+        server.route("/kw/update.inf", waiting);
+        QTemporaryDir dir;
+        p.platform.setUpdateSettings([&] {
+            kw::UpdateSettings s;
+            s.server = server.folder().toStdString();
+            s.localVersion = "16.0.1.1";
+            s.log = dir.filePath(QStringLiteral("WUPDATE.LOG")).toStdString();
+            return s;
+        });
+        // While the wizard looks for the manifest the user presses Cancel.
+        kw::gui::UpdateWizard* seen = nullptr;
+        kw::gui::UpdateWizard::Stage stageSeen{};
+        QTimer poll;
+        QElapsedTimer clock;
+        clock.start();
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* wizard = qobject_cast<kw::gui::UpdateWizard*>(QApplication::activeModalWidget());
+            if (wizard && server.requests().size() == 1) {
+                seen = wizard;
+                stageSeen = wizard->stage();
+                QTest::mouseClick(wizard->cancelButton(), Qt::LeftButton);
+                poll.stop();
+            } else if (clock.elapsed() > 15000 && QApplication::activeModalWidget()) {
+                QApplication::activeModalWidget()->close();
+            }
+        });
+        poll.start(10);
+        QWidget* update = p.widget("imgUpdate");
+        QTest::mouseClick(update, Qt::LeftButton, {}, update->rect().center());
+        QVERIFY(seen);
+        QCOMPARE(stageSeen, kw::gui::UpdateWizard::Stage::Checking);
+        QVERIFY(!QApplication::activeModalWidget());
+        // Pressed 69, released 67, and the click shows 69 again.
+        QCOMPARE(p.control("imgOsnova").listIndex, 69);
+        QFile log(dir.filePath(QStringLiteral("WUPDATE.LOG")));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().contains("Cancelled by the user"));
+    }
+
+    void headerLabelsHelpTogglesAndLinksWork() {
+        Program p;
+        QWidget* penalty = p.widget("LMDLabel38");
+        QTest::mouseClick(penalty, Qt::LeftButton, {}, penalty->rect().center());
+        QCOMPARE(p.window.pages()->stack()->currentIndex(), 6);
+
+        // Toggled off, the help text's card is gone with it: no empty box.
+        p.openPage(5);
+        for (QAbstractButton* tab : p.window.findChildren<QAbstractButton*>())
+            if (tab->text() == QStringLiteral("DYNAMIC FINISHING"))
+                QTest::mouseClick(tab, Qt::LeftButton);
+        QWidget* button = p.widget("LMDSpeedButton6");
+        QVERIFY(button->isVisible());
+        QWidget* card = p.widget("SyntaxMemo2")->parentWidget();
+        QVERIFY(!card->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(p.control("SyntaxMemo2").visible);
+        QVERIFY(card->isVisible());
+        QVERIFY(p.widget<QPlainTextEdit>("SyntaxMemo2")
+                    ->toPlainText()
+                    .startsWith(QStringLiteral(" How it works  \n")));
+
+        Browser browser;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+        p.openPage(11);
+        QTest::mouseClick(p.widget<QAbstractButton>("cySkinButton13"), Qt::LeftButton);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(
+            browser.opened,
+            QList<QUrl>{QUrl(QStringLiteral("https://kickwright.example/tutorials/celebrations"))});
     }
 
     void celebrationsGenerateCopiesAnnouncesAndMinimises() {

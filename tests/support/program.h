@@ -10,7 +10,7 @@
 
 #include "platform/recording_platform.h"
 #include "program/session.h"
-#include "support/files.h"
+#include "support/temp_files.h"
 
 namespace kw::test {
 

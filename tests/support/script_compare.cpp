@@ -6,8 +6,22 @@
 #include <stdexcept>
 
 #include "platform/recording_platform.h"
+#include "text/text.h"
 
 namespace kw::test {
+
+std::string W(std::string_view text, std::size_t width) { return text::Pad(text, width); }
+
+Lines Join(std::initializer_list<Lines> parts) {
+    Lines all;
+    for (const Lines& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+std::ptrdiff_t IndexOf(const Lines& lines, std::string_view line) {
+    auto it = std::find(lines.begin(), lines.end(), line);
+    return it == lines.end() ? -1 : it - lines.begin();
+}
 
 std::string Visible(std::string_view line) {
     std::string out = "\"";

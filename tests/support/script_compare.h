@@ -5,11 +5,24 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kw::test {
+
+using Lines = std::vector<std::string>;
+
+// An expected line padded with blanks to its width.
+std::string W(std::string_view text, std::size_t width);
+
+// The parts one after the other.
+Lines Join(std::initializer_list<Lines> parts);
+
+// The position of the first line equal to `line`, or -1.
+std::ptrdiff_t IndexOf(const Lines& lines, std::string_view line);
 
 // The line with each blank shown as "·" and each tab as "→", between quotes.
 std::string Visible(std::string_view line);

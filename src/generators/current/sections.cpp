@@ -2,55 +2,13 @@
 
 #include <algorithm>
 
+#include "blocks/finishing.h"
+
 namespace kw::current {
 
-using script::Blanks;
-using script::Rule;
 using script::Writer;
-
-namespace {
-
-constexpr int kLastSkillId = 49;
-
-void Put(Writer& out, const Line& line) { out.line(line.text, line.width); }
-
-// The colour combo's index, a combo with no selection counting as its first colour.
-std::int32_t ColourIndex(const Model& model, std::string_view combo) {
-    return std::max<std::int32_t>(model.itemIndex(combo), 0);
-}
-
-}  // namespace
-
-// --- reading the choices ---------------------------------------------------------------------
-
-bool On(const Model& model, std::string_view led) { return model.ledValue(led); }
-
-bool Checked(const Model& model, std::string_view box) { return model.checked(box); }
-
-const std::string& Button(const Model& model, std::string_view combo) {
-    return model.selectedText(combo);
-}
-
-const std::string& Text(const Model& model, std::string_view edit) { return model.text(edit); }
-
-std::int32_t SkillId(const Model& model, std::string_view combo) { return model.itemIndex(combo); }
-
-const std::string& ColourStatement(const Model& model, std::string_view combo) {
-    return model.item("ListBox2", ColourIndex(model, combo));
-}
-
-const std::string& ColourName(const Model& model, std::string_view combo) {
-    return model.item(combo, ColourIndex(model, combo));
-}
-
-// --- K ---------------------------------------------------------------------------------------
-
-void MarkSkills(Model& model, std::initializer_list<std::string_view> skillCombos) {
-    for (std::string_view combo : skillCombos) {
-        const std::int32_t id = SkillId(model, combo);
-        if (id >= 1 && id <= kLastSkillId) model.tables().markUsed(id);
-    }
-}
+using text::Blanks;
+using text::Rule;
 
 // --- D1 to D7 --------------------------------------------------------------------------------
 
@@ -76,7 +34,7 @@ struct CelebrationDirection {
     std::string_view led;
     std::string_view definePrefix;
     std::string_view defineComment;
-    Line test;
+    Ln test;
 };
 const std::array<CelebrationDirection, 4>& CelebrationDirections() {
     static const std::array<CelebrationDirection, 4> directions = {{
@@ -176,7 +134,7 @@ void WriteVmSpeed(Model& model, Writer& out) {
     if (!On(model, "led_VMSpeed")) return;
     // One line per item of RGrVMSpeed ("Default.", "8 ms.", "6 ms", "4 ms.", "2 ms.", "1 ms."),
     // each the line of the rate the item names.
-    static const std::array<Line, 6> kRates = {{
+    static const std::array<Ln, 6> kRates = {{
         {" vm_tctrl(0); // Run the VM every 10 ms - Default", 50},
         {" vm_tctrl(-2); // Run the VM every 8 ms - VBOX ONE", 51},
         {" vm_tctrl(-4); // Run the VM every 6 ms", 0},
@@ -185,7 +143,7 @@ void WriteVmSpeed(Model& model, Writer& out) {
         {" vm_tctrl(-9); // Run the VM every 1 ms - PC", 45},
     }};
     const std::int32_t item = model.itemIndex("RGrVMSpeed");
-    if (item >= 0 && item < static_cast<std::int32_t>(kRates.size())) Put(out, kRates[item]);
+    if (item >= 0 && item < static_cast<std::int32_t>(kRates.size())) out.line(kRates[item]);
 }
 
 void WriteFullPower(Model& model, Writer& out) {
@@ -232,7 +190,7 @@ void WriteCelebrations(Model& model, Writer& out, const CelebrationsOptions& opt
         const std::array<std::int32_t, 4> step =
             hasStep ? tables.celebrationSteps[static_cast<std::size_t>(row)]
                     : std::array<std::int32_t, 4>{};
-        Put(out, direction.test);
+        out.line(direction.test);
         out.line("\t            sub_cmd =   " + std::to_string(step[0]) + ";" + Blanks(15));
         out.line("\t            Btn_ID  =   " + std::to_string(step[1]) + ";" + Blanks(14));
         out.line("\t            btn_val =   " + std::to_string(step[2]) + ";" + Blanks(14));
@@ -261,7 +219,7 @@ void WriteBridge(Model& model, Writer& out, const BridgeOptions& options) {
     if (!On(model, "ledBridge")) return;
     if (On(model, "ledBridgeSkillSprintBtn")) {
         out.line(Blanks(6) + Rule('/', 57));
-        Put(out, options.doubleClickComment);
+        out.line(options.doubleClickComment);
         out.line("       if (event_press(SprintBtn) && !tap) {", 50);
         out.line("                   combo_run(ONE_TAP);", 56);
         out.line("       // Second tap", 56);
@@ -368,7 +326,7 @@ void WriteTimedFinesse(Model& model, Writer& out, const TimedFinesseOptions& opt
     }
     if (On(model, "led_UseDefault")) {
         heading();
-        Put(out, options.defaultStart);
+        out.line(options.defaultStart);
         out.line("\t      if(event_press(ShotBtn) ){", 34);
         out.line("\t\t        combo_run(Timed_Finesse_Finish );", 44);
         out.line("\t      }", 9);
@@ -389,10 +347,14 @@ void WriteFinessePowerRestriction(Model& model, Writer& out) {
     out.line("   }", 86);
 }
 
+namespace {
+
 bool FreeKickColoursInUse(const Model& model) {
     return On(model, "led_AddFK") && On(model, "led_FKColor");
 }
 
+// The penalty colours count only together with the penalty mod: onoff_penalty exists in the
+// script only while led_Penalty is on, so with the mod off the free-kick rows apply.
 bool PenaltyColoursInUse(const Model& model) {
     return On(model, "led_Penalty") && On(model, "led_PenaltyColor");
 }
@@ -402,26 +364,69 @@ void WriteLedColorHeading(Writer& out) {
     out.line("   // LED color indication", 37);
 }
 
-// The rows test the penalty colour only together with the penalty mod: onoff_penalty exists in
-// the script only while led_Penalty is on, so with the mod off the free-kick row applies.
-void WriteLedColorIndication(Model& model, Writer& out) {
-    if (!FreeKickColoursInUse(model) && !PenaltyColoursInUse(model)) return;
+// The right-stick colour lines that rows D to F write before their last line.
+void WriteRightStickColourLines(Model& model, Writer& out, const std::string& rsOn) {
+    if (On(model, "ledOnOff")) out.line("   else if(OnOffMods)" + rsOn);
+    if (On(model, "ledModifier"))
+        out.line("   else if(get_val(" + Button(model, "Z17_CtrInput31") + ")) " + rsOn);
+}
+
+}  // namespace
+
+void WriteLedColorIndication(Model& model, Writer& out, const LedColourOptions& options) {
+    const bool fkColours = FreeKickColoursInUse(model);
+    const bool penaltyColours = PenaltyColoursInUse(model);
+    const bool rightStick = options.rightStickColour && On(model, "led_RSSkillsColor");
+    if (!fkColours && !penaltyColours) {
+        if (!rightStick) return;
+        // The right-stick colour alone: a heading and a line for each mode that has a colour.
+        const std::string& rsOn = ColourStatement(model, "RS_ON");
+        if (On(model, "ledOnOff")) {
+            WriteLedColorHeading(out);
+            out.line("   if(OnOffMods)        " + rsOn);
+        }
+        if (On(model, "ledModifier")) {
+            WriteLedColorHeading(out);
+            out.line("   if(get_val(" + Button(model, "Z17_CtrInput31") + ")) " + rsOn);
+        }
+        return;
+    }
     const bool addFk = On(model, "led_AddFK");
     const bool fkColor = On(model, "led_FKColor");
-    const bool penaltyColor = PenaltyColoursInUse(model);
-    if (addFk && fkColor && !penaltyColor) {  // row A
+    if (!rightStick) {
+        if (addFk && fkColor && !penaltyColours) {  // row A
+            WriteLedColorHeading(out);
+            out.line("   if(onoff_FK) " + ColourStatement(model, "FK_ON"));
+            out.line("   else         " + ColourStatement(model, "FK_OFF"));
+        } else if (penaltyColours && !fkColor) {  // row B
+            WriteLedColorHeading(out);
+            out.line("   if(onoff_penalty)   " + ColourStatement(model, "Penalty_ON"));
+            out.line("   else        " + ColourStatement(model, "Penalty_OFF"));
+        } else if (penaltyColours && addFk && fkColor) {  // row C
+            WriteLedColorHeading(out);
+            out.line("   if(onoff_FK)        " + ColourStatement(model, "FK_ON"));
+            out.line("   else if(onoff_penalty)   " + ColourStatement(model, "Penalty_ON"));
+            out.line("   else        " + ColourStatement(model, "FK_OFF"));
+        }
+        return;
+    }
+    const std::string& rsOn = ColourStatement(model, "RS_ON");
+    if (addFk && fkColor && !penaltyColours) {  // row D
         WriteLedColorHeading(out);
-        out.line("   if(onoff_FK) " + ColourStatement(model, "FK_ON"));
-        out.line("   else         " + ColourStatement(model, "FK_OFF"));
-    } else if (penaltyColor && !fkColor) {  // row B
+        out.line("   if(onoff_FK)      " + ColourStatement(model, "FK_ON"));
+        WriteRightStickColourLines(model, out, rsOn);
+        out.line("   else              " + ColourStatement(model, "FK_OFF"));
+    } else if (penaltyColours && !fkColor) {  // row E
         WriteLedColorHeading(out);
         out.line("   if(onoff_penalty)   " + ColourStatement(model, "Penalty_ON"));
-        out.line("   else        " + ColourStatement(model, "Penalty_OFF"));
-    } else if (penaltyColor && addFk && fkColor) {  // row C
+        WriteRightStickColourLines(model, out, rsOn);
+        out.line("   else              " + ColourStatement(model, "FK_OFF"));
+    } else if (penaltyColours && addFk && fkColor) {  // row F
         WriteLedColorHeading(out);
         out.line("   if(onoff_FK)        " + ColourStatement(model, "FK_ON"));
         out.line("   else if(onoff_penalty)   " + ColourStatement(model, "Penalty_ON"));
-        out.line("   else        " + ColourStatement(model, "FK_OFF"));
+        WriteRightStickColourLines(model, out, rsOn);
+        out.line("   else              " + ColourStatement(model, "FK_OFF"));
     }
 }
 
@@ -443,13 +448,13 @@ void WritePenaltyToggle(Model& model, Writer& out) {
 
 void WriteFreeKickToggle(Model& model, Writer& out, const FreeKickOptions& options) {
     if (!On(model, "led_AddFK")) return;
-    for (const Line& line : options.opening) Put(out, line);
+    out.rows(options.opening);
     out.line("        if(event_press(PS4_SHARE)){", 48);
     out.line("            onoff_FK = !onoff_FK;", 48);
     out.line("        }", 48);
     out.line("       set_val(PS4_SHARE,0);", 48);
     out.line("    }", 48);
-    Put(out, options.toggle);
+    out.line(options.toggle);
     out.line(Blanks(4) + "//" + Rule('-', 41), 48);
 }
 
@@ -492,7 +497,7 @@ void WriteShotPowerSwitch(Model& model, Writer& out, const ShotPowerSwitchOption
                  Blanks(options.releaseTrailing));
     }
     if (options.blankAfterRelease) out.blanks(63);
-    Put(out, options.close);
+    out.line(options.close);
     out.blanks(89);
     if (options.restriction) WriteShotPowerRestriction(out, options.restrictionForm);
 }
@@ -526,7 +531,7 @@ void WriteZone(Model&, Writer& out, const ZoneOptions& options) {
 }
 
 void WriteStartSensitivity(Model& model, Writer& out) {
-    if (model.tables().usedSkills[46] != 46) return;
+    if (!Used(model, 46)) return;
     out.line("      if(start){", 41);
     out.line("      \t\tsensitivity(PS4_LX,NOT_USE,90);", 40);
     out.line("      \t\tsensitivity(PS4_LY,NOT_USE,90);", 40);
@@ -537,7 +542,7 @@ void WriteExtraButtons(Model& model, Writer& out, ExtraButtonsForm form) {
     // Skill id 0 stands for a blank line (48) of the one-way form.
     struct ExtraButton {
         int id;
-        Line line;
+        Ln line;
     };
     static const std::array<ExtraButton, 13> kStandard = {{
         {3,
@@ -572,19 +577,17 @@ void WriteExtraButtons(Model& model, Writer& out, ExtraButtonsForm form) {
          {"      if(ACTIVE == FAKE_DRAG_BACK_SKILL && combo_running(FAKE_DRAG_BACK)){set_val(PlayerRun,100);"
           "set_val(FinesseShot,100);}"}},
     }};
-    static const Line kThreeTouchRouletteL2 = {
+    static const Ln kThreeTouchRouletteL2 = {
         "      if(ACTIVE == THREE_TOUCH_ROULETTE_SKILL && combo_running(TORNADO_SPIN)) set_val(PaceCtrol,100);// + L2"};
-    static const Line kDragBackSombrero = {
+    static const Ln kDragBackSombrero = {
         "      if(ACTIVE == DRAG_BACK_SOMBRERO_SKILL && combo_running(DRAG_BACK)){ set_val(FinesseShot,100); "
         "set_val(PlayerRun,100);}// L1 + R1"};
-    static const Line kDragBackUniversal = {
+    static const Ln kDragBackUniversal = {
         "      if(ACTIVE == DRAG_BACK_UNIVERSAL_SKILL && combo_running(DRAG_BACK)){ set_val(FinesseShot,100); "
         "set_val(PlayerRun,100);}// L1 + R1"};
 
-    const Tables& tables = model.tables();
-    auto used = [&tables](int id) { return tables.usedSkills[static_cast<std::size_t>(id)] == id; };
-    auto write = [&](int id, const Line& line) {
-        if (used(id)) Put(out, line);
+    auto write = [&](int id, const Ln& line) {
+        if (Used(model, id)) out.line(line);
     };
 
     out.blanks(48);
@@ -602,6 +605,12 @@ void WriteExtraButtons(Model& model, Writer& out, ExtraButtonsForm form) {
             write(button.id, button.line);
         if (form == ExtraButtonsForm::OneWay && button.id == 3) out.blanks(48);
     }
+}
+
+void WriteFinishingMains(Model& model, Writer& out, const FinishingMainsOptions& options) {
+    if (On(model, "led_UltimateFinishing")) blocks::EmitUltimateFinishingMain(model, out);
+    if (On(model, "led_DynamicFinishing")) blocks::EmitDynamicFinishingMain(model, out);
+    if (options.passLimits) blocks::EmitPassLimitsMain(model, out);
 }
 
 void WriteMainClosing(Model&, Writer& out, const MainClosingOptions& options) {

@@ -13,36 +13,13 @@
 #include <string_view>
 #include <vector>
 
+#include "blocks/choices.h"
 #include "blocks/writer.h"
 #include "model/model.h"
 
 namespace kw::current {
 
-// One fixed script line: its text and its full width (0: no trailing blanks).
-struct Line {
-    std::string text;
-    std::size_t width = 0;
-};
-
-// --- reading the choices ---------------------------------------------------------------------
-// An LED switch is on.
-bool On(const Model& model, std::string_view led);
-// A check box is checked.
-bool Checked(const Model& model, std::string_view box);
-// The selected item text of a button combo (a list-index error when it has no selection).
-const std::string& Button(const Model& model, std::string_view combo);
-// An edit's text as typed.
-const std::string& Text(const Model& model, std::string_view edit);
-// The skill id chosen in a skill combo (its ItemIndex; 0 none, -1 no selection).
-std::int32_t SkillId(const Model& model, std::string_view combo);
-// The colour statement (ListBox2 line) and the colour name of a colour combo; a combo with no
-// selection reads as its first colour.
-const std::string& ColourStatement(const Model& model, std::string_view combo);
-const std::string& ColourName(const Model& model, std::string_view combo);
-
-// --- K: skill marking ------------------------------------------------------------------------
-// Marks in UsedSkills every id 1 to 49 that one of the skill combos holds.
-void MarkSkills(Model& model, std::initializer_list<std::string_view> skillCombos);
+using script::Ln;
 
 // --- declarations ----------------------------------------------------------------------------
 struct DeclarationsOptions {
@@ -104,7 +81,7 @@ struct CelebrationsOptions {
 void WriteCelebrations(Model& model, script::Writer& out, const CelebrationsOptions& options = {});
 
 struct BridgeOptions {
-    Line doubleClickComment = {"      //   double click : Sprint Button", 40};
+    Ln doubleClickComment = {"      //   double click : Sprint Button", 40};
     std::size_t secondTapBlank = 58;
     std::string runLine = "                  right_on = 0; combo_run(BRIDGE_DRIBBLE);";
 };
@@ -132,21 +109,24 @@ void WriteTimedFinish(Model& model, script::Writer& out, const TimedFinishOption
 
 struct TimedFinesseOptions {
     // The Elite use-modifiers script refuses the default start while PaceCtrol is held.
-    Line defaultStart = {"    if(get_val(FinesseShot)){", 30};
+    Ln defaultStart = {"    if(get_val(FinesseShot)){", 30};
 };
 // M11 timed finesse finish.
 void WriteTimedFinesse(Model& model, script::Writer& out, const TimedFinesseOptions& options = {});
 // M12 finesse power restriction.
 void WriteFinessePowerRestriction(Model& model, script::Writer& out);
 
-// M13 LED colour indication, rows A to C. The penalty colours count only while the penalty
-// mod (led_Penalty) is on, since only then does the script declare onoff_penalty.
-void WriteLedColorIndication(Model& model, script::Writer& out);
-// The two heading lines of M13.
-void WriteLedColorHeading(script::Writer& out);
-// Whether the free-kick / penalty colours are in use.
-bool FreeKickColoursInUse(const Model& model);
-bool PenaltyColoursInUse(const Model& model);
+struct LedColourOptions {
+    // The right-stick script adds its own colour RS_ON while led_RSSkillsColor is on: rows D to F
+    // in place of A to C, and the right-stick lines alone when neither the free-kick nor the
+    // penalty colours are in use.
+    bool rightStickColour = false;
+};
+// M13 LED colour indication, rows A to C (D to F with the right-stick colour). The penalty
+// colours count only while the penalty mod (led_Penalty) is on, since only then does the script
+// declare onoff_penalty.
+void WriteLedColorIndication(Model& model, script::Writer& out,
+                             const LedColourOptions& options = {});
 
 // M14 penalty toggle.
 void WritePenaltyToggle(Model& model, script::Writer& out);
@@ -154,11 +134,11 @@ void WritePenaltyToggle(Model& model, script::Writer& out);
 struct FreeKickOptions {
     // Lines 1 to 4 (a rule, two comments, the hold test); generators with their own
     // indentation give their lines here.
-    std::vector<Line> opening = {{"\t//" + script::Rule('-', 41), 46},
-                                 {"\t// ON / OFF FREE KICK MODE", 46},
-                                 {"\t// hold L1/LB and press SHARE/VIEW", 46},
-                                 {"\tif(get_val(PS4_L1)){", 47}};
-    Line toggle = {"    if(onoff_FK){ f_FREE_KICK ();  }", 49};  // line 10
+    std::vector<Ln> opening = {{"\t//" + text::Rule('-', 41), 46},
+                               {"\t// ON / OFF FREE KICK MODE", 46},
+                               {"\t// hold L1/LB and press SHARE/VIEW", 46},
+                               {"\tif(get_val(PS4_L1)){", 47}};
+    Ln toggle = {"    if(onoff_FK){ f_FREE_KICK ();  }", 49};  // line 10
 };
 // M15 free-kick mode toggle.
 void WriteFreeKickToggle(Model& model, script::Writer& out, const FreeKickOptions& options = {});
@@ -182,7 +162,7 @@ struct ShotPowerSwitchOptions {
     std::size_t releaseLeading = 20;
     std::size_t releaseTrailing = 2;
     bool blankAfterRelease = true;  // line 7
-    Line close = {"      }", 89};   // line 8
+    Ln close = {"      }", 89};     // line 8
     bool restriction = true;        // lines 10 to 15
     ShotPowerRestrictionOptions restrictionForm;
 };
@@ -213,6 +193,14 @@ enum class ExtraButtonsForm {
 // M20 the blank line and the extra-button lines of the used skills.
 void WriteExtraButtons(Model& model, script::Writer& out,
                        ExtraButtonsForm form = ExtraButtonsForm::Standard);
+
+struct FinishingMainsOptions {
+    bool passLimits = true;  // the Elite use-modifiers and switch-buttons scripts have none
+};
+// U, Y and P: the ultimate-finishing main part when led_UltimateFinishing is on, the dynamic one
+// when led_DynamicFinishing is on, and the pass-limit main part (it tests its own switches).
+void WriteFinishingMains(Model& model, script::Writer& out,
+                         const FinishingMainsOptions& options = {});
 
 struct MainClosingOptions {
     bool closesSkillsBlock = false;  // the one-way script closes its all-skills block here

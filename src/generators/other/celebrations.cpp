@@ -8,12 +8,12 @@
 namespace kw {
 namespace {
 
-using script::Blanks;
-using script::Cat;
-using script::Pad;
-using script::Rule;
-using script::Tabs;
 using script::Writer;
+using text::Blanks;
+using text::Cat;
+using text::Pad;
+using text::Rule;
+using text::Tabs;
 
 // The script's own notice box, 15 lines: "/" and 94 asterisks and a blank (96 characters), the
 // 13 body lines of 96 characters, then 95 asterisks and "/ " (97 characters).

@@ -1,0 +1,27 @@
+// The benchmarks' one application object, made on first use on the offscreen platform unless
+// another platform is chosen; the time its construction took is kept for the report.
+#pragma once
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+namespace kw::bench {
+
+inline double g_applicationMs = 0;
+
+inline QApplication& Application() {
+    static int argc = 1;
+    static char name[] = "kickwright_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        QElapsedTimer timer;
+        timer.start();
+        auto* a = new QApplication(argc, argv);
+        g_applicationMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        return a;
+    }();
+    return *app;
+}
+
+}  // namespace kw::bench

@@ -1,0 +1,153 @@
+// Every generate command end to end, one table row each: the click dispatched to its handler, the
+// whole script written, handed to a platform that only keeps the text (or left in its script
+// view), announced and minimised. Beside each command, the floors it is measured against: the
+// same text handed to that platform once, a plain copy of the bytes, and QClipboard::setText of
+// the same text on the application's (offscreen) platform.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bench_app.h"
+#include "bench_platforms.h"
+#include "blocks/writer.h"
+#include "program/session.h"
+
+namespace {
+
+using kw::bench::QuietPlatform;
+
+struct GenerateCase {
+    std::string name;     // the benchmark's name
+    std::string control;  // the generate control that is clicked
+    std::string view;     // the script view the script is written into; "" the clipboard
+    // Sets the choices after start-up; none leaves the tab as start-up leaves it.
+    std::function<void(kw::Model&)> choose = {};
+};
+
+// Every option, skill and extra button of the right-stick tab switched on.
+void RightStickEverythingOn(kw::Model& m) {
+    for (const char* led : {"led_AddCelebrations",
+                            "led_AddCel1",
+                            "led_AddCel2",
+                            "led_AddCel3",
+                            "led_AddCel4",
+                            "led_DrivenShot",
+                            "led_TwoScripts",
+                            "led_VMSpeed",
+                            "ledFullPower",
+                            "ledChipShoot",
+                            "ledBridge",
+                            "ledDefense",
+                            "ledSprintFaster",
+                            "ledOpenUpMOD",
+                            "led_TimedFinish",
+                            "led_TimedFinesse",
+                            "led_FinessePowRestr",
+                            "led_AddFK",
+                            "led_FKColor",
+                            "led_Penalty",
+                            "led_PenaltyColor",
+                            "led_UltimateFinishing",
+                            "led_DynamicFinishing",
+                            "ledGroundPass",
+                            "ledTroughPass",
+                            "ledLobPass",
+                            "led_LeftStickSens",
+                            "ledDisableModifier",
+                            "led_RSSkillsColor",
+                            "led_DisableRSBtn",
+                            "ledDisableSkillBtn"})
+        m.setLedValue(led, true);
+    m.at("ChBox_AddPowerShot").checked = true;
+    m.at("ChckBoxAddInstantSkills").checked = true;
+    const std::pair<const char*, int> skills[] = {
+        {"RS_Skill1", 3},  {"RS_Skill2", 23}, {"RS_Skill3", 36}, {"RS_Skill4", 46},
+        {"RS_Skill5", 32}, {"RS_Skill6", 38}, {"Skill_1_L", 16}, {"Skill_1_R", 21},
+        {"Skill_2", 24},   {"Skill_3", 31},   {"Skill_4", 6}};
+    for (const auto& [combo, id] : skills) m.at(combo).itemIndex = id;
+}
+
+const std::vector<GenerateCase>& Cases() {
+    static const std::vector<GenerateCase> cases = {
+        {"RightStick", "btn_RightStick", ""},
+        {"RightStickEverythingOn", "btn_RightStick", "", RightStickEverythingOn},
+        {"Celebrations", "led_Celebrations", ""},
+    };
+    return cases;
+}
+
+// The program after start-up with the row's choices, on a platform that only keeps the text.
+struct Program {
+    explicit Program(const GenerateCase& row) : row(row) {
+        session.startUp();
+        if (row.choose) row.choose(session.model());
+    }
+    // The command's script: what reached the clipboard, or what its view holds.
+    std::string script() {
+        session.click(button);
+        return row.view.empty() ? platform.clipboard
+                                : kw::text::JoinCrLf(session.model().at(row.view).items);
+    }
+    const GenerateCase& row;
+    QuietPlatform platform;
+    kw::Session session{platform};
+    kw::Control& button = session.model().at(row.control);
+};
+
+void Command(benchmark::State& state, const GenerateCase& row) {
+    Program p(row);
+    const std::size_t bytes = p.script().size();
+    for (auto _ : state) {
+        p.session.click(p.button);
+        benchmark::DoNotOptimize(p.platform.clipboard.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(bytes));
+    state.counters["script_bytes"] = static_cast<double>(bytes);
+}
+
+// The same text handed to the platform that only keeps it, once per iteration.
+void KeepText(benchmark::State& state, const GenerateCase& row) {
+    Program p(row);
+    const std::string text = p.script();
+    for (auto _ : state) {
+        p.platform.setClipboardText(text);
+        benchmark::DoNotOptimize(p.platform.clipboard.data());
+    }
+}
+
+void CopyBytes(benchmark::State& state, const GenerateCase& row) {
+    Program p(row);
+    kw::bench::CopyTextLoop(state, p.script());
+}
+
+// The same text put on the real clipboard of the application's platform.
+void QClipboardSetText(benchmark::State& state, const GenerateCase& row) {
+    kw::bench::Application();
+    Program p(row);
+    const std::string text = p.script();
+    QClipboard* clipboard = QApplication::clipboard();
+    for (auto _ : state) {
+        clipboard->setText(QString::fromStdString(text));
+        benchmark::ClobberMemory();
+    }
+}
+
+const bool kRegistered = [] {
+    for (const GenerateCase& row : Cases()) {
+        benchmark::RegisterBenchmark(("Command/" + row.name).c_str(), Command, row);
+        benchmark::RegisterBenchmark(("KeepText/" + row.name).c_str(), KeepText, row);
+        benchmark::RegisterBenchmark(("CopyBytes/" + row.name).c_str(), CopyBytes, row);
+        benchmark::RegisterBenchmark(("QClipboardSetText/" + row.name).c_str(), QClipboardSetText,
+                                     row);
+    }
+    return true;
+}();
+
+}  // namespace

@@ -1,0 +1,35 @@
+// Reading the user's choices for a script: the one set of readers that every emitter and
+// generator uses. They live in the model's namespace, so a call such as On(model, "ledBridge")
+// finds them from any script-writing namespace.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "model/model.h"
+
+namespace kw {
+
+// An LED switch is on.
+bool On(const Model& model, std::string_view led);
+// A check box is checked.
+bool Checked(const Model& model, std::string_view box);
+// The selected item text of a button combo (a list-index error when it has no selection).
+const std::string& Button(const Model& model, std::string_view combo);
+// An edit's text as typed.
+const std::string& Text(const Model& model, std::string_view edit);
+// The skill id chosen in a skill combo (its ItemIndex; 0 none, -1 no selection).
+std::int32_t SkillId(const Model& model, std::string_view combo);
+// Skill id 1..60 is marked in UsedSkills.
+bool Used(const Model& model, std::int32_t skillId);
+// The colour statement (ListBox2 line) and the colour name of a colour combo; a combo with no
+// selection reads as its first colour.
+const std::string& ColourStatement(const Model& model, std::string_view combo);
+const std::string& ColourName(const Model& model, std::string_view combo);
+
+// Marks in UsedSkills every id 1 to 49 that one of the skill combos holds.
+void MarkSkills(Model& model, std::initializer_list<std::string_view> skillCombos);
+
+}  // namespace kw

@@ -1,0 +1,45 @@
+// The right-stick skills block: skill moves on flicks of the right stick in one of three modes
+// (while a modifier is held, switched on and off by a double tap, always), and two extra buttons
+// with a skill each. The right-stick script writes it, and the Elite only-paddles script writes
+// its own copy of it when the right-stick skills are combined with the paddles; the copy's
+// differences are the fields of the options, whose defaults are the right-stick script's form.
+#pragma once
+
+#include <cstddef>
+
+#include "blocks/choices.h"
+#include "blocks/writer.h"
+#include "model/model.h"
+
+namespace kw::current {
+
+// Which text the four flick groups carry: the right-stick script's, or the Elite copy's (its
+// flag, side and statement lines are indented differently).
+enum class FlickText { RightStick, ElitePaddles };
+
+struct RightStickBlockOptions {
+    FlickText flicks = FlickText::RightStick;
+    // The right-stick script puts the instant-skill slots inside the modifier mode and after the
+    // always-on mode when ChckBoxAddInstantSkills is checked; the Elite copy has none.
+    bool instantSkills = true;
+    // The closing line of the always-on mode; the Elite copy closes it as the other modes.
+    script::Ln alwaysOnClosing = {"    }// end of ALWAYS ON", 26};
+};
+
+// The block of the first mode switch that is on (ledModifier, ledOnOff, ledAlwaysON); nothing
+// when none is on.
+void WriteRightStickBlock(Model& model, script::Writer& out,
+                          const RightStickBlockOptions& options = {});
+
+struct StickExtraButtonsOptions {
+    // The Elite copy writes the double-tap lines of the first extra button in the form of the
+    // second one.
+    bool firstDoubleTapInSecondForm = false;
+};
+
+// The extra buttons Z17_CtrInput24 (skill RS_Skill5) and Z17_CtrInput36 (skill RS_Skill6), each
+// in its double-tap and one-tap forms and with its release line, as their switches say.
+void WriteStickExtraButtons(Model& model, script::Writer& out,
+                            const StickExtraButtonsOptions& options = {});
+
+}  // namespace kw::current

@@ -1,0 +1,106 @@
+// The window's small commands: the list copy menu, the header bar's page labels and picture
+// buttons, the help toggles, the web links and the update command.
+#include <string>
+
+#include "data/layout.h"
+#include "program/session.h"
+#include "program/web_settings.h"
+
+namespace kw {
+
+namespace {
+
+// --- list copy menu ---------------------------------------------------------------------------
+
+constexpr std::string_view kListCopyMenu = "PopupMenu1";
+
+// The list the copy menu was opened on; none when the last right click was elsewhere.
+const Control* CopyMenuList(Session& session) {
+    const Control* list = session.popupComponent();
+    if (!list || list->kind != Kind::TextList || !EqualsNoCase(list->popupMenu, kListCopyMenu))
+        return nullptr;
+    return list;
+}
+
+// --- header bar -------------------------------------------------------------------------------
+
+// imgOsnova's pictures: at rest, and with the forum, update or donation button pressed.
+constexpr std::int32_t kBannerRest = 67;
+constexpr std::int32_t kBannerForum = 68;
+constexpr std::int32_t kBannerUpdate = 69;
+constexpr std::int32_t kBannerDonation = 70;
+
+void Banner(Session& session, std::int32_t picture) {
+    session.model().at("imgOsnova").listIndex = picture;
+}
+
+void OpenPage(Session& session, std::int32_t page) {
+    session.model().at(data::kPageControl).itemIndex = page;
+}
+
+constexpr std::int32_t kPenaltiesPage = 6;
+constexpr std::int32_t kButtonLayoutPage = 8;
+constexpr std::int32_t kShotRestrictionPage = 9;
+
+// --- help toggles -----------------------------------------------------------------------------
+
+void Toggle(Session& session, const char* memo) {
+    Control& help = session.model().at(memo);
+    help.visible = !help.visible;
+}
+
+// --- links ------------------------------------------------------------------------------------
+
+// Hands the address to the browser. Only web addresses go: the address is a setting, and another
+// scheme would have the desktop open a file or start a program.
+void OpenLink(Session& session, WebSetting link) {
+    const std::string& url = session.web.get(link);
+    if (IsWebAddress(url)) session.platform().openUrl(url);
+}
+
+}  // namespace
+
+KW_HANDLER(Copy1Click) {
+    if (const Control* list = CopyMenuList(session))
+        session.platform().setClipboardText(list->item(list->itemIndex));
+}
+
+KW_HANDLER(CopyAll1Click) {
+    const Control* list = CopyMenuList(session);
+    if (!list) return;
+    std::string text;
+    for (const std::string& item : list->items) text += item + "\r\n";
+    session.platform().setClipboardText(text);
+}
+
+KW_HANDLER(LMDLabel38Click) { OpenPage(session, kPenaltiesPage); }
+KW_HANDLER(LMDLabel39Click) { OpenPage(session, kShotRestrictionPage); }
+KW_HANDLER(LMDLabel40Click) { OpenPage(session, kShotRestrictionPage); }  // also LMDLabel65
+KW_HANDLER(LMDLabel58Click) { OpenPage(session, kButtonLayoutPage); }
+
+KW_HANDLER(LMDLImage14MouseDown) { Banner(session, kBannerForum); }
+KW_HANDLER(imgUpdateMouseDown) { Banner(session, kBannerUpdate); }
+KW_HANDLER(LMDLImage15MouseDown) { Banner(session, kBannerDonation); }
+KW_HANDLER(LMDLImage14MouseUp) { Banner(session, kBannerRest); }
+KW_HANDLER(imgUpdateMouseUp) { Banner(session, kBannerRest); }  // also LMDLImage15
+
+KW_HANDLER(LMDSpeedButton5Click) { Toggle(session, "SyMemoRead"); }
+KW_HANDLER(LMDSpeedButton6Click) { Toggle(session, "SyntaxMemo2"); }
+
+KW_HANDLER(cySkinButton6Click) { OpenLink(session, WebSetting::Tutorial1); }
+KW_HANDLER(cySkinButton8Click) { OpenLink(session, WebSetting::Tutorial2); }
+KW_HANDLER(cySkinButton9Click) { OpenLink(session, WebSetting::Tutorial3); }
+KW_HANDLER(cySkinButton10Click) { OpenLink(session, WebSetting::Tutorial4); }
+KW_HANDLER(cySkinButton11Click) { OpenLink(session, WebSetting::Tutorial5); }
+KW_HANDLER(cySkinButton12Click) { OpenLink(session, WebSetting::Tutorial6); }
+KW_HANDLER(cySkinButton13Click) { OpenLink(session, WebSetting::Tutorial7); }
+KW_HANDLER(ButtonLayoutClick) { OpenLink(session, WebSetting::Tutorial8); }
+KW_HANDLER(LMDLImage14Click) { OpenLink(session, WebSetting::Forum); }
+KW_HANDLER(LMDLImage15Click) { OpenLink(session, WebSetting::Donation); }
+
+KW_HANDLER(imgUpdateClick) {
+    Banner(session, kBannerUpdate);
+    session.platform().runUpdateWizard();
+}
+
+}  // namespace kw

@@ -1,0 +1,55 @@
+// Building script text so that the code reads like the lines it writes: a text padded to its
+// width, N blanks, a rule of one character, pieces joined, lines joined by CR LF. The data lists,
+// the script blocks and the generators all pad and rule through these.
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kw::text {
+
+// The text followed by blanks up to the width; a longer text is left as it is.
+std::string Pad(std::string_view text, std::size_t width);
+// Blanks up to the width, then the text; a longer text is left as it is.
+std::string PadLeft(std::string_view text, std::size_t width);
+// N blanks.
+std::string Blanks(std::size_t n);
+// One character repeated N times.
+std::string Rule(char c, std::size_t n);
+// N tab characters.
+std::string Tabs(std::size_t n);
+
+namespace detail {
+template <typename N>
+concept Number = std::integral<N> && !std::same_as<N, char> && !std::same_as<N, bool>;
+
+inline std::size_t PieceSize(std::string_view piece) { return piece.size(); }
+template <Number N>
+std::size_t PieceSize(N) {
+    return 20;  // room for any 64-bit number
+}
+inline void AppendPiece(std::string& out, std::string_view piece) { out += piece; }
+template <Number N>
+void AppendPiece(std::string& out, N number) {
+    out += std::to_string(number);
+}
+}  // namespace detail
+
+// Pieces joined with nothing between them; a number piece is written in decimal.
+//   Cat("define D_UP      = ", 1, ";")  ->  "define D_UP      = 1;"
+template <typename... Pieces>
+std::string Cat(const Pieces&... pieces) {
+    std::string out;
+    out.reserve((detail::PieceSize(pieces) + ... + 0));
+    (detail::AppendPiece(out, pieces), ...);
+    return out;
+}
+
+// The lines joined by CR LF, as a select-all-and-copy of a script buffer gives them (no line
+// break after the last line; an empty list gives an empty text).
+std::string JoinCrLf(const std::vector<std::string>& lines);
+
+}  // namespace kw::text

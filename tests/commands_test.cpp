@@ -1,0 +1,69 @@
+// The list copy menu's edges and the help texts; the commands' main roads are in the scenario
+// tests/scenarios/commands.scn.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "platform/recording_platform.h"
+#include "program/session.h"
+#include "support/recorded_session.h"
+
+namespace kw {
+namespace {
+
+class CommandsTest : public ::testing::Test, protected test::RecordedSession {
+protected:
+    CommandsTest() { session_.startUp(); }
+};
+
+TEST_F(CommandsTest, EachListOfTheMenuCopiesItsFocusedItem) {
+    transcript();
+    for (const char* list :
+         {"lst1", "SkillsList_ZOTA18", "LBOneWaySkills", "LMDTextListBox4", "LMDTextListBox1"}) {
+        Control& c = at(list);
+        c.itemIndex = 3;
+        session_.rightClick(c);
+        session_.menu(at("Copy1"));
+        EXPECT_EQ(platform_.clipboard(), c.items[3]) << list;
+        session_.menu(at("CopyAll1"));
+        EXPECT_EQ(SplitCrLf(platform_.clipboard()).size(), c.items.size() + 1) << list;
+    }
+    EXPECT_EQ(platform_.minimiseCount(), 0);
+    EXPECT_EQ(transcript().find("@@ message"), std::string::npos);
+}
+
+TEST_F(CommandsTest, CopyWithNoFocusedItemShowsTheListIndexError) {
+    at("SkillsList_ZOTA18").itemIndex = -1;
+    session_.rightClick(at("SkillsList_ZOTA18"));
+    transcript();
+    session_.menu(at("Copy1"));
+    EXPECT_EQ(transcript(), "@@ message error Kickwright\nList index out of bounds (-1)\n@@ end\n");
+    EXPECT_EQ(platform_.clipboard(), "");
+}
+
+TEST_F(CommandsTest, TheMenuWithoutItsListCopiesNothing) {
+    transcript();
+    session_.menu(at("Copy1"));                  // never opened on a list
+    session_.rightClick(at("LMDTextListBox2"));  // a list without the copy menu
+    session_.menu(at("CopyAll1"));
+    EXPECT_EQ(transcript(), "");
+}
+
+TEST_F(CommandsTest, TheHelpTextsAreOurOwnAndShowOnlyWhileToggledOn) {
+    const Control& ultimate = at("SyMemoRead");
+    const Control& dynamic = at("SyntaxMemo2");
+    EXPECT_EQ(ultimate.items.size(), 19u);
+    EXPECT_EQ(dynamic.items.size(), 14u);
+    EXPECT_EQ(dynamic.items[0], " How it works  ");
+    EXPECT_FALSE(ultimate.visible);
+    EXPECT_FALSE(dynamic.visible);
+    session_.click(at("LMDSpeedButton6"));
+    EXPECT_TRUE(dynamic.visible);
+    EXPECT_FALSE(ultimate.visible);
+    session_.click(at("LMDSpeedButton6"));
+    EXPECT_FALSE(dynamic.visible);
+}
+
+}  // namespace
+}  // namespace kw

@@ -1,0 +1,112 @@
+// A small HTTP/1.1 server on 127.0.0.1 for the update wizard's tests, started and stopped by the
+// test itself: it serves fixed bodies by path, can ask for Basic authentication, can break a
+// transfer off half way and can keep a request waiting forever.
+#pragma once
+
+#include <QHash>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUrl>
+#include <memory>
+
+namespace kw::test {
+
+class LocalHttpServer {
+public:
+    struct Route {
+        QByteArray body;
+        int status = 200;
+        bool breakOff = false;  // send the headers and half the body, then close the connection
+        bool hang = false;      // never answer
+    };
+
+    LocalHttpServer() {
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] { accept(); });
+        server_.listen(QHostAddress::LocalHost, 0);
+    }
+    ~LocalHttpServer() { server_.close(); }
+
+    bool listening() const { return server_.isListening(); }
+    // The folder address the wizard is given.
+    QString folder() const {
+        return QStringLiteral("http://127.0.0.1:%1/kw/").arg(server_.serverPort());
+    }
+    void route(const QByteArray& path, Route r) { routes_[path] = std::move(r); }
+    // Every request must carry these credentials as Basic authentication.
+    void requireLogin(const QByteArray& user, const QByteArray& password) {
+        login_ = "Basic " + (user + ':' + password).toBase64();
+    }
+    // The request lines and headers received, in order.
+    const QList<QByteArray>& requests() const { return requests_; }
+
+private:
+    void accept() {
+        while (QTcpSocket* socket = server_.nextPendingConnection()) {
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                QByteArray& buffer = buffers_[socket];
+                buffer += socket->readAll();
+                const qsizetype end = buffer.indexOf("\r\n\r\n");
+                if (end < 0) return;
+                const QByteArray head = buffer.left(end);
+                buffer.clear();
+                answer(socket, head);
+            });
+            QObject::connect(socket, &QObject::destroyed, &server_,
+                             [this, socket] { buffers_.remove(socket); });
+        }
+    }
+
+    void answer(QTcpSocket* socket, const QByteArray& head) {
+        requests_ << head;
+        const QList<QByteArray> lines = head.split('\n');
+        const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
+        const QByteArray path = requestLine.value(1);
+        QByteArray authorization;
+        for (const QByteArray& line : lines)
+            if (line.toLower().startsWith("authorization:"))
+                authorization = line.mid(line.indexOf(':') + 1).trimmed();
+
+        if (!login_.isEmpty() && authorization != login_) {
+            send(socket, 401, {}, "WWW-Authenticate: Basic realm=\"kickwright updates\"\r\n");
+            return;
+        }
+        auto it = routes_.constFind(path);
+        if (it == routes_.constEnd()) {
+            send(socket, 404, "not found");
+            return;
+        }
+        const Route& r = *it;
+        if (r.hang) return;
+        if (r.breakOff) {
+            socket->write(Headers(r.status, r.body.size(), {}));
+            socket->write(r.body.left(r.body.size() / 2));
+            socket->flush();
+            socket->abort();
+            return;
+        }
+        send(socket, r.status, r.body);
+    }
+
+    static QByteArray Headers(int status, qsizetype length, const QByteArray& extra) {
+        return "HTTP/1.1 " + QByteArray::number(status) +
+               " Status\r\nContent-Length: " + QByteArray::number(length) +
+               "\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n" + extra +
+               "\r\n";
+    }
+
+    void send(QTcpSocket* socket, int status, const QByteArray& body,
+              const QByteArray& extra = {}) {
+        socket->write(Headers(status, body.size(), extra) + body);
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer server_;
+    QHash<QByteArray, Route> routes_;
+    QHash<QTcpSocket*, QByteArray> buffers_;
+    QByteArray login_;
+    QList<QByteArray> requests_;
+};
+
+}  // namespace kw::test

@@ -1,0 +1,36 @@
+// The session's dispatch of a user's row selection in a multi-select text list.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+#include "platform/recording_platform.h"
+#include "program/session.h"
+
+namespace kw {
+namespace {
+
+TEST(SessionTest, ARowSelectionInATextListIsOneUserAction) {
+    std::ostringstream transcript;
+    RecordingPlatform platform(transcript);
+    Session session(platform);
+    int actions = 0;
+    session.afterAction = [&] { ++actions; };
+    Control& list = session.model().at("LMDTextListBox1");  // the 81 celebrations
+    ASSERT_EQ(list.count(), 81);
+
+    session.selectRows(list, {false, true, true}, 2);
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(list.itemIndex, 2);
+    ASSERT_EQ(list.selected.size(), 81u);  // one flag per item, the rest unselected
+    EXPECT_TRUE(list.selected[1] && list.selected[2]);
+    EXPECT_FALSE(list.selected[0] || list.selected[3] || list.selected[80]);
+
+    // The focus outside the list is no focus at all.
+    session.selectRows(list, {}, 81);
+    EXPECT_EQ(list.itemIndex, -1);
+    EXPECT_EQ(std::vector<bool>(81, false), list.selected);
+}
+
+}  // namespace
+}  // namespace kw

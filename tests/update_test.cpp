@@ -1,0 +1,289 @@
+// The update wizard's rules without the network: the version check, the manifest, the server
+// address policy, file names, the log lines, and the update and link settings.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "platform/recording_platform.h"
+#include "program/session.h"
+#include "program/update.h"
+#include "program/web_settings.h"
+#include "support/temp_files.h"
+
+namespace kw {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadFile;
+using test::TempDir;
+using test::WriteFile;
+
+const std::string kSum = "9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08";
+
+// --- versions
+// -------------------------------------------------------------------------------------
+
+TEST(UpdateVersionTest, VersionsCompareAsDotSeparatedNumbers) {
+    struct Case {
+        const char* candidate;
+        const char* local;
+        bool newer;
+    };
+    const Case cases[] = {
+        {"2.10", "2.9", true},  // characters would put "1" before "9"
+        {"3.0", "2.9", true},
+        {"2.9", "2.9", false},
+        {"2.9", "2.10", false},
+        {"2.9.0", "2.9", false},  // a missing part counts as 0
+        {"2.9", "2.9.0.0", false},
+        {"2.9.0.1", "2.9", true},
+        {"16.1", "16.0.1.1", true},
+        {"16.0.1.1", "16.0.1.1", false},
+        {"16.0.1.2", "16.0.1.1", true},
+        {"007", "7", false},  // leading zeros do not count
+        {"10", "9", true},
+        {"123456789012345678901234567890", "123456789012345678901234567889", true},
+        {"2.x", "1", false},  // no version is never newer
+        {"", "1", false},
+        {"1..2", "1", false},
+        {".2", "1", false},
+        {"2.", "1", false},
+        {"2", "", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsNewerVersion(c.candidate, c.local), c.newer)
+            << c.candidate << " against " << c.local;
+}
+
+TEST(UpdateVersionTest, TheVersionCheckEventOnlyEverSetsIsNew) {
+    bool isNew = false;
+    FileVersionCheck("2.10", "2.9", isNew);
+    EXPECT_TRUE(isNew);
+    isNew = false;
+    FileVersionCheck("2.9", "2.9", isNew);
+    EXPECT_FALSE(isNew);
+    isNew = true;  // as the component passed it
+    FileVersionCheck("2.8", "2.9", isNew);
+    EXPECT_TRUE(isNew);
+}
+
+// --- the manifest
+// ---------------------------------------------------------------------------------
+
+TEST(UpdateManifestTest, ReadsEverySectionWithCommentsBomAndCrLf) {
+    const std::string text =
+        "\xEF\xBB\xBF; Kickwright releases\r\n"
+        "# one section per file\r\n"
+        "\r\n"
+        "[program]\r\n"
+        "version = 16.1\r\n"
+        "file=kickwright-16.1-linux-x86_64.tar.gz\r\n"
+        "SHA256=" +
+        std::string("9F86D081884C7D659A2FEAA0C55AD015A3BF4F1B2B0B822CD15D6C15B0F00A08") +
+        "\r\n"
+        "notes=ignored\r\n"
+        "[ manual ]\n"
+        "file=kickwright-manual.pdf\n"
+        "sha256=" +
+        kSum + "\n" + "version=2\n";
+    const Manifest m = ParseManifest(text);
+    ASSERT_TRUE(m.ok()) << m.error;
+    ASSERT_EQ(m.files.size(), 2u);
+    EXPECT_EQ(m.files[0].name, "program");
+    EXPECT_EQ(m.files[0].version, "16.1");
+    EXPECT_EQ(m.files[0].fileName, "kickwright-16.1-linux-x86_64.tar.gz");
+    EXPECT_EQ(m.files[0].sha256, kSum);
+    EXPECT_EQ(m.files[1].name, "manual");
+    EXPECT_EQ(m.files[1].version, "2");
+    EXPECT_EQ(m.files[1].fileName, "kickwright-manual.pdf");
+}
+
+TEST(UpdateManifestTest, AMalformedManifestSaysWhereAndOffersNothing) {
+    const std::string good = "version=16.1\nfile=kw.tar.gz\nsha256=" + kSum + "\n";
+    struct Case {
+        std::string text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"", "the manifest offers no file"},
+        {"; only a comment\n", "the manifest offers no file"},
+        {"<html>Not found</html>\n", "line 1: neither a section nor a key"},
+        {"version=16.1\n", "line 1: a key before the first section"},
+        {"[kw\n" + good, "line 1: a broken section line"},
+        {"[kw]\nversion=16.1\nfile=kw.tar.gz\n", "line 1: section [kw] has no sha256"},
+        {"[a]\nversion=1\nsha256=" + kSum + "\n[b]\n" + good, "line 1: section [a] has no file"},
+        {"[kw]\nversion=16.1a\nfile=kw.tar.gz\nsha256=" + kSum + "\n",
+         "line 2: the version is not dotted numbers"},
+        {"[kw]\nversion=16.1\nfile=../kw.tar.gz\nsha256=" + kSum + "\n",
+         "line 3: the file name is not a plain name"},
+        {"[kw]\nversion=16.1\nfile=bin/kw\nsha256=" + kSum + "\n",
+         "line 3: the file name is not a plain name"},
+        {"[kw]\nversion=16.1\nfile=kw.tar.gz\nsha256=" + kSum.substr(1) + "\n",
+         "line 4: the SHA-256 sum is not 64 hexadecimal digits"},
+        {"[kw]\nversion=16.1\nfile=kw.tar.gz\nsha256=" + kSum.substr(1) + "g\n",
+         "line 4: the SHA-256 sum is not 64 hexadecimal digits"},
+        {"[kw]\n" + good + "version=16.2\n", "line 5: the key version is repeated"},
+        {"[a]\n" + good + "[b]\n" + good, "two sections offer the file kw.tar.gz"},
+        {"[kw]\nversion=16.1\x01\n", "line 2: a control character"},
+        {"[kw]\n" + good + std::string(kManifestMaxBytes, ';'), "the manifest is too long"},
+    };
+    for (const Case& c : cases) {
+        const Manifest m = ParseManifest(c.text);
+        EXPECT_EQ(m.error, c.error) << c.text.substr(0, 80);
+        EXPECT_TRUE(m.files.empty());
+    }
+}
+
+TEST(UpdateManifestTest, FileNamesArePlainAndATakenNameGetsANumber) {
+    for (const char* ok : {"kickwright-16.1.tar.gz", "Kickwright_16+1.zip", "a"})
+        EXPECT_TRUE(IsPlainFileName(ok)) << ok;
+    for (const char* bad : {"", ".hidden", "..", "a/b", "a\\b", "C:kw.exe", "a b", "kw\n"})
+        EXPECT_FALSE(IsPlainFileName(bad)) << bad;
+    EXPECT_FALSE(IsPlainFileName(std::string(201, 'a')));
+
+    EXPECT_EQ(NumberedFileName("kickwright-16.1.tar.gz", 2), "kickwright-16.1 (2).tar.gz");
+    EXPECT_EQ(NumberedFileName("kickwright-16.1.zip", 3), "kickwright-16.1 (3).zip");
+    EXPECT_EQ(NumberedFileName("kickwright", 2), "kickwright (2)");
+}
+
+// --- addresses
+// ------------------------------------------------------------------------------------
+
+TEST(UpdateAddressTest, HttpsOrLoopbackHttpNamingAFolderOrTheManifest) {
+    struct Case {
+        const char* address;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {"https://updates.kickwright.example/kw/", "https://updates.kickwright.example/kw/"},
+        {"https://updates.kickwright.example/kw", "https://updates.kickwright.example/kw/"},
+        {"https://updates.kickwright.example", "https://updates.kickwright.example/"},
+        {"HTTPS://updates.kickwright.example:8443/kw/update.inf",
+         "https://updates.kickwright.example:8443/kw/"},
+        {"  https://updates.kickwright.example/kw/  ", "https://updates.kickwright.example/kw/"},
+        {"http://127.0.0.1:8080/", "http://127.0.0.1:8080/"},
+        {"http://127.1.2.3/releases", "http://127.1.2.3/releases/"},
+        {"http://localhost/", "http://localhost/"},
+        {"http://[::1]:9000/kw/", "http://[::1]:9000/kw/"},
+    };
+    for (const Case& c : cases) {
+        const ServerAddress a = CheckServerAddress(c.address);
+        ASSERT_TRUE(a.ok()) << c.address << ": " << a.error;
+        EXPECT_EQ(a.folder, c.folder);
+        EXPECT_EQ(a.manifest, std::string(c.folder) + "update.inf");
+    }
+}
+
+TEST(UpdateAddressTest, EverythingElseIsRefusedWithAReason) {
+    struct Case {
+        const char* address;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"", "the address does not begin with https://"},
+        {"updates.kickwright.example", "the address does not begin with https://"},
+        {"ftp://updates.kickwright.example/", "the address does not begin with https://"},
+        {"file:///srv/kw/", "the address does not begin with https://"},
+        {"http://updates.kickwright.example/",
+         "plain http:// is only for this computer's own address; use https://"},
+        {"http://127.0.0.1.kickwright.example/",
+         "plain http:// is only for this computer's own address; use https://"},
+        {"http://127.0.0.256/",
+         "plain http:// is only for this computer's own address; use https://"},
+        {"http://10.0.0.1/", "plain http:// is only for this computer's own address; use https://"},
+        {"https://kw:secret@updates.kickwright.example/",
+         "the address carries a user name or password; put them in UserId and Password"},
+        {"https://updates.kickwright.example/a b/",
+         "the address holds a blank or a control character"},
+        {"https://updates.kickwright.example/?v=1", "the address holds a query or a fragment"},
+        {"https://updates.kickwright.example/#top", "the address holds a query or a fragment"},
+        {"https:///kw/", "the address has no host"},
+        {"https://updates.kickwright.example:/", "the address has a bad port"},
+        {"https://updates.kickwright.example:44x/", "the address has a bad port"},
+    };
+    for (const Case& c : cases) {
+        const ServerAddress a = CheckServerAddress(c.address);
+        EXPECT_EQ(a.error, c.error) << c.address;
+        EXPECT_FALSE(IsAllowedUpdateUrl(c.address)) << c.address;
+    }
+}
+
+// --- the log
+// ----------------------------------------------------------------------------------------
+
+TEST(UpdateLogTest, OneStepOneLineWithDateAndTime) {
+    const LogTime t{2026, 1, 2, 3, 4};
+    EXPECT_EQ(UpdateLogLine(t, "Manifest read"), "02/01/2026 03:04 Manifest read");
+    EXPECT_EQ(UpdateLogLine(t, "server said\r\nhello\tthere"),
+              "02/01/2026 03:04 server said  hello there");
+
+    TempDir dir;
+    const fs::path log = dir / "WUPDATE.LOG";
+    AppendUpdateLog(log, t, "first");
+    AppendUpdateLog(log, LogTime{2026, 12, 31, 23, 59}, "second");
+    EXPECT_EQ(ReadFile(log), "02/01/2026 03:04 first\r\n31/12/2026 23:59 second\r\n");
+    AppendUpdateLog(dir / "no-such-folder" / "WUPDATE.LOG", t, "skipped");  // no error
+}
+
+// --- settings
+// ---------------------------------------------------------------------------------------
+
+TEST(UpdateSettingsTest, TheUpdateSectionFeedsTheWizardAndThePasswordFileIsPrivate) {
+    TempDir dir;
+    const fs::path ini = dir / "kickwright.ini";
+    WriteFile(ini,
+              "[Update]\nServer=https://updates.kickwright.example/kw/\nUserId=player\n"
+              "Password=s3cret\n");
+    fs::permissions(ini, fs::perms::all, fs::perm_options::replace);
+    std::ostringstream out;
+    RecordingPlatform platform(out);
+    Session session(platform);
+    session.settingsPath = ini;
+    session.startUp();
+
+    const UpdateSettings s = UpdateSettingsOf(session);
+    EXPECT_EQ(s.server, "https://updates.kickwright.example/kw/");
+    EXPECT_EQ(s.userId, "player");
+    EXPECT_EQ(s.password, "s3cret");
+    EXPECT_EQ(s.localVersion, "16.0.1.1");
+    EXPECT_EQ(s.log, dir / "WUPDATE.LOG");
+    // Links not in the file keep their defaults.
+    EXPECT_EQ(session.web.get(WebSetting::Forum),
+              "https://forum.kickwright.example/threads/kickwright");
+
+    session.close();
+    EXPECT_EQ(fs::status(ini).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    const std::string saved = ReadFile(ini);
+    EXPECT_NE(saved.find("[Update]\nServer=https://updates.kickwright.example/kw/\n"
+                         "UserId=player\nPassword=s3cret\n"),
+              std::string::npos);
+    // The wizard itself was never run, and nothing was printed.
+    EXPECT_EQ(out.str(), "");
+}
+
+TEST(UpdateSettingsTest, NoUpdateSectionMeansNoServerAndNoSettingsFileNoLog) {
+    std::ostringstream out;
+    RecordingPlatform platform(out);
+    Session session(platform);
+    session.startUp();
+    const UpdateSettings s = UpdateSettingsOf(session);
+    EXPECT_EQ(s.server, "");
+    EXPECT_EQ(s.userId, "");
+    EXPECT_EQ(s.password, "");
+    EXPECT_FALSE(s.log);
+}
+
+TEST(WebAddressTest, OnlyWebAddressesGoToTheBrowser) {
+    for (const char* ok : {"https://kickwright.example/donate", "http://kickwright.example",
+                           "HTTPS://Forum.Kickwright.example/t/1"})
+        EXPECT_TRUE(IsWebAddress(ok)) << ok;
+    for (const char* bad :
+         {"", "https://", "https:///x", "file:///usr/bin/xterm", "javascript:alert(1)",
+          "kickwright.example", "https://kickwright.example/a b", "mailto:kw@kickwright.example",
+          "https://kickwright.example/\n"})
+        EXPECT_FALSE(IsWebAddress(bad)) << bad;
+}
+
+}  // namespace
+}  // namespace kw
