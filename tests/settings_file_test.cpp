@@ -248,6 +248,22 @@ TEST(SettingsUnreadableTest, Utf16WithAByteOrderMarkIsReadAsText) {
     }
 }
 
+// Keys before the first section are saved first; a name that starts with the bytes of a
+// byte-order mark must not make the saved file look like UTF-16 (or lose those bytes) next time.
+TEST(SettingsUnreadableTest, ASavedFileIsNeverTakenForAnotherEncoding) {
+    for (const char* mark : {"\xFE\xFF", "\xFF\xFE", "\xEF\xBB\xBF"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(mark)));
+        const std::string key = std::string(mark) + "key=1\n";
+        Program first("[ControllerEntry\n" + key + "[MENU]\nON_OFF=27\n");
+        const std::string saved = first.saved();
+        EXPECT_NE(saved.find(key), std::string::npos);
+        Program second(saved);
+        EXPECT_EQ(second.model().at("LMDImg_Modifiers").listIndex, 27);
+        EXPECT_EQ(second.saved(), saved);
+        EXPECT_EQ(second.out.str(), "");
+    }
+}
+
 TEST(SettingsUnreadableTest, AFileAtTheLimitIsStillRead) {
     std::string text = "[ControllerEntry]\nConsoleType=4\n;";
     text += std::string(kSettingsFileLimit - text.size() - 1, '.') + "\n";

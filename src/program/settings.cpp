@@ -285,6 +285,11 @@ std::string SettingsFileText(const Session& session, std::string_view existing) 
     });
     std::string out;
     ini.Save(out);
+    // Keys before the first section come first; one whose name starts with the bytes of a
+    // byte-order mark would make the next load take them for the file's encoding. A blank line
+    // keeps them a name.
+    for (std::string_view mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"})
+        if (std::string_view(out).starts_with(mark)) return "\n" + out;
     return out;
 }
 

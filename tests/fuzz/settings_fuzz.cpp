@@ -47,16 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string lower = kw::ToLower(saved);
     for (const kw::SettingKey& k : kw::SettingKeys())
         Check(lower.find("[" + kw::ToLower(k.section) + "]") != std::string::npos);
-    // The saved file is read again. Its second save may still settle a detail of the first (a
-    // byte-order mark that ended up first in the file is taken as the file's own and dropped);
-    // from then on a save changes nothing.
-    auto rerun = [&] {
-        const std::string said = kw::test::StartAndClose(path).transcript;
-        Check(said.find("@@ message warning") == std::string::npos);
-        return Read(path);
-    };
-    const std::string settled = rerun();
-    Check(rerun() == settled);
+    // The saved file is read again, and a second save changes nothing.
+    Check(kw::test::StartAndClose(path).transcript.find("@@ message warning") == std::string::npos);
+    Check(Read(path) == saved);
 
     kw::fuzz::EmptyFolder();
     return 0;
