@@ -405,6 +405,8 @@ TEST(SettingsHostileTest, HostileFilesNeverStopTheProgram) {
     corpus.emplace_back("1 MB value", "[ShotPowerText]\nedt1=" + std::string(1 << 20, '7') + "\n");
     corpus.emplace_back("1 MB section name", "[" + std::string(1 << 20, 'S') + "]\nx=1\n");
     corpus.emplace_back("1 MB line", std::string(1 << 20, '=') + "\n[MENU]\nON_OFF=29\n");
+    corpus.emplace_back("a byte-order mark before a line without its bracket",
+                        "\xEF\xBB\xBF[Con\nt=10\n[ControllerEntry]\nConsoleType=4\n");
     for (const auto& [name, text] : corpus) {
         SCOPED_TRACE(name);
         Program p(text);

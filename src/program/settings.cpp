@@ -181,6 +181,9 @@ std::string WithoutBrokenSectionLines(std::string_view text) {
 }
 
 void Parse(CSimpleIniA& ini, std::string_view text) {
+    // The file's UTF-8 byte-order mark goes first, so that the line check sees a first line that
+    // opens a section as the parser will.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     const std::string clean = WithoutBrokenSectionLines(text);
     if (!clean.empty()) ini.LoadData(clean.data(), clean.size());
 }
