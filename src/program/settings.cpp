@@ -288,6 +288,8 @@ std::string SettingsFileText(const Session& session, std::string_view existing) 
     });
     std::string out;
     ini.Save(out);
+    // The file starts with what it says: blank lines that a section of no keys leaves go.
+    out.erase(0, out.find_first_not_of('\n'));
     // Keys before the first section come first; one whose name starts with the bytes of a
     // byte-order mark would make the next load take them for the file's encoding. A blank line
     // keeps them a name.

@@ -1,7 +1,7 @@
 // libFuzzer target: any bytes as the settings file start the program, the close saves, and the
-// saved file starts it again, all on disk in a folder of the fuzzer's own. Nothing may crash, the
-// saved file must hold every section, and a file that could not be read must have been moved
-// aside whole.
+// saved file starts it again, all on disk in a folder of the fuzzer's own. Nothing may crash, a
+// file that could not be read must have been moved aside whole, and the saved file must hold
+// every section and give back every value.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -37,19 +37,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream(path, std::ios::binary) << text;
 
     const bool readable = kw::SettingsTextFromBytes(text).has_value();
-    const std::string first = kw::test::StartAndClose(path).transcript;
+    const kw::test::Run first = kw::test::StartAndClose(path);
     // A file that was read is saved over; one that was not is moved aside whole, with a notice.
     const std::string notice = kw::MovedAsideNotice(path, aside);
-    Check((first.find(notice) != std::string::npos) == !readable);
+    Check((first.transcript.find(notice) != std::string::npos) == !readable);
     Check(readable ? !fs::exists(aside) : Read(aside) == text);
 
-    const std::string saved = Read(path);
-    const std::string lower = kw::ToLower(saved);
+    const std::string lower = kw::ToLower(Read(path));
     for (const kw::SettingKey& k : kw::SettingKeys())
         Check(lower.find("[" + kw::ToLower(k.section) + "]") != std::string::npos);
-    // The saved file is read again, and a second save changes nothing.
-    Check(kw::test::StartAndClose(path).transcript.find("@@ message warning") == std::string::npos);
-    Check(Read(path) == saved);
+    // The saved file is read again and gives back every value the program held. Other sections
+    // and keys may still settle once (a key that the parser cannot write back as it read it);
+    // from then on a save changes nothing.
+    const kw::test::Run second = kw::test::StartAndClose(path);
+    Check(second.transcript.find("@@ message warning") == std::string::npos);
+    Check(second.values == first.values);
+    const std::string settled = Read(path);
+    kw::test::StartAndClose(path);
+    Check(Read(path) == settled);
 
     kw::fuzz::EmptyFolder();
     return 0;

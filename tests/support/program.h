@@ -10,6 +10,7 @@
 
 #include "platform/recording_platform.h"
 #include "program/session.h"
+#include "program/settings.h"
 #include "support/temp_files.h"
 
 namespace kw::test {
@@ -40,6 +41,7 @@ struct Program {
 struct Run {
     std::string transcript;
     std::int32_t consoleKind = 0;
+    std::string values;  // the settings held at the close, as a first save writes them
 };
 inline Run StartAndClose(const std::filesystem::path& path,
                          const std::function<void(Session&)>& between = {}) {
@@ -50,7 +52,7 @@ inline Run StartAndClose(const std::filesystem::path& path,
     session.startUp();
     if (between) between(session);
     session.close();
-    return {out.str(), session.tables().consoleKind};
+    return {out.str(), session.tables().consoleKind, SettingsFileText(session, "")};
 }
 
 }  // namespace kw::test
