@@ -73,11 +73,48 @@ void RightStickEverythingOn(kw::Model& m) {
     for (const auto& [combo, id] : skills) m.at(combo).itemIndex = id;
 }
 
+// The D-pad tab with a skill in every slot, the one-way and the additional skill, the slot
+// colours and the double-tap start.
+void DpadSkills(kw::Model& m) {
+    const int ids[] = {9, 4, 12, 23, 36, 3, 22};
+    for (int k = 0; k <= 6; ++k) m.at("cbbSkills" + std::to_string(k)).itemIndex = ids[k];
+    for (const char* led :
+         {"led_OneWaySkills", "led_AddSkills", "led_Color_Z18", "led_DoubleTap", "OW_Skill_DblTap"})
+        m.setLedValue(led, true);
+    for (int k = 0; k <= 4; ++k) {
+        m.tables().slotColorCommands[k] = m.item("ListBox2", k);
+        m.tables().slotColorNames[k] = "Blue";
+    }
+}
+
+// The instant tab with a skill in every slot.
+void InstantSkills(kw::Model& m) {
+    const std::pair<const char*, int> skills[] = {
+        {"Skill_1_L", 15}, {"Skill_1_R", 3}, {"Skill_2", 46}, {"Skill_3", 24}, {"Skill_4", 16}};
+    for (const auto& [combo, id] : skills) m.at(combo).itemIndex = id;
+}
+
+// The one-way tab with four skills, skills 3 and 4 combined with second skills.
+void OneWaySkills(kw::Model& m) {
+    const int ids[] = {4, 12, 5, 22};
+    for (int n = 1; n <= 4; ++n) m.at("OW_Skill" + std::to_string(n)).itemIndex = ids[n - 1];
+    m.setLedValue("DoublTap3", true);
+    m.setLedValue("ledCombine3", true);
+    m.setLedValue("ledCombine4", true);
+    m.at("ComboSkill3").itemIndex = 14;
+    m.at("ComboSkill4").itemIndex = 7;
+}
+
 const std::vector<GenerateCase>& Cases() {
     static const std::vector<GenerateCase> cases = {
         {"RightStick", "btn_RightStick", ""},
         {"RightStickEverythingOn", "btn_RightStick", "", RightStickEverythingOn},
+        {"Dpad", "btn2", "", DpadSkills},
+        {"Instant", "cySkinButton2", "", InstantSkills},
+        {"OneWay", "btnOneWayGenerate", "", OneWaySkills},
         {"Celebrations", "led_Celebrations", ""},
+        {"Edition17", "img_Generate", "SyntaxMemo17"},
+        {"Edition16", "LMDSpBtn_Z16_Generate", "SyntaxMemo13"},
     };
     return cases;
 }

@@ -1,40 +1,47 @@
-// Start-up to the first painted window: the splash shown and painted, the program's model and
-// the main window with all its widgets built, the start-up handlers run, the splash released and
-// the window shown until its first paint has happened. The application object is made once per
-// process (on the offscreen platform unless another is chosen); its own start-up is reported
-// beside, as is the process's peak memory.
+// The desktop window, measured as the user meets it.
+//
+// Start-up to the first painted window: the real program started as a fresh process, from the
+// spawn to the moment its main window's first paint has been handed to the window system (the
+// program reports it through KICKWRIGHT_FIRST_PAINT_FD, with its peak memory, and ends). Each
+// repetition is one start; the largest peak memory of those starts is reported beside. Set
+// KICKWRIGHT_BENCH_BASELINE to another build's program to measure it in the same run (with
+// --benchmark_enable_random_interleaving the two alternate).
+//
+// A generate click in the real window: the window built, started and shown, its tab opened; the
+// mouse press and release on the generate button, the command (script, clipboard, the answered
+// confirmation box), the refresh and the minimise, until the events it posted are handled. The
+// window is restored between clicks, outside the measured time. The peak memory of the process
+// is reported after every page has been opened.
+//
+// Both run on the offscreen platform unless QT_QPA_PLATFORM says otherwise (QT_QPA_PLATFORM=xcb
+// under Xvfb for the real X server).
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEvent>
+#include <QMouseEvent>
+#include <algorithm>
 #include <chrono>
-#include <memory>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "app/bound_controls.h"
 #include "app/main_window.h"
 #include "app/qt_platform.h"
-#include "app/splash.h"
 #include "bench_app.h"
 #include "program/session.h"
+
+extern char** environ;
 
 namespace {
 
 using kw::bench::Application;
-using kw::bench::g_applicationMs;
-
-// Notes the window's first paint.
-class PaintWatch : public QObject {
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest)
-            painted = true;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 double PeakMemoryMb() {
     rusage usage{};
@@ -42,34 +49,176 @@ double PeakMemoryMb() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;  // Linux reports kilobytes
 }
 
-void BM_StartUpToFirstPaintedWindow(benchmark::State& state) {
-    Application();
-    static double firstMs = -1;  // the first window of the process: fonts and styles load then
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        auto splash = std::make_unique<kw::gui::Splash>();
-        splash->showAndPaint();
-        kw::gui::QtPlatform platform;
-        kw::Session session(platform);
-        kw::gui::MainWindow window(session);
-        platform.setWindow(&window);
-        window.startUp();
-        splash.reset();
-        PaintWatch watch;
-        window.installEventFilter(&watch);
-        window.show();
-        while (!watch.painted) QApplication::processEvents(QEventLoop::AllEvents, 5);
-        QApplication::processEvents();  // the paint itself
+// --- start-up of a fresh process ------------------------------------------------------------
+
+struct StartResult {
+    double ms = 0;
+    double peakMb = 0;
+    bool ok = false;
+};
+
+StartResult StartOnce(const std::string& program) {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) return {};
+    // The write end goes to the child under the number the variable names.
+    const int childFd = dup(fds[1]);  // without close-on-exec
+    close(fds[1]);
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (std::string_view(*e).substr(0, 26) != "KICKWRIGHT_FIRST_PAINT_FD=")
+            env.emplace_back(*e);
+    env.push_back("KICKWRIGHT_FIRST_PAINT_FD=" + std::to_string(childFd));
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string path = program;
+    char* argv[] = {path.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);  // Qt's chatter
+
+    StartResult result;
+    pid_t pid = 0;
+    const auto start = std::chrono::steady_clock::now();
+    const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, envp.data());
+    close(childFd);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned == 0) {
+        // The first byte marks the paint; the report ends when the program does.
+        char buffer[128];
+        std::string report;
+        ssize_t n = read(fds[0], buffer, sizeof buffer);
         const auto stop = std::chrono::steady_clock::now();
-        const double seconds = std::chrono::duration<double>(stop - start).count();
-        if (firstMs < 0) firstMs = seconds * 1000;
-        state.SetIterationTime(seconds);
-        window.removeEventFilter(&watch);
+        while (n > 0) {
+            report.append(buffer, static_cast<std::size_t>(n));
+            n = read(fds[0], buffer, sizeof buffer);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        result.ok = report.starts_with("VmHWM:");
+        result.ms = std::chrono::duration<double, std::milli>(stop - start).count();
+        result.peakMb = std::strtod(report.c_str() + 6, nullptr) / 1024.0;  // kB
     }
-    state.counters["application_ms"] = g_applicationMs;
-    state.counters["first_window_ms"] = firstMs;
+    close(fds[0]);
+    return result;
+}
+
+void StartUpToFirstPaint(benchmark::State& state, const std::string& program) {
+    Application();  // chooses the platform the programs started here inherit
+    double peak = 0;
+    for (auto _ : state) {
+        const StartResult r = StartOnce(program);
+        if (!r.ok) {
+            state.SkipWithError(("no first paint reported by " + program).c_str());
+            break;
+        }
+        state.SetIterationTime(r.ms / 1000.0);
+        peak = std::max(peak, r.peakMb);
+    }
+    state.counters["peak_memory_MB"] = peak;
+}
+
+const bool kRegistered = [] {
+    auto add = [](const char* name, std::string program) {
+        benchmark::RegisterBenchmark(
+            name, [program](benchmark::State& s) { StartUpToFirstPaint(s, program); })
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Repetitions(21)
+            ->ReportAggregatesOnly(true)
+            ->Unit(benchmark::kMillisecond);
+    };
+    add("BM_StartUpToFirstPaint/program", KW_PROGRAM_BIN);
+    if (const char* baseline = std::getenv("KICKWRIGHT_BENCH_BASELINE"); baseline && *baseline)
+        add("BM_StartUpToFirstPaint/baseline", baseline);
+    return true;
+}();
+
+// --- a generate click in the real window ----------------------------------------------------
+
+// The program with its window, started and shown, every message box answered with OK.
+struct Window {
+    Window() : session(platform), window(session) {
+        platform.setWindow(&window);
+        platform.setAnswerer([](const kw::gui::MessageRequest&) { return kw::MessageButton::Ok; });
+        window.startUp();
+        window.show();
+        QApplication::processEvents();
+    }
+    kw::gui::QtPlatform platform;
+    kw::Session session;
+    kw::gui::MainWindow window;
+};
+
+// What the window system delivers for one left click in the middle of a widget.
+void LeftClick(QWidget* w) {
+    const QPointF at = QRectF(w->rect()).center();
+    const QPointF global = w->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+}
+
+void GenerateClick(benchmark::State& state, int page, const char* button) {
+    Application();
+    Window w;
+    LeftClick(w.window.pages()->tab(page));
+    QApplication::processEvents();
+    auto* generate = qobject_cast<QAbstractButton*>(w.window.widgetOf(button));
+    if (!generate) {
+        state.SkipWithError("no generate button");
+        return;
+    }
+    std::vector<double> ms;
+    for (auto _ : state) {
+        w.window.showNormal();
+        QApplication::processEvents();
+        const auto start = std::chrono::steady_clock::now();
+        LeftClick(generate);
+        QApplication::processEvents();
+        const auto stop = std::chrono::steady_clock::now();
+        if (!w.window.isMinimized()) {
+            state.SkipWithError("the window was not minimised");
+            break;
+        }
+        const double seconds = std::chrono::duration<double>(stop - start).count();
+        state.SetIterationTime(seconds);
+        ms.push_back(seconds * 1000);
+    }
+    if (!ms.empty()) {
+        std::sort(ms.begin(), ms.end());
+        state.counters["median_ms"] = ms[ms.size() / 2];
+    }
+    // Every page opened once: the window at its largest.
+    for (int i = 0; i < 14; ++i) {
+        if (QAbstractButton* tab = w.window.pages()->tab(i)) LeftClick(tab);
+        QApplication::processEvents();
+    }
     state.counters["peak_memory_MB"] = PeakMemoryMb();
 }
-BENCHMARK(BM_StartUpToFirstPaintedWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The generate commands clicked in the window: tab, generate control.
+struct ClickCase {
+    const char* name;
+    int page;
+    const char* button;
+};
+constexpr ClickCase kClickCases[] = {
+    {"BM_GenerateClick/RightStick", 3, "btn_RightStick"},
+    {"BM_GenerateClick/Celebrations", 11, "led_Celebrations"},
+};
+
+const bool kClicksRegistered = [] {
+    for (const ClickCase& c : kClickCases)
+        benchmark::RegisterBenchmark(
+            c.name, [c](benchmark::State& s) { GenerateClick(s, c.page, c.button); })
+            ->UseManualTime()
+            ->Iterations(21)
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 }  // namespace

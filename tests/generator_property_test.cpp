@@ -93,6 +93,18 @@ void BufferAndUsedSkillsEmptied(Session& session) {
     ASSERT_EQ(session.tables().usedSkills, Tables{}.usedSkills);
 }
 
+// The colours picked from the colour menu for the D-pad tab's five slots: none now and then.
+void ShuffleSlotColours(Session& session, Random& random) {
+    std::uniform_int_distribution<int> colour(-1, 6);
+    static const char* const kNames[] = {"Blue",    "Red",    "Green", "Pinck",
+                                         "SkyBlue", "Yellow", "White"};
+    for (int slot = 0; slot <= 6; ++slot) {
+        const int c = colour(random);
+        session.tables().slotColorCommands[slot] = c < 0 ? "" : session.model().item("ListBox2", c);
+        session.tables().slotColorNames[slot] = c < 0 ? "" : kNames[c];
+    }
+}
+
 // --- the table --------------------------------------------------------------------------------
 
 std::vector<GeneratorCase> Cases() {
@@ -129,6 +141,182 @@ std::vector<GeneratorCase> Cases() {
                      for (const char* mode : {"ledModifier", "ledOnOff", "ledAlwaysON"})
                          session.model().at(mode).ledValue = false;
              },
+         .afterwards = BufferAndUsedSkillsEmptied},
+        {.name = "Edition17",
+         .control = "img_Generate",
+         .view = "SyntaxMemo17",
+         .reads = {"EnOneDirSkill",
+                   "EnAdditSkill",
+                   "RadGrLeft",
+                   "RadGrOneDir",
+                   "LMDCheckBox5",
+                   "Color_1",
+                   "Color_2",
+                   "Color_3",
+                   "Color_4",
+                   "Color_5",
+                   "Z17_CtrInput1",
+                   "Z17_CtrInput2",
+                   "Z17_CtrInput3",
+                   "Z17_CtrInput4",
+                   "Z17_CtrInput5",
+                   "Z17_CtrInput6",
+                   "Z17_CtrInput7",
+                   "Z17_CtrInput8",
+                   "Z17_CtrInput23",
+                   "cb_BL_1",
+                   "cb_BL_2",
+                   "cb_BL_3",
+                   "cb_BL_4",
+                   "cb_BL_5",
+                   "cb_BL_7",
+                   "cb_BL_8",
+                   "cb_ControllerInput12",
+                   "LMDEdit1",
+                   "LMDEditShotPower",
+                   "ShotPower_1",
+                   "ShotPower_2",
+                   "ShotPower_3",
+                   "ShotPower_4",
+                   "CurvyEditLowDriven",
+                   "LMDLongShotPower",
+                   "ChBox_AddPowerShot",
+                   "ShotColor_1",
+                   "ShotColor_2",
+                   "ShotColor_3",
+                   "ShotColor_4",
+                   "led_VMSpeed",
+                   "RGrVMSpeed",
+                   "led_DrivenShot",
+                   "cyAdvLed9",
+                   "cyAdvLed10",
+                   "led_AddCelebrations",
+                   "led_AddCel1",
+                   "led_AddCel2",
+                   "led_AddCel3",
+                   "led_AddCel4",
+                   "LMDCelebration1",
+                   "LMDCelebration2",
+                   "LMDCelebration3",
+                   "LMDCelebration4",
+                   "ledBridge",
+                   "ledBridgeSkillSprintBtn",
+                   "ledBridgeSkillBtn",
+                   "led_Penalty",
+                   "led_PenaltyColor",
+                   "led_AddFK",
+                   "led_FKColor"},
+         .skills = {"Z17_skill1", "Z17_skill2", "Z17_skill3", "Z17_skill4", "Z17_skill5",
+                    "CBOneDirSkill", "CBAddSkill"},
+         .shuffle =
+             [](Session& session, Random& random, int) {
+                 // The additional skill 28 reads whether its second button is shown.
+                 session.model().at("Z17_CtrInput6").visible = random() % 2 == 0;
+             }},
+        {.name = "Edition16",
+         .control = "LMDSpBtn_Z16_Generate",
+         .view = "SyntaxMemo13",
+         .reads = {"Z16_Skills1",
+                   "Z16_Skills2",
+                   "Z16_Skills3",
+                   "Z16_Skills4",
+                   "Z16_Skills5",
+                   "Z16_OneDirSkills",
+                   "Z16_AdditionalSkills",
+                   "LMDCheckBoxOneDir",
+                   "RadGroup_OneDirectionZ16",
+                   "LMDCheckBoxAdditionalSkills",
+                   "cb_ControllerInput1",
+                   "cb_ControllerInput2",
+                   "cb_ControllerInput3",
+                   "LMDRadioGroupLEFT",
+                   "LMDRadioGroupRight",
+                   "cb_ControllerInput4",
+                   "cb_ControllerInput5",
+                   "cb_ControllerInput6",
+                   "LMDEdit28",
+                   "cb_BL_1",
+                   "cb_BL_2",
+                   "cb_BL_3",
+                   "cb_BL_4",
+                   "cb_BL_5",
+                   "cb_BL_7",
+                   "cb_BL_8",
+                   "LMDCheckBox8",
+                   "DefultColor",
+                   "DefultColor1",
+                   "DefultColor2",
+                   "DefultColor3",
+                   "DefultColor4",
+                   "LMDLongShotPower",
+                   "LMDEditShotPower",
+                   "ChBox_AddPowerShot",
+                   "ShotPower_1",
+                   "ShotColor_1"},
+         .shuffle =
+             [](Session& session, Random& random, int) {
+                 // The tab's skill combos start without a selection: no skill.
+                 for (const char* combo :
+                      {"Z16_Skills1", "Z16_Skills2", "Z16_Skills3", "Z16_Skills4", "Z16_Skills5",
+                       "Z16_OneDirSkills", "Z16_AdditionalSkills"})
+                     if (random() % 4 == 0) session.model().at(combo).itemIndex = -1;
+             },
+         .afterwards =
+             [](Session& session) {
+                 ASSERT_TRUE(session.model().at("LMDSpBtn_Z16_Copy").enabled);
+             }},
+        {.name = "Dpad",
+         .control = "btn2",
+         .reads = Join(SharedChoices(),
+                       {"led_OneWaySkills", "led_AddSkills", "led_OneTap", "led_DoubleTap",
+                        "OW_Skill_OneTap", "OW_Skill_DblTap", "ledLeftBtn", "ledRightBtn",
+                        "led_Color_Z18", "LMDEdit1", "Z17_CtrInput9", "Z17_CtrInput10",
+                        "Z17_CtrInput11", "Z17_CtrInput12", "Z17_CtrInput13", "Z17_CtrInput14"}),
+         .skills = {"cbbSkills0", "cbbSkills1", "cbbSkills2", "cbbSkills3", "cbbSkills4",
+                    "cbbSkills5", "cbbSkills6"},
+         .shuffle =
+             [](Session& session, Random& random, int round) {
+                 ShuffleCombineIndexes(session, random);
+                 ShuffleSlotColours(session, random);
+                 // Every slot empty: ACTIVE is still declared for the lines that test it.
+                 if (round % 5 == 0)
+                     for (int k = 0; k <= 4; ++k)
+                         session.model().at("cbbSkills" + std::to_string(k)).itemIndex = 0;
+             },
+         .afterwards = BufferAndUsedSkillsEmptied},
+        {.name = "Instant",
+         .control = "cySkinButton2",
+         .reads = Join(SharedChoices(), {"LMDEdit1"}),
+         .skills = {"Skill_1_L", "Skill_1_R", "Skill_2", "Skill_3", "Skill_4"},
+         .shuffle = [](Session& session, Random& random,
+                       int) { ShuffleCombineIndexes(session, random); },
+         .afterwards = BufferAndUsedSkillsEmptied},
+        {.name = "OneWay",
+         .control = "btnOneWayGenerate",
+         .reads = Join(SharedChoices(), {"OneTap1",
+                                         "OneTap2",
+                                         "OneTap3",
+                                         "OneTap4",
+                                         "DoublTap1",
+                                         "DoublTap2",
+                                         "DoublTap3",
+                                         "DoublTap4",
+                                         "Z17_CtrInput26",
+                                         "Z17_CtrInput27",
+                                         "Z17_CtrInput28",
+                                         "Z17_CtrInput29",
+                                         "cb_ExitSkill1",
+                                         "cb_ExitSkill2",
+                                         "cmboxExitLeft",
+                                         "cmboxExitRight",
+                                         "ledBtnDisableSkill1",
+                                         "ledBtnDisableSkill2",
+                                         "ledBtnDisableSkill3",
+                                         "ledBtnDisable"}),
+         .skills = {"OW_Skill1", "OW_Skill2", "OW_Skill3", "OW_Skill4", "ComboSkill3",
+                    "ComboSkill4"},
+         .shuffle = [](Session& session, Random& random,
+                       int) { ShuffleCombineIndexes(session, random); },
          .afterwards = BufferAndUsedSkillsEmptied},
         {.name = "Celebrations",
          .control = "led_Celebrations",

@@ -18,23 +18,6 @@ const std::set<std::string>& NotYetBuilt() {
     static const std::set<std::string> names = {
         // the Elite tab's generate command
         "cyAdvSpeedButton1Click",
-        // the D-pad, instant-skills and one-way scripts
-        "btn2Click",
-        "cySkinButton2Click",
-        "btnOneWayGenerateClick",
-        // the edition-16 and edition-17 tabs
-        "LMDSpBtn_Z16_GenerateClick",
-        "LMDSpBtn_Z16_CopyClick",
-        "LMDSpeedButton104Click",
-        "LMDSpBtnZOTA17Click",
-        "LMDCopyZota17Click",
-        "LMDClearZOTA17Click",
-        "img_GenerateMouseEnter",
-        "img_GenerateMouseExit",
-        "img_copyMouseEnter",
-        "img_copyMouseExit",
-        "img_clearMouseEnter",
-        "img_clearMouseExit",
         // the single-purpose scripts
         "cySkinButton1Click",
         "cySkinButton3Click",

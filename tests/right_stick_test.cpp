@@ -8,35 +8,27 @@
 #include <vector>
 
 #include "blocks/writer.h"
-#include "platform/recording_platform.h"
-#include "program/session.h"
+#include "support/generator_fixture.h"
 #include "support/script_compare.h"
 
 namespace kw {
 namespace {
 
+using test::HasCombo;
 using test::Join;
 using test::Lines;
 using test::SameLines;
 using test::W;
 using text::Blanks;
-using text::Pad;
 using text::Rule;
 
-class RightStickTest : public ::testing::Test {
+class RightStickTest : public test::GeneratorTest {
 protected:
-    RightStickTest() { session.startUp(); }
-
-    void on(std::string_view led) { model.setLedValue(led, true); }
-    void off(std::string_view led) { model.at(led).ledValue = false; }
+    // A pick from code: a list combo's handler runs when its shown text changes.
     void pick(std::string_view combo, int index) { model.setItemIndex(combo, index); }
-    const std::string& button(std::string_view combo) { return model.selectedText(combo); }
     const std::string& stick(int id) { return model.item("lbRStickSkills", id); }
 
-    Lines generate() {
-        session.click(model.at("btn_RightStick"));
-        return SplitCrLf(platform.clipboard());
-    }
+    Lines generate() { return GeneratorTest::generate("btn_RightStick"); }
 
     // The lines after the zone section (M18) up to the blank line of the extra-button section
     // (M20): the right-stick block and the extra buttons, when no used skill has an M20 line.
@@ -50,14 +42,7 @@ protected:
         return Lines(begin + 2, end - 1);
     }
 
-    static bool Has(const Lines& script, std::string_view line) {
-        return std::find(script.begin(), script.end(), line) != script.end();
-    }
-
-    std::ostringstream transcript;
-    RecordingPlatform platform{transcript};
-    Session session{platform};
-    Model& model = session.model();
+    static bool Has(const Lines& script, std::string_view line) { return test::Has(script, line); }
 };
 
 Lines Clearing() {
@@ -381,7 +366,7 @@ TEST_F(RightStickTest, LedColourRowFAndModifierOnly) {
 // UsedSkills after it, then the application minimises.
 TEST_F(RightStickTest, CopySequence) {
     pick("RS_Skill1", 46);
-    transcript.str("");
+    transcript();
     const Lines script = generate();
     ASSERT_GT(script.size(), 200u);
     EXPECT_EQ(0u, script.front().rfind("// Script was generated with < Kickwright > ver. ", 0));
@@ -389,7 +374,7 @@ TEST_F(RightStickTest, CopySequence) {
     EXPECT_TRUE(Has(script, W("      if(start){", 41)));  // M19 for skill 46
     EXPECT_TRUE(model.at("SyntaxMemo1").items.empty());
     EXPECT_EQ(model.tables().usedSkills, Tables{}.usedSkills);
-    const std::string out = transcript.str();
+    const std::string out = transcript();
     const auto clip = out.find("@@ clipboard\n");
     const auto message = out.find(
         "@@ message confirmation Confirm\nScript was copied to the Clipboard memory.\n"
@@ -414,51 +399,32 @@ TEST_F(RightStickTest, SecondGenerationHasOnlyItsOwnSkills) {
     const Lines first = generate();
     pick("RS_Skill1", 17);  // ROULETTE
     const Lines second = generate();
-    auto hasCombo = [](const Lines& script, std::string_view combo) {
-        return std::any_of(script.begin(), script.end(), [&](const std::string& l) {
-            return l.rfind("combo " + std::string(combo), 0) == 0;
-        });
-    };
-    EXPECT_TRUE(hasCombo(first, "RAINBOW"));
-    EXPECT_FALSE(hasCombo(first, "ROULETTE"));
-    EXPECT_TRUE(hasCombo(second, "ROULETTE"));
-    EXPECT_FALSE(hasCombo(second, "RAINBOW"));
+    EXPECT_TRUE(HasCombo(first, "RAINBOW"));
+    EXPECT_FALSE(HasCombo(first, "ROULETTE"));
+    EXPECT_TRUE(HasCombo(second, "ROULETTE"));
+    EXPECT_FALSE(HasCombo(second, "RAINBOW"));
 }
 
 // After a generation on the instant-skills tab the right-stick script carries only its own
 // skills' combos, and the other way round.
 TEST_F(RightStickTest, GenerationsOnTwoTabsKeepTheirOwnSkills) {
-    if (!HandlerRegistry::find("cySkinButton2Click"))
-        GTEST_SKIP() << "no instant-skills command yet";
-    auto hasCombo = [](const Lines& script, std::string_view combo) {
-        return std::any_of(script.begin(), script.end(), [&](const std::string& l) {
-            return l.rfind("combo " + std::string(combo), 0) == 0;
-        });
-    };
     pick("Skill_2", 17);   // ROULETTE on the instant tab
     pick("RS_Skill1", 4);  // RAINBOW on the stick
-    session.click(model.at("cySkinButton2"));
-    const Lines instant = SplitCrLf(platform.clipboard());
+    const Lines instant = GeneratorTest::generate("cySkinButton2");
     const Lines stick = generate();
-    session.click(model.at("cySkinButton2"));
-    const Lines instantAgain = SplitCrLf(platform.clipboard());
-    EXPECT_TRUE(hasCombo(instant, "ROULETTE"));
-    EXPECT_FALSE(hasCombo(instant, "RAINBOW"));
-    EXPECT_TRUE(hasCombo(stick, "RAINBOW"));
-    EXPECT_FALSE(hasCombo(stick, "ROULETTE"));
-    EXPECT_FALSE(hasCombo(instantAgain, "RAINBOW"));
+    const Lines instantAgain = GeneratorTest::generate("cySkinButton2");
+    EXPECT_TRUE(HasCombo(instant, "ROULETTE"));
+    EXPECT_FALSE(HasCombo(instant, "RAINBOW"));
+    EXPECT_TRUE(HasCombo(stick, "RAINBOW"));
+    EXPECT_FALSE(HasCombo(stick, "ROULETTE"));
+    EXPECT_FALSE(HasCombo(instantAgain, "RAINBOW"));
 }
 
 // A button combo without a selection stops the command with the list-index error: nothing is
 // copied, no confirmation, no minimising.
 TEST_F(RightStickTest, ButtonWithoutSelectionStopsTheCommand) {
     pick("Z17_CtrInput31", -1);
-    transcript.str("");
-    session.click(model.at("btn_RightStick"));
-    EXPECT_EQ("@@ message error Kickwright\nList index out of bounds (-1)\n@@ end\n",
-              transcript.str());
-    EXPECT_EQ("", platform.clipboard());
-    EXPECT_EQ(0, platform.minimiseCount());
+    expectListIndexError("btn_RightStick");
     EXPECT_FALSE(model.at("SyntaxMemo1").items.empty());  // the lines written so far stay
 }
 

@@ -75,8 +75,7 @@ TEST_F(SectionsTest, AllSwitchesOffWritesOnlyTheUnconditionalSections) {
     WriteCelebrationDeclarations(model, out);
     WriteFixedVariables(model, out);
     WriteFinesseVariable(model, out);
-    WriteShotPowerVariable(model, out);
-    WriteTwoScriptsSlot(model, out);
+    WriteShotPowerAndTwoScriptsSlot(model, out);
     WriteMainOpening(model, out);
     WriteVmSpeed(model, out);
     WriteFullPower(model, out);
@@ -225,7 +224,7 @@ TEST_F(SectionsTest, TimedFinishWritesThePressSensitiveVariantWhenBothSwitchesAr
 // LMDLongShotPower wins in D5 (no init block), and M17 is written all the same.
 TEST_F(SectionsTest, ShotPowerDeclarationAndSwitch) {
     check("ChBox_AddPowerShot");
-    WriteShotPowerVariable(model, out);
+    WriteShotPowerAndTwoScriptsSlot(model, out, {}, {.leadingBlank = false});
     // ShotColor_1 has no selection: it reads as its first colour, blue.
     EXPECT_TRUE(
         SameLines({"int ShootPower    = " + model.text("ShotPower_1") + "; // Shot Power   ",
@@ -233,7 +232,7 @@ TEST_F(SectionsTest, ShotPowerDeclarationAndSwitch) {
                   written()));
 
     check("LMDLongShotPower");
-    WriteShotPowerVariable(model, out);
+    WriteShotPowerAndTwoScriptsSlot(model, out, {}, {.leadingBlank = false});
     EXPECT_TRUE(
         SameLines({"int ShootPower    = " + model.text("LMDEditShotPower") + "; // Shot Power   "},
                   written()));
@@ -375,9 +374,41 @@ TEST_F(SectionsTest, VmSpeedLinePerItem) {
     }
 }
 
+// A script has one init block: with the shot-power switch and two scripts, D5's colour statement
+// and D6's slot number share D6's block, D5's first, and every line keeps its text.
+TEST_F(SectionsTest, ShotPowerColourAndTwoScriptsShareOneInitBlock) {
+    check("ChBox_AddPowerShot");
+    pick("ShotColor_1", 2);
+    on("led_TwoScripts");
+    WriteShotPowerAndTwoScriptsSlot(model, out);
+    EXPECT_TRUE(
+        SameLines({"int ShootPower    = " + model.text("ShotPower_1") + "; // Shot Power   ",
+                   Blanks(47), W("int CurrentSlot;", 28), W("init {//INICIALIZATION", 28),
+                   "    colorled(0,0,2,0);    //  " + model.item("ShotColor_1", 2),
+                   "   CurrentSlot = get_slot();", W("}", 28), Blanks(28)},
+                  written()));
+
+    // The D-pad form of the shot-power line, without D6's leading blank line.
+    WriteShotPowerAndTwoScriptsSlot(model, out, {.compactSwitchLine = true},
+                                    {.leadingBlank = false});
+    const Lines lines = written();
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[0], "int ShootPower = " + model.text("ShotPower_1") + " ;");
+    EXPECT_EQ(lines[1], W("int CurrentSlot;", 28));
+
+    // The long shot power takes no colour: the block holds the slot number alone.
+    check("LMDLongShotPower");
+    WriteShotPowerAndTwoScriptsSlot(model, out);
+    EXPECT_TRUE(
+        SameLines({"int ShootPower    = " + model.text("LMDEditShotPower") + "; // Shot Power   ",
+                   Blanks(47), W("int CurrentSlot;", 28), W("init {//INICIALIZATION", 28),
+                   "   CurrentSlot = get_slot();", W("}", 28), Blanks(28)},
+                  written()));
+}
+
 TEST_F(SectionsTest, TwoScriptsShowsTheLabelOfTheScript) {
     on("led_TwoScripts");
-    WriteTwoScriptsSlot(model, out);
+    WriteShotPowerAndTwoScriptsSlot(model, out);
     EXPECT_TRUE(SameLines({Blanks(47), W("int CurrentSlot;", 28), W("init {//INICIALIZATION", 28),
                            "   CurrentSlot = get_slot();", W("}", 28), Blanks(28)},
                           written()));

@@ -21,7 +21,10 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <map>
 
 #include "app/pictures.h"
 #include "data/layout.h"
@@ -89,13 +92,35 @@ QIcon SwatchIcon(QColor color) {
 
 // --- list combos, combos and paddle combos ---------------------------------------------------
 
+// The width of a combo box that shows the longest of `items` whole, and never less than a
+// common width that keeps the columns even. Many combos share an item list; each list is
+// measured once.
+int FittingWidth(const QComboBox& box, const LineList& items) {
+    const int common = items.size() <= 2 ? 90 : 190;
+    static std::map<LineList, int> measured;  // widest item text in pixels
+    auto it = measured.find(items);
+    if (it == measured.end()) {
+        const QFontMetrics metrics(box.font());
+        int widest = 0;
+        for (const std::string& item : items)
+            widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(item)));
+        it = measured.emplace(items, widest).first;
+    }
+    QStyleOptionComboBox option;
+    option.initFrom(&box);
+    const QSize needed = box.style()->sizeFromContents(
+        QStyle::CT_ComboBox, &option, QSize(it->second, box.fontMetrics().height()), &box);
+    return std::max(common, needed.width());
+}
+
 class ComboView : public BoundControl {
 public:
     ComboView(Control& c, Dispatcher& d, QWidget* parent)
         : BoundControl(c, d, new QComboBox(parent)), box_(static_cast<QComboBox*>(widget_)) {
         box_->setFocusPolicy(Qt::StrongFocus);
-        // A fixed width: measuring every item for the size hint would slow the start-up.
-        box_->setFixedWidth(c.count() <= 2 ? 90 : 190);
+        // The width is set from the items (refreshValue): the combo's own size hint would
+        // measure every item of every combo again.
+        box_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         box_->setMaxVisibleItems(20);
         QObject::connect(box_, &QComboBox::activated, this, [this](int index) {
             act([&](Session& s) { s.select(control_, index); });
@@ -110,6 +135,7 @@ protected:
             box_->clear();
             box_->addItems(ToQt(control_.items));
             items_ = control_.items;
+            box_->setFixedWidth(FittingWidth(*box_, items_));
         }
         const int index = InRange(control_) ? control_.itemIndex : -1;
         if (box_->currentIndex() != index) box_->setCurrentIndex(index);
@@ -124,7 +150,7 @@ protected:
 
 private:
     QComboBox* box_;
-    LineList items_;
+    LineList items_{std::string("\x01")};  // no list the model holds: the first refresh fills
     std::uint32_t color_ = 0xFFFFFFFF;
 };
 
@@ -134,8 +160,10 @@ class ColorComboView : public BoundControl {
 public:
     ColorComboView(Control& c, Dispatcher& d, QWidget* parent)
         : BoundControl(c, d, new QComboBox(parent)), box_(static_cast<QComboBox*>(widget_)) {
-        static const char* const kNames[] = {"Blue",   "Red",      "Lime", "Fuchsia",
-                                             "Yellow", "Sky Blue", "White"};
+        // The colours named as the colour menu names them. The model's item texts (which the
+        // scripts print) stay as they are; only the view names them.
+        static const char* const kNames[] = {"Blue",   "Red",     "Green", "Pink",
+                                             "Yellow", "SkyBlue", "White"};
         box_->setFocusPolicy(Qt::StrongFocus);
         box_->setFixedWidth(110);
         for (std::size_t i = 0; i < kColorComboColors.size(); ++i)
@@ -495,32 +523,46 @@ private:
 
 // --- script views and help texts -------------------------------------------------------------
 
+// The editor that shows a memo's lines (a script view or a help text): read-only, fixed-width,
+// not wrapped. Made here and nowhere else, so that another editor can take its place.
+struct MemoEditor {
+    QWidget* widget;     // the editor
+    QWidget* mouseArea;  // the part of it that takes the mouse
+    std::function<void(const QString& text)> setText;
+};
+
+MemoEditor MakeMemoEditor(QWidget* parent) {
+    auto* edit = new QPlainTextEdit(parent);
+    edit->setReadOnly(true);
+    edit->setMinimumSize(480, 220);
+    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    mono.setPointSize(std::max(9, mono.pointSize()));
+    edit->setFont(mono);
+    edit->setTabStopDistance(QFontMetricsF(mono).horizontalAdvance(QLatin1Char(' ')) * 4);
+    return {edit, edit->viewport(), [edit](const QString& text) { edit->setPlainText(text); }};
+}
+
 class MemoView : public BoundControl {
 public:
-    MemoView(Control& c, Dispatcher& d, QWidget* parent)
-        : BoundControl(c, d, new QPlainTextEdit(parent)),
-          edit_(static_cast<QPlainTextEdit*>(widget_)) {
-        edit_->setReadOnly(true);
-        edit_->setMinimumSize(480, 220);
-        edit_->setLineWrapMode(QPlainTextEdit::NoWrap);
-        QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        mono.setPointSize(std::max(9, mono.pointSize()));
-        edit_->setFont(mono);
-        edit_->setTabStopDistance(QFontMetricsF(mono).horizontalAdvance(QLatin1Char(' ')) * 4);
-        watch(edit_);
-        watch(edit_->viewport());
-    }
+    MemoView(Control& c, Dispatcher& d, QWidget* parent) : MemoView(c, d, MakeMemoEditor(parent)) {}
 
 protected:
     void refreshValue() override {
         // Hidden templates and buffers are not copied until the model shows them.
         if (!control_.visible || lines_ == control_.items) return;
         lines_ = control_.items;
-        edit_->setPlainText(ToQt(lines_).join(QLatin1Char('\n')));
+        setText_(ToQt(lines_).join(QLatin1Char('\n')));
     }
 
 private:
-    QPlainTextEdit* edit_;
+    MemoView(Control& c, Dispatcher& d, MemoEditor editor)
+        : BoundControl(c, d, editor.widget), setText_(std::move(editor.setText)) {
+        watch(editor.widget);
+        watch(editor.mouseArea);
+    }
+
+    std::function<void(const QString&)> setText_;
     LineList lines_{std::string("\x01")};
 };
 
@@ -595,6 +637,15 @@ BoundControl::BoundControl(Control& control, Dispatcher& dispatcher, QWidget* wi
 }
 
 void BoundControl::addFollower(QWidget* follower) { followers_.emplace_back(follower); }
+
+bool BoundControl::act(const std::function<void(Session&)>& action) {
+    const bool ran = dispatcher_.act(action);
+    if (!dispatcher_.closed()) {
+        Dispatcher::Refreshing refreshing(dispatcher_);
+        refresh();
+    }
+    return ran;
+}
 
 void BoundControl::refresh() {
     const bool visible = control_.visible;
@@ -739,7 +790,29 @@ PageControlView::PageControlView(Control& control, Dispatcher& dispatcher, QWidg
     layout->addWidget(stack_, 1);
 }
 
+void PageControlView::addLazyPage(const QString& caption) {
+    addPage(caption, new QWidget(stack_));
+    built_.back() = false;
+}
+
+bool PageControlView::pageBuilt(int index) const {
+    return index >= 0 && index < static_cast<int>(built_.size()) &&
+           built_[static_cast<std::size_t>(index)];
+}
+
+void PageControlView::ensurePage(int index) {
+    if (index < 0 || index >= static_cast<int>(built_.size()) || pageBuilt(index) || !build_)
+        return;
+    built_[static_cast<std::size_t>(index)] = true;
+    QWidget* standIn = stack_->widget(index);
+    QWidget* page = build_(index, stack_);
+    stack_->insertWidget(index, page);
+    stack_->removeWidget(standIn);
+    delete standIn;
+}
+
 void PageControlView::addPage(const QString& caption, QWidget* page) {
+    built_.push_back(true);
     const int index = static_cast<int>(tabs_.size());
     auto* tab = new QPushButton(caption, widget_);
     tab->setObjectName(QStringLiteral("tab%1").arg(index));
@@ -771,6 +844,7 @@ QAbstractButton* PageControlView::tab(int index) const {
 
 void PageControlView::refreshValue() {
     const int index = control_.itemIndex;
+    ensurePage(index);
     for (std::size_t i = 0; i < tabs_.size(); ++i) {
         QSignalBlocker block(tabs_[i]);
         tabs_[i]->setChecked(static_cast<int>(i) == index);

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,7 +56,10 @@ protected:
     // Starts watching a widget's focus, hover and mouse events for this control.
     void watch(QObject* object);
     bool eventFilter(QObject* watched, QEvent* event) override;
-    bool act(const std::function<void(Session&)>& action) { return dispatcher_.act(action); }
+    // Runs one user action on this control. The widget then shows the model again, changed or
+    // not: a widget that changed itself under the user's hand (a tab or a check box toggled, a
+    // radio button) shows what the model kept, also when the action was dropped.
+    bool act(const std::function<void(Session&)>& action);
     bool bound(Event e) const { return !control_.handler(e).empty(); }
 
     Dispatcher& dispatcher_;
@@ -72,13 +76,24 @@ private:
     std::string tooltip_;
 };
 
-// A page control: its tabs drawn as flat buttons in one or two rows over the shown page.
+// A page control: its tabs drawn as flat buttons in one or two rows over the shown page. A page
+// may be built on its first showing: until then an empty stand-in holds its place in the stack.
 class PageControlView : public BoundControl {
     Q_OBJECT
 public:
+    // Builds the widget of page `index`, to be shown in `stack`.
+    using PageBuilder = std::function<QWidget*(int index, QStackedWidget* stack)>;
+
     PageControlView(Control& control, Dispatcher& dispatcher, QWidget* parent, int rows);
     // Adds the next page with its tab caption.
     void addPage(const QString& caption, QWidget* page);
+    // Adds the next page with its tab caption; the page builder makes it when it is first shown.
+    void addLazyPage(const QString& caption);
+    void setPageBuilder(PageBuilder build) { build_ = std::move(build); }
+    // Builds page `index` now when it has not been built yet.
+    void ensurePage(int index);
+    bool pageBuilt(int index) const;
+    int pageCount() const { return static_cast<int>(tabs_.size()); }
     QStackedWidget* stack() const { return stack_; }
     QAbstractButton* tab(int index) const;
 
@@ -87,8 +102,10 @@ protected:
 
 private:
     std::vector<QAbstractButton*> tabs_;
+    std::vector<bool> built_;
     std::vector<QBoxLayout*> rows_;
     QStackedWidget* stack_;
+    PageBuilder build_;
 };
 
 // The widget of a control of any shown kind, created in `parent`; the bound control belongs to

@@ -23,6 +23,7 @@ public:
     // True while an action runs or the view refreshes, and for good once the window closes.
     bool busy() const { return running_ || refreshing_ || closed_; }
     void close() { closed_ = true; }
+    bool closed() const { return closed_; }
 
     // Runs one user action; returns false when it was dropped.
     bool act(const std::function<void(Session&)>& action);

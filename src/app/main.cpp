@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/first_paint_probe.h"
 #include "app/main_window.h"
 #include "app/qt_platform.h"
 #include "app/splash.h"
@@ -23,13 +24,13 @@ int main(int argc, char** argv) {
     session.settingsPath = kw::DefaultSettingsPath(exe);
     session.settingsSeedPath = kw::SettingsSeedPath(exe, *session.settingsPath);
     platform.setUpdateSettings([&session] { return kw::UpdateSettingsOf(session); });
-    kw::gui::MainWindow window(session);
-    platform.setWindow(&window);
+    kw::gui::MainWindow window(session);  // also the platform's window from now on
     window.startUp();
 
     splash->hide();
     splash.reset();
 
+    kw::gui::FirstPaintProbe::watch(&window);
     window.show();
     return app.exec();
 }

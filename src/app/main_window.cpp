@@ -11,13 +11,14 @@
 #include <algorithm>
 
 #include "app/bound_controls.h"
+#include "app/qt_platform.h"
 #include "app/view_builder.h"
 #include "data/layout.h"
 
 namespace kw::gui {
 
 MainWindow::MainWindow(Session& session, QWidget* parent)
-    : QMainWindow(parent), session_(session), dispatcher_(session) {
+    : QMainWindow(parent), session_(session), dispatcher_(session), tracker_(session.model()) {
     UseApplicationLook();
     setObjectName(QString::fromStdString(std::string(data::kForm)));
     resize(1510, 787);
@@ -38,11 +39,17 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
     statusBar()->setStyleSheet(
         QStringLiteral("QStatusBar { background: #dde3ec; border-top: 1px solid #c7cfdc; }"));
 
-    session_.afterAction = [this] { refresh(); };
+    session_.afterAction = [this] {
+        if (!startingUp_) refresh();
+    };
     dispatcher_.onHint = [this] {
         if (status_) status_->refresh();
     };
-    refresh();
+    if (auto* qt = dynamic_cast<QtPlatform*>(&session_.platform())) {
+        qt->setWindow(this);
+        qt->setBeforeMessage([this] { showModelNow(); });
+    }
+    // The widgets show the model from the first refresh on (start-up's, or the first show's).
 
     // Centred on the desktop.
     if (QScreen* screen = this->screen()) {
@@ -54,6 +61,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
 MainWindow::~MainWindow() {
     session_.afterAction = nullptr;
     dispatcher_.onHint = nullptr;
+    if (auto* qt = dynamic_cast<QtPlatform*>(&session_.platform())) qt->setBeforeMessage(nullptr);
     // The widgets go while the dispatcher they report to still exists; what they report while
     // they go (focus moving on) is no user action.
     dispatcher_.close();
@@ -62,23 +70,50 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::startUp() {
+    // The widgets show the model as start-up leaves it, not its steps: the page start-up opens
+    // is the first one built.
+    startingUp_ = true;
     dispatcher_.act([](Session& s) { s.startUp(); });
+    startingUp_ = false;
     refresh();
 }
 
-void MainWindow::refresh() {
+bool MainWindow::refresh() {
     Dispatcher::Refreshing refreshing(dispatcher_);
-    for (BoundControl* b : view_->bound) b->refresh();
-    for (const ViewBuilder::Group& g : view_->groups) {
-        const bool any = std::any_of(g.members.begin(), g.members.end(),
-                                     [](const Control* c) { return c->visible; });
-        if (g.box->isHidden() == any) g.box->setVisible(any);
-    }
+    refreshed_ = true;
+    const std::vector<Control*> changed = tracker_.changes();
+    bool touched = false;
+    for (Control* c : changed)
+        if (BoundControl* b = view_->boundOf(*c)) {
+            b->refresh();
+            touched = true;
+        }
+    view_->showGroups(changed);
+    // The page to show may have been built just now.
+    const bool built = adoptNew();
     if (const Control* form = session_.model().find(data::kForm)) {
         const QString caption = QString::fromStdString(form->caption);
         if (windowTitle() != caption) setWindowTitle(caption);
     }
     syncFocus();
+    return touched || built;
+}
+
+bool MainWindow::adoptNew() {
+    bool any = false;
+    for (std::vector<BoundControl*> fresh = view_->takeNew(); !fresh.empty();
+         fresh = view_->takeNew()) {
+        any = true;
+        Dispatcher::Refreshing refreshing(dispatcher_);
+        for (BoundControl* b : fresh) b->refresh();
+        view_->showGroups({});
+    }
+    return any;
+}
+
+void MainWindow::showModelNow() {
+    if (!isVisible() || isMinimized()) return;
+    if (refresh()) repaint();
 }
 
 // Code that gave a control the focus (start-up's bank re-entry) moves the keyboard focus there.
@@ -91,13 +126,30 @@ void MainWindow::syncFocus() {
         w->setFocus(Qt::OtherFocusReason);
 }
 
-QWidget* MainWindow::widgetOf(std::string_view name) const {
-    auto it = view_->byName.find(ToLower(name));
-    return it == view_->byName.end() ? nullptr : it->second->widget();
+QWidget* MainWindow::widgetOf(std::string_view name) {
+    BoundControl* b = view_->boundOf(name);
+    if (!b) {
+        const Control* c = session_.model().find(name);
+        if (!c || c->page < 0 || pageBuilt(c->page)) return nullptr;
+        pages_->ensurePage(c->page);
+        adoptNew();
+        b = view_->boundOf(name);
+    }
+    return b ? b->widget() : nullptr;
 }
 
-const std::vector<std::string>& MainWindow::unarranged() const { return view_->unarranged; }
-const std::vector<std::string>& MainWindow::missing() const { return view_->missing; }
+bool MainWindow::pageBuilt(int index) const { return pages_->pageBuilt(index); }
+
+const std::vector<std::string>& MainWindow::unarranged() {
+    for (int i = 0; i < pages_->pageCount(); ++i) pages_->ensurePage(i);
+    adoptNew();
+    return view_->unarranged;
+}
+
+const std::vector<std::string>& MainWindow::missing() {
+    unarranged();
+    return view_->missing;
+}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     dispatcher_.act([](Session& s) { s.close(); });
@@ -105,6 +157,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
+    if (!refreshed_) refresh();
     QMainWindow::showEvent(event);
     // A widget only takes the focus once it is shown.
     if (const Control* focused = session_.focused())

@@ -72,6 +72,7 @@ void QtPlatform::setClipboardText(const std::string& text) {
 MessageButton QtPlatform::showMessage(MessageKind kind, const std::string& caption,
                                       const std::string& text,
                                       const std::vector<MessageButton>& buttons) {
+    if (beforeMessage_) beforeMessage_();
     MessageRequest request{kind, caption, text,
                            buttons.empty() ? std::vector{MessageButton::Ok} : buttons};
     if (answerer_) return answerer_(request);
@@ -99,7 +100,13 @@ MessageButton QtPlatform::showMessage(MessageKind kind, const std::string& capti
 }
 
 void QtPlatform::minimise() {
-    if (window_) window_->showMinimized();
+    if (!window_) return;
+    // A minimised window hides its shown widgets, and for each one Qt asks the window system
+    // where the mouse is, unless some widget holds the mouse: on X11 one round trip per widget,
+    // most of a generate click. The window holds the mouse for that moment.
+    window_->grabMouse();
+    window_->showMinimized();
+    window_->releaseMouse();
 }
 
 void QtPlatform::openUrl(const std::string& url) {

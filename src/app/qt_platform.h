@@ -27,6 +27,8 @@ public:
     using Answerer = std::function<MessageButton(const MessageRequest&)>;
 
     void setWindow(QWidget* window) { window_ = window; }
+    // Called before every message box, shown or answered.
+    void setBeforeMessage(std::function<void()> before) { beforeMessage_ = std::move(before); }
     void setAnswerer(Answerer answerer) { answerer_ = std::move(answerer); }
     // Where the update wizard gets the server, the credentials and the log from when it runs.
     void setUpdateSettings(std::function<UpdateSettings()> source) {
@@ -44,6 +46,7 @@ public:
 private:
     QPointer<QWidget> window_;
     Answerer answerer_;
+    std::function<void()> beforeMessage_;
     std::function<UpdateSettings()> updateSettings_;
 };
 

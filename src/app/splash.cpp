@@ -1,8 +1,10 @@
 #include "app/splash.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include "app/pictures.h"
 
@@ -25,14 +27,26 @@ Splash::Splash(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::Framele
 void Splash::showAndPaint() {
     show();
     raise();
-    repaint();
-    // Let the window system put the painted window on the screen.
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Showing paints the window; what is left is the window system's answer that it is on the
+    // screen (at most a short wait, never a second paint of the picture).
+    QElapsedTimer waited;
+    waited.start();
+    QWindow* window = windowHandle();
+    while ((!painted_ || (window && !window->isExposed())) && waited.elapsed() < 500)
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 5);
 }
 
 void Splash::paintEvent(QPaintEvent*) {
+    const qreal ratio = devicePixelRatioF();
+    if (picture_.isNull() || picture_.size() != size() * ratio) {
+        picture_ = QPixmap(size() * ratio);
+        picture_.setDevicePixelRatio(ratio);
+        QPainter p(&picture_);
+        PaintSplash(p, rect());
+    }
     QPainter p(this);
-    PaintSplash(p, rect());
+    p.drawPixmap(0, 0, picture_);
+    painted_ = true;
 }
 
 }  // namespace kw::gui

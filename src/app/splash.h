@@ -1,7 +1,9 @@
 // The splash window shown while the main window is being created: borderless, centred, one
-// picture of 667 x 960 pixels, scaled down to fit a smaller screen.
+// picture of 667 x 960 pixels, scaled down to fit a smaller screen. The picture is drawn once;
+// later paints copy it.
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 namespace kw::gui {
@@ -9,11 +11,16 @@ namespace kw::gui {
 class Splash : public QWidget {
 public:
     explicit Splash(QWidget* parent = nullptr);
-    // Shows the window and paints it at once, before the slow work that follows.
+    // Shows the window and lets the window system put it on the screen, painted, before the
+    // slow work that follows.
     void showAndPaint();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap picture_;
+    bool painted_ = false;
 };
 
 // The client size of the splash on a screen with the given available area: 667 x 960, or

@@ -8,6 +8,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "app/pictures.h"
 #include "data/layout.h"
@@ -72,10 +73,40 @@ const std::vector<Control*>& ViewBuilder::childrenOf(std::string_view parent) {
 BoundControl* ViewBuilder::bind(Control& control, QWidget* parent) {
     BoundControl* b = MakeBoundControl(control, dispatcher_, parent);
     if (!b) return nullptr;
-    bound.push_back(b);
-    byName[ToLower(control.name)] = b;
+    bound_[&control] = b;
+    new_.push_back(b);
     addOverlays(control, b->widget());
     return b;
+}
+
+BoundControl* ViewBuilder::boundOf(const Control& c) const {
+    auto it = bound_.find(&c);
+    return it == bound_.end() ? nullptr : it->second;
+}
+
+BoundControl* ViewBuilder::boundOf(std::string_view name) const {
+    const Control* c = dispatcher_.model().find(name);
+    return c ? boundOf(*c) : nullptr;
+}
+
+std::vector<BoundControl*> ViewBuilder::takeNew() { return std::exchange(new_, {}); }
+
+void ViewBuilder::showGroup(const Group& g) {
+    const bool any = std::any_of(g.members.begin(), g.members.end(),
+                                 [](const Control* c) { return c->visible; });
+    if (g.box->isHidden() == any) g.box->setVisible(any);
+}
+
+void ViewBuilder::showGroups(const std::vector<Control*>& changed) {
+    std::vector<std::size_t> due;
+    for (const Control* c : changed)
+        if (auto it = groupsOf_.find(c); it != groupsOf_.end())
+            due.insert(due.end(), it->second.begin(), it->second.end());
+    for (std::size_t i = groupsShown_; i < groups_.size(); ++i) due.push_back(i);
+    groupsShown_ = groups_.size();
+    std::sort(due.begin(), due.end());
+    due.erase(std::unique(due.begin(), due.end()), due.end());
+    for (std::size_t i : due) showGroup(groups_[i]);
 }
 
 void ViewBuilder::addOverlays(const Control& base, QWidget* baseWidget) {
@@ -162,22 +193,30 @@ QWidget* ViewBuilder::headerBar(QWidget* parent) {
 PageControlView* ViewBuilder::pages(QWidget* parent) {
     Control& pages = dispatcher_.model().at(data::kPageControl);
     auto* view = new PageControlView(pages, dispatcher_, parent, 2);
-    bound.push_back(view);
-    byName[ToLower(pages.name)] = view;
+    bound_[&pages] = view;
+    new_.push_back(view);
     for (Control* page : childrenOf(data::kPageControl)) {
         if (page->kind != Kind::Page) continue;
-        // A tab taller than the window scrolls instead of growing the window.
-        auto* scroll = new QScrollArea(view->stack());
-        scroll->setObjectName(QStringLiteral("pageScroll"));
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        auto* host = new QWidget(scroll);
-        host->setObjectName(QString::fromStdString(page->name));
-        fillSheet(page->name, host);
-        scroll->setWidget(host);
-        view->addPage(QString::fromStdString(page->caption), scroll);
+        pageSheets_.push_back(page);
+        view->addLazyPage(QString::fromStdString(page->caption));
     }
+    view->setPageBuilder(
+        [this](int index, QStackedWidget* stack) { return buildPage(index, stack); });
     return view;
+}
+
+QWidget* ViewBuilder::buildPage(int index, QWidget* parent) {
+    const Control& page = *pageSheets_[static_cast<std::size_t>(index)];
+    // A tab taller than the window scrolls instead of growing the window.
+    auto* scroll = new QScrollArea(parent);
+    scroll->setObjectName(QStringLiteral("pageScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* host = new QWidget(scroll);
+    host->setObjectName(QString::fromStdString(page.name));
+    fillSheet(page.name, host);
+    scroll->setWidget(host);
+    return scroll;
 }
 
 BoundControl* ViewBuilder::statusBar(QWidget* parent) {
@@ -244,13 +283,14 @@ void ViewBuilder::fillSheet(std::string_view sheet, QWidget* host) {
         for (const std::string& name : more) rows.push_back(name.c_str());
         add(GroupSpec{static_cast<int>(stacks.size()), "More", rows}, placed);
     }
-    bool anyWidens = false;
+    // The room a wider window gives goes to the columns with a script view or a page control,
+    // or, on a page without one, to every column alike.
+    const bool anyWidens =
+        std::any_of(stacks.begin(), stacks.end(), [](const Column& c) { return c.widens; });
     for (std::size_t i = 0; i < stacks.size(); ++i) {
         if (!stacks[i].grows) stacks[i].stack->addStretch();
-        columns->setStretch(static_cast<int>(i), stacks[i].widens ? 1 : 0);
-        anyWidens |= stacks[i].widens;
+        columns->setStretch(static_cast<int>(i), !anyWidens || stacks[i].widens ? 1 : 0);
     }
-    if (!anyWidens) columns->addStretch();
 }
 
 QWidget* ViewBuilder::group(const GroupSpec& plan, QWidget* parent,
@@ -365,7 +405,9 @@ QWidget* ViewBuilder::group(const GroupSpec& plan, QWidget* parent,
     if (box != outer && std::any_of(entry.members.begin(), entry.members.end(),
                                     [](const Control* c) { return Grows(*c); }))
         static_cast<QVBoxLayout*>(outer->layout())->setStretch(1, 1);
-    groups.push_back(std::move(entry));
+    // Groups inside this one's panels and page controls are already in the list.
+    for (const Control* c : entry.members) groupsOf_[c].push_back(groups_.size());
+    groups_.push_back(std::move(entry));
     return outer;
 }
 

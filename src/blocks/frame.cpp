@@ -182,6 +182,13 @@ constexpr int kSkillRuleAfterId = 14;
 
 }  // namespace
 
+void EmitStickDefines(Writer& out) {
+    out.line("define MOVE_X        = PS4_LX;", 38);
+    out.line("define MOVE_Y        = PS4_LY;", 38);
+    out.line("define SKILL_STICK_X = PS4_RX;", 38);
+    out.line("define SKILL_STICK_Y = PS4_RY;", 38);
+}
+
 void EmitButtonLayoutAndSkillList(const Model& model, Writer& out) {
     out.line(Rule('/', 66));
     out.line("// YOUR BUTTON LAYOUT", 22);
@@ -200,10 +207,7 @@ void EmitButtonLayoutAndSkillList(const Model& model, Writer& out) {
     for (const ButtonDefine& b : buttons)
         out.line(Cat(b.prefix, model.selectedText(b.source), b.comment));
 
-    out.line("define MOVE_X        = PS4_LX;", 38);
-    out.line("define MOVE_Y        = PS4_LY;", 38);
-    out.line("define SKILL_STICK_X = PS4_RX;", 38);
-    out.line("define SKILL_STICK_Y = PS4_RY;", 38);
+    EmitStickDefines(out);
 
     out.line("//" + Rule('-', 62), 65);
     out.line("// SKILLS LIST", 65);

@@ -72,6 +72,10 @@ void EmitEditionBanner(script::Writer& out);
 // cb_BL_8 and Z17_CtrInput15.
 void EmitButtonLayoutAndSkillList(const Model& model, script::Writer& out);
 
+// The four stick defines, the same on every console: the left stick moves the player, the right
+// stick performs the skills (each padded to 38 characters).
+void EmitStickDefines(script::Writer& out);
+
 // The left-stick sensitivity block of the main block: nothing when led_LeftStickSens is off,
 // else five lines carrying the text of edtLS_Sens as typed.
 void EmitLeftStickSensitivity(const Model& model, script::Writer& out);

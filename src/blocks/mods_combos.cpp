@@ -6,6 +6,8 @@
 #include "blocks/timed_finish.h"
 #include "blocks/writer.h"
 
+#include <vector>
+
 namespace kw::blocks {
 
 using script::BlankLine;
@@ -20,19 +22,6 @@ constexpr int kDribbling = 46;
 constexpr int kFourTouchTurn = 47;
 constexpr int kSkilledBridge = 48;
 constexpr int kScoopTurnFake = 49;
-
-// The double-tap window that the main blocks use: ONE_TAP keeps `tap` TRUE for
-// time_to_dblclick milliseconds.
-void EmitOneTap(script::Writer& out) {
-    Put(out, {
-                 "int tap;",
-                 {"combo ONE_TAP {", 51},
-                 {"    tap = TRUE;", 51},
-                 {"    wait(time_to_dblclick); // wait for second tap", 51},
-                 {"    tap = FALSE;", 50},
-                 {"}", 47},
-             });
-}
 
 void EmitSprintFaster(script::Writer& out) {
     Put(out, {
@@ -146,14 +135,7 @@ void EmitDrivenShot(const Model& model, script::Writer& out) {
                      {"   }", 25},
                  });
     } else if (On(model, "cyAdvLed10")) {
-        Put(out, {
-                     {"combo DRIVEN_SHOT  {", 29},
-                     {"   set_val(FinesseShot,100);", 29},
-                     {"   set_val(PlayerRun,100);", 29},
-                     {"   set_val(ShotBtn,100);", 29},
-                     "   wait(" + power + ");",
-                     {"}", 28},
-                 });
+        EmitPlainDrivenShot(model, out);
     }
 }
 
@@ -239,22 +221,49 @@ void EmitAnalogFunctions(script::Writer& out) {
              });
 }
 
-// colorled, which the colour statements of the window's colour lists call.
-void EmitColorFunction(script::Writer& out) {
-    Put(out, {
-                 "//" + Rule('-', 62),
-                 {"//SKILLS LED INDICATION", 64},
-                 "//" + Rule('-', 62),
-                 {"function colorled(a,b,c,d) {", 29},
-                 {"set_led(LED_1,a);", 29},
-                 {"set_led(LED_2,b);", 29},
-                 {"set_led(LED_3,c);", 29},
-                 {"set_led(LED_4,d);", 29},
-                 {"}// func end", 41},
-             });
+const std::vector<script::Ln>& ColorFunctionRows() {
+    static const std::vector<script::Ln> rows = {
+        "//" + Rule('-', 62),      {"//SKILLS LED INDICATION", 64},
+        "//" + Rule('-', 62),      {"function colorled(a,b,c,d) {", 29},
+        {"set_led(LED_1,a);", 29}, {"set_led(LED_2,b);", 29},
+        {"set_led(LED_3,c);", 29}, {"set_led(LED_4,d);", 29},
+        {"}// func end", 41},
+    };
+    return rows;
 }
 
 }  // namespace
+
+void EmitOneTap(script::Writer& out) {
+    Put(out, {
+                 "int tap;",
+                 {"combo ONE_TAP {", 51},
+                 {"    tap = TRUE;", 51},
+                 {"    wait(time_to_dblclick); // wait for second tap", 51},
+                 {"    tap = FALSE;", 50},
+                 {"}", 47},
+             });
+}
+
+void EmitColorFunction(script::Writer& out, Padding padding) {
+    for (const script::Ln& row : ColorFunctionRows())
+        out.line(row.text, padding == Padding::Widths ? row.width : 0);
+}
+
+void EmitPlainDrivenShot(const Model& model, script::Writer& out) {
+    Put(out, {
+                 {"combo DRIVEN_SHOT  {", 29},
+                 {"   set_val(FinesseShot,100);", 29},
+                 {"   set_val(PlayerRun,100);", 29},
+                 {"   set_val(ShotBtn,100);", 29},
+                 "   wait(" + model.text("CurvyEditLowDriven") + ");",
+                 {"}", 28},
+             });
+}
+
+void EmitBridgeDribbleCombo(script::Writer& out) {
+    detail::EmitSkillTable(detail::SkillSet{}, /*bridge=*/true, /*combineLine=*/false, out);
+}
 
 std::array<bool, 50> SkillsInTail(const Model& model) {
     const Tables& tables = model.tables();

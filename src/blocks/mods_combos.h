@@ -21,6 +21,22 @@ void EmitModsAndSkillCombos(const Model& model, script::Writer& out);
 void EmitFourTouchTurnCombo(script::Writer& out);
 void EmitSkilledBridgeCombo(script::Writer& out);
 
+// "int tap;" and ONE_TAP, the double-tap window that the main blocks use: it keeps `tap` TRUE
+// for time_to_dblclick milliseconds.
+void EmitOneTap(script::Writer& out);
+
+// Whether a block's lines carry their trailing blanks.
+enum class Padding { Widths, None };
+// colorled, which the colour statements of the window's colour lists call, under its heading.
+void EmitColorFunction(script::Writer& out, Padding padding = Padding::Widths);
+
+// DRIVEN_SHOT in its plain form (cyAdvLed10): finesse, player run and shot held for the
+// CurvyEditLowDriven time, spliced as typed.
+void EmitPlainDrivenShot(const Model& model, script::Writer& out);
+
+// BRIDGE_DRIBBLE, the bridge dribble of the ledBridge mod, followed by an empty line.
+void EmitBridgeDribbleCombo(script::Writer& out);
+
 // Empties the used-skill table: slots 1 to 60 hold 0.
 void ResetUsedSkills(Tables& tables);
 

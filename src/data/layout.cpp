@@ -499,10 +499,10 @@ void OneWaySkills(Builder& b) {
     b.led("ledBtnDisableSkill2").on().role("stop start button 2's output");
     b.led("ledBtnDisableSkill3").on().role("stop start button 3's output");
     b.led("ledBtnDisable").on().role("stop start button 4's output");
-    b.listCombo("cmboxExitLeft").items("LR").index(0).role("exit side of skill 1");
-    b.listCombo("cmboxExitRight").items("LR").index(1).role("exit side of skill 2");
-    b.listCombo("cb_ExitSkill1").items("LR").index(0).role("exit side of skill 3");
-    b.listCombo("cb_ExitSkill2").items("LR").index(1).role("exit side of skill 4");
+    b.listCombo("cmboxExitLeft").items("LR").index(0).role("exit side of skill 3");
+    b.listCombo("cmboxExitRight").items("LR").index(1).role("exit side of skill 4");
+    b.listCombo("cb_ExitSkill1").items("LR").index(0).role("exit side of skill 1");
+    b.listCombo("cb_ExitSkill2").items("LR").index(1).role("exit side of skill 2");
     b.led("ledCombine3").role("combine skill 3 with a second skill");
     b.led("ledCombine4").role("combine skill 4 with a second skill");
     b.listCombo("ComboSkill3")

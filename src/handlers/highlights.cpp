@@ -120,6 +120,13 @@ void EnableFrom(Model& model, const char* combo, bool on) { model.at(combo).enab
 
 }  // namespace
 
+AdditionalTrigger MainTabAdditionalTrigger(std::int32_t skill) {
+    const Trigger& trigger = TriggerOf(kMainTabTriggers, skill);
+    if (trigger.secondShown) return AdditionalTrigger::HoldAndPress;
+    return &trigger == &kMainTabTriggers.doubleTap22 ? AdditionalTrigger::DoubleTap
+                                                     : AdditionalTrigger::Press;
+}
+
 void HighlightEdition16(Session& session) {
     Model& model = session.model();
     std::vector<Marker> markers = Family(model, "Z16_Skills", 1, 5);

@@ -3,6 +3,8 @@
 // edition-17 one (Z17_skill1Change) through the session.
 #pragma once
 
+#include <cstdint>
+
 namespace kw {
 
 class Session;
@@ -13,5 +15,11 @@ void HighlightEdition17(Session& session);
 void HighlightMainSkills(Session& session);
 void HighlightInstantSkills(Session& session);
 void HighlightOneWaySkills(Session& session);
+
+// How the main skill tab's additional skill (cbbSkills6) is started, as its button choices and
+// their labels show it for the chosen skill: a press of Z17_CtrInput12, a double tap of it, or
+// holding it and pressing Z17_CtrInput13.
+enum class AdditionalTrigger { Press, DoubleTap, HoldAndPress };
+AdditionalTrigger MainTabAdditionalTrigger(std::int32_t skill);
 
 }  // namespace kw

@@ -129,6 +129,8 @@ struct Control {
     std::int32_t count() const { return static_cast<std::int32_t>(items.size()); }
     // Item i of Items/Lines; throws ListIndexError outside 0..count-1.
     const std::string& item(std::int32_t i) const;
+
+    bool operator==(const Control&) const = default;
 };
 
 }  // namespace kw

@@ -103,6 +103,28 @@ QByteArray Joined(const std::vector<std::string>& names) {
     return out;
 }
 
+// Notes whether a widget or one of its children got a paint event.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget* watched) : watched_(watched) {
+        QApplication::instance()->installEventFilter(this);
+    }
+    ~PaintRecorder() override { QApplication::instance()->removeEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            if (auto* w = qobject_cast<QWidget*>(object);
+                w && (w == watched_ || watched_->isAncestorOf(w)))
+                painted = true;
+        return QObject::eventFilter(object, event);
+    }
+
+private:
+    QWidget* watched_;
+};
+
 bool Registered(const char* handler) { return kw::HandlerRegistry::find(handler) != nullptr; }
 
 QString Item(const Control& c) {
@@ -111,9 +133,17 @@ QString Item(const Control& c) {
                : QString();
 }
 
+// An enabled LED lamp is drawn lit in green, unlit in dark grey.
+bool LampLit(QWidget* lamp) {
+    const QImage image = lamp->grab().toImage();
+    return QColor(image.pixel(10, image.height() / 2)).green() > 0x90;
+}
+
 // Every widget shows its control's value: items and index, state, text, visibility, enabling.
-void ExpectWidgetsShowModel(Program& p) {
+// With a page index, only the controls of that page (the others' pages stay as they are).
+void ExpectWidgetsShowModel(Program& p, std::optional<int> page = std::nullopt) {
     for (const auto& c : p.session.model().controls()) {
+        if (page && c->page != *page) continue;
         QWidget* w = p.window.widgetOf(c->name);
         if (!w) continue;
         const QByteArray name = QByteArray::fromStdString(c->name);
@@ -136,6 +166,8 @@ void ExpectWidgetsShowModel(Program& p) {
                 const bool on = row < static_cast<int>(c->selected.size()) && c->selected[row];
                 QVERIFY2(list->item(row)->isSelected() == on, name);
             }
+        } else if (c->kind == Kind::Led && w->isVisible() && w->isEnabled()) {
+            QVERIFY2(LampLit(w) == c->ledValue, name);
         }
     }
 }
@@ -197,6 +229,34 @@ private slots:
         QVERIFY(!p.widget("XBOXElite_4")->isVisible());
     }
 
+    void aPageIsBuiltOnItsFirstVisitAndShowsTheModel() {
+        Program p;
+        // Start-up builds the widgets of the page the first show opens, and no other.
+        for (int i = 0; i < 14; ++i) QCOMPARE(p.window.pageBuilt(i), i == 1);
+        // Handlers change controls of the celebrations page before it is ever shown: the PS4
+        // pick refills its button choice, the celebrations switch lights its four LEDs.
+        QWidget* ps4 = p.widget("LMDImg_PS4");
+        QTest::mouseClick(ps4, Qt::LeftButton, {}, ps4->rect().center());
+        p.session.click(p.control("led_AddCelebrations"));
+        QVERIFY(p.control("led_AddCel3").ledValue);
+        QVERIFY(!p.window.pageBuilt(11));
+
+        p.openPage(11);
+        QVERIFY(p.window.pageBuilt(11));
+        QCOMPARE(p.window.pages()->stack()->currentIndex(), 11);
+        auto* held = p.widget<QComboBox>("Z17_CtrInput8");
+        QVERIFY(held->isVisible());
+        QCOMPARE(held->itemText(0), QStringLiteral("PS4_PS"));
+        QCOMPARE(held->currentText().toStdString(), p.control("Z17_CtrInput8").shownText);
+        QVERIFY(LampLit(p.widget("led_AddCel3")));
+        ExpectWidgetsShowModel(p, 11);
+        // The widgets built late take part like the others: a pick goes to the model.
+        held->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(held, Qt::Key_Down);
+        QCOMPARE(p.control("Z17_CtrInput8").itemIndex, held->currentIndex());
+        QVERIFY(!p.window.pageBuilt(0));
+    }
+
     void clickingAConsolePictureRefillsTheButtonCombos() {
         Program p;
         QWidget* ps4 = p.widget("LMDImg_PS4");
@@ -244,6 +304,92 @@ private slots:
         QCOMPARE(p.window.pages()->stack()->currentIndex(), 9);
         QVERIFY(p.window.pages()->tab(9)->isChecked());
         QVERIFY(!p.window.pages()->tab(1)->isChecked());
+    }
+
+    void aPageChangeThatShowsAMessagePaintsTheNewPageFirst() {
+        Program p;
+        p.openPage(9);
+        auto* add = p.widget<QCheckBox>("ChBox_AddPowerShot");
+        QTest::mouseClick(add, Qt::LeftButton, {}, QPoint(6, add->height() / 2));
+        QVERIFY(p.control("ChBox_AddPowerShot").checked);
+        QApplication::processEvents();
+
+        // What the user sees when the box comes up over the window.
+        struct Seen {
+            int page = -1;
+            std::vector<int> litTabs;
+            bool elitePagePainted = false;
+        } seen;
+        PaintRecorder paints(p.window.pages()->stack()->widget(1));
+        p.platform.setAnswerer([&](const MessageRequest& box) {
+            p.boxes.push_back(box);
+            seen.page = p.window.pages()->stack()->currentIndex();
+            for (int i = 0; i < 14; ++i)
+                if (p.window.pages()->tab(i)->isChecked()) seen.litTabs.push_back(i);
+            seen.elitePagePainted = paints.painted;
+            return box.buttons.front();
+        });
+        p.openPage(1);
+        QCOMPARE(p.boxes.size(), std::size_t(1));
+        QCOMPARE(p.boxes[0].text, std::string("The colors here will be ignored, because you have "
+                                              "added Shot Power Restriction"));
+        QCOMPARE(seen.page, 1);
+        QCOMPARE(seen.litTabs, std::vector<int>{1});
+        QVERIFY(seen.elitePagePainted);
+    }
+
+    void colourCombosNameTheirColoursAsTheColourMenuDoes() {
+        Program p;
+        p.openPage(3);
+        auto* on = p.widget<QComboBox>("RS_ON");
+        const QStringList names = {QStringLiteral("Blue"),   QStringLiteral("Red"),
+                                   QStringLiteral("Green"),  QStringLiteral("Pink"),
+                                   QStringLiteral("Yellow"), QStringLiteral("SkyBlue"),
+                                   QStringLiteral("White")};
+        QStringList shown;
+        for (int i = 0; i < on->count(); ++i) shown << on->itemText(i);
+        QCOMPARE(shown, names);
+        QStringList menu;
+        for (const auto& c : p.session.model().controls())
+            if (c->kind == Kind::MenuItem && c->parent == "pmColors")
+                menu << QString::fromStdString(c->caption);
+        for (const QString& name : names) QVERIFY2(menu.contains(name), qPrintable(name));
+        // The model keeps its own texts: the scripts print those.
+        QCOMPARE(p.control("RS_ON").items[2], std::string("clLime"));
+    }
+
+    void skillCombosShowTheirLongestItemWhole() {
+        Program p;
+        p.openPage(0);
+        for (const char* name : {"cbbSkills1", "cbbSkills6", "Z17_CtrInput10"}) {
+            auto* box = p.widget<QComboBox>(name);
+            int widest = 0;
+            for (int i = 0; i < box->count(); ++i)
+                widest = std::max(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+            QVERIFY2(box->width() > widest, name);
+        }
+        p.openPage(11);
+        // Celebration names with their padding still fit.
+        auto* celebration = p.widget<QComboBox>("LMDCelebration1");
+        QVERIFY(celebration->width() >
+                celebration->fontMetrics().horizontalAdvance(celebration->itemText(80)));
+    }
+
+    void aWiderWindowWidensThePagesColumns() {
+        Program p;
+        p.openPage(0);
+        QWidget* list = p.widget("lst1");  // the last column of its page
+        QWidget* page = p.window.pages()->stack()->currentWidget();
+        const int before = list->width();
+        p.window.resize(2400, 1300);
+        QApplication::processEvents();
+        QVERIFY(list->width() > before + 200);
+        const int right = list->mapTo(page, QPoint(list->width(), 0)).x();
+        QVERIFY2(page->width() - right < 60, qPrintable(QString::number(page->width() - right)));
+        // A script view takes the room of its page.
+        p.openPage(12);
+        QApplication::processEvents();
+        QVERIFY(p.widget("SyntaxMemo17")->width() > 1200);
     }
 
     void typingInAnEditGoesToTheModel() {
@@ -455,6 +601,8 @@ private slots:
         QCOMPARE(p.boxes[0].kind, MessageKind::Confirmation);
         QVERIFY(p.boxes[0].text.starts_with("Script was copied to the Clipboard memory."));
         QVERIFY(p.window.isMinimized());
+        // Minimising held the mouse only for that moment.
+        QVERIFY(!QWidget::mouseGrabber());
     }
 
     void anErrorOfAHandlerShowsTheErrorBoxAndTheProgramGoesOn() {

@@ -14,9 +14,9 @@ namespace {
 
 const std::set<std::string_view>& Keywords() {
     static const std::set<std::string_view> words{
-        "if",     "else",   "while",   "for",   "do",       "return", "break", "continue",
-        "switch", "case",   "default", "int",   "const",    "int8",   "int16", "int32",
-        "uint8",  "uint16", "define",  "combo", "function", "main",   "init",  "data",
+        "if",     "else",    "while",    "for",   "do",   "return", "break", "continue", "switch",
+        "case",   "default", "int",      "const", "int8", "int16",  "int32", "uint8",    "uint16",
+        "define", "combo",   "function", "main",  "init", "data",   "unmap",
     };
     return words;
 }
@@ -64,6 +64,10 @@ std::vector<std::string_view> BuildLanguageNames() {
         "LED_2",
         "LED_3",
         "LED_4",
+        // the controller the adapter reports
+        "PIO_PS4",
+        "PIO_XB360",
+        "PIO_PS3",
         // Xbox One
         "XB1_XBOX",
         "XB1_VIEW",

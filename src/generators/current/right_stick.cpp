@@ -41,18 +41,10 @@ void WriteRightStickBanner(Writer& out) {
 
 // The words Instant Skill, written when the instant skills are combined with the stick.
 void WriteInstantBanner(Writer& out) {
-    static const std::array<std::string_view, 6> kDrawing = {
-        R"(  _____           _              _     _____ _    _ _ _)",
-        R"( |_   _|         | |            | |   / ____| |  (_) | |)",
-        R"(   | |  _ __  ___| |_ __ _ _ __ | |_ | (___ | | ___| | |)",
-        R"(   | | | '_ \/ __| __/ _` | '_ \| __| \___ \| |/ / | | |)",
-        R"(  _| |_| | | \__ \ || (_| | | | | |_  ____) |   <| | | |)",
-        R"( |_____|_| |_|___/\__\__,_|_| |_|\__||_____/|_|\_\_|_|_|)",
-    };
     out.line("//" + Rule('=', 72));
     out.line("/* ");
     out.blanks(73);
-    for (std::string_view line : kDrawing) out.line(line, 73);
+    WriteInstantSkillDrawing(out);
     out.blanks(73);
     out.blanks(73);
     out.line(" */");
@@ -95,8 +87,7 @@ KW_HANDLER(btn_RightStickClick) {
     WriteFixedVariables(model, out);
     WriteOwnVariables(model, out);
     WriteFinesseVariable(model, out);
-    WriteShotPowerVariable(model, out);
-    WriteTwoScriptsSlot(model, out);
+    WriteShotPowerAndTwoScriptsSlot(model, out);
     WriteMainOpening(model, out);
 
     WriteVmSpeed(model, out);

@@ -23,8 +23,9 @@ void WriteDeclarations(Model& model, Writer& out, const DeclarationsOptions& opt
         out.line("define DelayRest     = 200;");
         out.line("define DelayLeft_move= 500;");
     }
-    out.line("define time_to_dblclick     = " + Text(model, options.doubleClickEdit) +
-             "; // Time to Double click" + Blanks(5));
+    if (options.doubleClickDefine)
+        out.line("define time_to_dblclick     = " + Text(model, options.doubleClickEdit) +
+                 "; // Time to Double click" + Blanks(5));
 }
 
 namespace {
@@ -77,14 +78,14 @@ void WriteCelebrationDeclarations(Model& model, Writer& out) {
 
 void WriteFixedVariables(Model&, Writer& out, const FixedVariablesOptions& options) {
     for (int i = 0; i < options.leadingBlankLines; ++i) out.blanks(47);
-    out.line("int ACTIVE;", 48);
-    if (options.skillAndOnOffMods) out.line("int SKILL ;", 13);
+    out.rows(options.active);
+    if (options.skill) out.line("int SKILL ;", 13);
     out.line("int LX, LY;          // Direction of Left Stick", 56);
     out.line("int right_on ;", 42);
     out.line("int w_rstick  = 50;", 43);
-    if (options.skillAndOnOffMods) out.line("int OnOffMods = TRUE;", 49);
+    if (options.onOffMods) out.line("int OnOffMods = TRUE;", 49);
     out.line("int Sombrero;", 18);
-    out.line("int hold_btn = 200;");
+    out.line(options.holdButton);
 }
 
 void WriteFinesseVariable(Model& model, Writer& out) {
@@ -92,28 +93,42 @@ void WriteFinesseVariable(Model& model, Writer& out) {
     out.line(On(model, "cyAdvLed9") ? "int Finesse  = TRUE;" : "int Finesse  = FALSE;");
 }
 
-void WriteShotPowerVariable(Model& model, Writer& out, const ShotPowerVariableOptions& options) {
+void WriteShotPowerAndTwoScriptsSlot(Model& model, Writer& out,
+                                     const ShotPowerVariableOptions& shotPower,
+                                     const TwoScriptsSlotOptions& twoScripts) {
+    // The two statements of the one init block, each under its own condition.
+    const bool colourInit =
+        !Checked(model, "LMDLongShotPower") && Checked(model, "ChBox_AddPowerShot");
+    const bool slotInit = twoScripts.slot && On(model, "led_TwoScripts");
+    const auto colourStatement = [&] {
+        out.line("    " + ColourStatement(model, "ShotColor_1") + "   //  " +
+                 ColourName(model, "ShotColor_1"));
+    };
+
+    // D5
     if (Checked(model, "LMDLongShotPower")) {
         out.line("int ShootPower    = " + Text(model, "LMDEditShotPower") + "; // Shot Power" +
                  Blanks(3));
-    } else if (Checked(model, "ChBox_AddPowerShot")) {
-        if (options.compactSwitchLine)
+    } else if (colourInit) {
+        if (shotPower.compactSwitchLine)
             out.line("int ShootPower = " + Text(model, "ShotPower_1") + " ;");
         else
             out.line("int ShootPower    = " + Text(model, "ShotPower_1") + "; // Shot Power" +
                      Blanks(3));
-        out.line("init {", 8);
-        out.line("    " + ColourStatement(model, "ShotColor_1") + "   //  " +
-                 ColourName(model, "ShotColor_1"));
-        out.line("}");
+        if (!slotInit) {  // otherwise D6's init block takes the statement
+            out.line("init {", 8);
+            colourStatement();
+            out.line("}");
+        }
     }
-}
 
-void WriteTwoScriptsSlot(Model& model, Writer& out, const TwoScriptsSlotOptions& options) {
-    if (options.leadingBlank) out.blanks(47);
-    if (!On(model, "led_TwoScripts")) return;
+    // D6
+    if (!twoScripts.slot) return;
+    if (twoScripts.leadingBlank) out.blanks(47);
+    if (!slotInit) return;
     out.line("int CurrentSlot;", 28);
     out.line("init {//INICIALIZATION", 28);
+    if (colourInit) colourStatement();
     out.line("   CurrentSlot = get_slot();");
     out.line("}", 28);
     out.blanks(28);
@@ -130,7 +145,7 @@ void WriteMainOpening(Model&, Writer& out, const MainOpeningOptions& options) {
 
 // --- M1 to M21 -------------------------------------------------------------------------------
 
-void WriteVmSpeed(Model& model, Writer& out) {
+void WriteVmSpeed(Model& model, Writer& out, const VmSpeedOptions& options) {
     if (!On(model, "led_VMSpeed")) return;
     // One line per item of RGrVMSpeed ("Default.", "8 ms.", "6 ms", "4 ms.", "2 ms.", "1 ms."),
     // each the line of the rate the item names.
@@ -142,8 +157,12 @@ void WriteVmSpeed(Model& model, Writer& out) {
         {" vm_tctrl(-8); // Run the VM every 2 ms - XBOX X/S", 51},
         {" vm_tctrl(-9); // Run the VM every 1 ms - PC", 45},
     }};
+    constexpr std::int32_t kSixMs = 2;
     const std::int32_t item = model.itemIndex("RGrVMSpeed");
-    if (item >= 0 && item < static_cast<std::int32_t>(kRates.size())) out.line(kRates[item]);
+    if (item == kSixMs && options.sixMsTrailingBlank)
+        out.line(kRates[item].text + " ");
+    else if (item >= 0 && item < static_cast<std::int32_t>(kRates.size()))
+        out.line(kRates[item]);
 }
 
 void WriteFullPower(Model& model, Writer& out) {
@@ -215,15 +234,19 @@ void WriteCelebrations(Model& model, Writer& out, const CelebrationsOptions& opt
     out.blanks(48);
 }
 
+void WriteDoubleTapTest(Writer& out, std::string_view button) {
+    out.line("       if (event_press(" + std::string(button) + ") && !tap) {" + Blanks(6));
+    out.line("                   combo_run(ONE_TAP);", 56);
+    out.line("       // Second tap", 56);
+    out.line("       }else if (event_press(" + std::string(button) + ") && tap ){" + Blanks(1));
+}
+
 void WriteBridge(Model& model, Writer& out, const BridgeOptions& options) {
     if (!On(model, "ledBridge")) return;
     if (On(model, "ledBridgeSkillSprintBtn")) {
         out.line(Blanks(6) + Rule('/', 57));
         out.line(options.doubleClickComment);
-        out.line("       if (event_press(SprintBtn) && !tap) {", 50);
-        out.line("                   combo_run(ONE_TAP);", 56);
-        out.line("       // Second tap", 56);
-        out.line("       }else if (event_press(SprintBtn) && tap ){", 50);
+        WriteDoubleTapTest(out, "SprintBtn");
         out.blanks(options.secondTapBlank);
         out.line(options.runLine);
         out.line("       }", 55);
@@ -622,7 +645,38 @@ void WriteMainClosing(Model&, Writer& out, const MainClosingOptions& options) {
     out.line(Rule('/', 64));
 }
 
+// --- the all-skills switch ----------------------------------------------------------------------
+
+void WriteAllSkillsSwitch(Writer& out) {
+    out.blanks(48);
+    out.blanks(38);
+    out.line("    // ON / OFF All Skills", 36);
+    out.line("    if(get_val(PS4_SHARE)){", 44);
+    out.line("         if(event_press(PS4_CROSS))OnOffMods = !OnOffMods;", 59);
+    out.line("         set_val(PS4_CROSS,0);", 54);
+    out.line("    }", 45);
+    out.blanks(48);
+    out.blanks(48);
+}
+
+void WriteAllSkillsOpening(Writer& out, int blankLines) {
+    out.line("   if(OnOffMods) { // all Skills mode", 48);
+    for (int i = 0; i < blankLines; ++i) out.blanks(48);
+}
+
 // --- instant-skill slots ---------------------------------------------------------------------
+
+void WriteInstantSkillDrawing(Writer& out) {
+    static const std::array<std::string_view, 6> kDrawing = {
+        R"(    _____          _              _     _____ _    _ _ _)",
+        R"(  |_   _|         | |            | |   / ____| |  (_) | |)",
+        R"(    | |  _ __  ___| |_ __ _ _ __ | |_ | (___ | | ___| | |)",
+        R"(    | | | '_ \/ __| __/ _` | '_ \| __| \___ \| |/ / | | |)",
+        R"(   _| |_| | | \__ \ || (_| | | | | |_  ____) |   <| | | |)",
+        R"(  |_____|_| |_|___/\__\__,_|_| |_|\__||_____/|_|\_\_|_|_|)",
+    };
+    for (std::string_view line : kDrawing) out.line(line, 73);
+}
 
 namespace {
 // One instant-skill slot: its flag, its skills and buttons, and the widths of the lines that
@@ -654,8 +708,9 @@ void WriteInstantSlotVariables(Model& model, Writer& out) {
 }
 
 void WriteInstantSlots(Model& model, Writer& out) {
+    // A skill combo without a selection counts as no skill: its button runs line 0, a comment.
     auto statement = [&model](std::string_view skill) {
-        return Blanks(24) + model.item("LBoxZ18combos", SkillId(model, skill));
+        return Blanks(24) + model.item("LBoxZ18combos", std::max(SkillId(model, skill), 0));
     };
     for (const InstantSlot& slot : kInstantSlots) {
         if (!HoldsSkill(model, slot)) continue;

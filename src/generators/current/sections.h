@@ -24,7 +24,8 @@ using script::Ln;
 // --- declarations ----------------------------------------------------------------------------
 struct DeclarationsOptions {
     std::string_view doubleClickEdit = "LMDEdit1";  // the Elite scripts read LMDEdit28
-    bool delayDefines = false;  // the five Delay defines of the switch and only-paddles scripts
+    bool delayDefines = false;      // the five Delay defines of the switch and only-paddles scripts
+    bool doubleClickDefine = true;  // the edition-17 script defines time_to_dblclick later on
 };
 // D1 DECLARATIONS (the layout and skill-list defines follow it).
 void WriteDeclarations(Model& model, script::Writer& out, const DeclarationsOptions& options = {});
@@ -33,8 +34,12 @@ void WriteDeclarations(Model& model, script::Writer& out, const DeclarationsOpti
 void WriteCelebrationDeclarations(Model& model, script::Writer& out);
 
 struct FixedVariablesOptions {
-    int leadingBlankLines = 1;      // the Elite scripts open with two
-    bool skillAndOnOffMods = true;  // the instant script declares neither SKILL nor OnOffMods
+    int leadingBlankLines = 1;  // the Elite scripts open with two
+    // The D-pad script starts ACTIVE at its first skill and defines defaultSkill here.
+    std::vector<Ln> active = {{"int ACTIVE;", 48}};
+    bool skill = true;                        // the instant and D-pad scripts declare no SKILL
+    bool onOffMods = true;                    // the instant script declares no OnOffMods
+    Ln holdButton = {"int hold_btn = 200;"};  // the D-pad script's line has a trailing blank
 };
 // D3 the fixed variables.
 void WriteFixedVariables(Model& model, script::Writer& out,
@@ -47,16 +52,20 @@ struct ShotPowerVariableOptions {
     // The D-pad script writes "int ShootPower = N ;" for the switchable shot power.
     bool compactSwitchLine = false;
 };
-// D5 the shot-power variable (LMDLongShotPower, else ChBox_AddPowerShot with its init block).
-void WriteShotPowerVariable(Model& model, script::Writer& out,
-                            const ShotPowerVariableOptions& options = {});
-
 struct TwoScriptsSlotOptions {
     bool leadingBlank = true;
+    bool slot = true;  // the edition-17 script has no two-scripts slot: D5 alone
 };
-// D6 the two-scripts slot variable.
-void WriteTwoScriptsSlot(Model& model, script::Writer& out,
-                         const TwoScriptsSlotOptions& options = {});
+// D5 the shot-power variable and D6 the two-scripts slot variable, in one call because a script
+// has one init block and both put a statement into it: the first shot power's LED colour (when
+// ChBox_AddPowerShot is checked and LMDLongShotPower is not) and the slot number (when
+// led_TwoScripts is on), each under its own condition. With the colour alone, D5 writes its own
+// block ("init {" ... "}") after its variable; with the slot number, D6 writes its block
+// ("init {//INICIALIZATION" ... "}") after its variable and the colour statement, when there is
+// one, stands first in it.
+void WriteShotPowerAndTwoScriptsSlot(Model& model, script::Writer& out,
+                                     const ShotPowerVariableOptions& shotPower = {},
+                                     const TwoScriptsSlotOptions& twoScripts = {});
 
 struct MainOpeningOptions {
     bool leadingBlank = true;
@@ -66,8 +75,12 @@ struct MainOpeningOptions {
 void WriteMainOpening(Model& model, script::Writer& out, const MainOpeningOptions& options = {});
 
 // --- main block ------------------------------------------------------------------------------
+struct VmSpeedOptions {
+    // The edition-17 script ends every rate line with a blank, the 6 ms line too.
+    bool sixMsTrailingBlank = false;
+};
 // M1 the VM cycle time, when led_VMSpeed is on (the left-stick sensitivity follows it).
-void WriteVmSpeed(Model& model, script::Writer& out);
+void WriteVmSpeed(Model& model, script::Writer& out, const VmSpeedOptions& options = {});
 // M2 shot with full power.
 void WriteFullPower(Model& model, script::Writer& out);
 // M3 chip shot.
@@ -79,6 +92,11 @@ struct CelebrationsOptions {
 };
 // M4 celebrations.
 void WriteCelebrations(Model& model, script::Writer& out, const CelebrationsOptions& options = {});
+
+// The double-tap test of a button, four lines: a first press starts ONE_TAP, which keeps `tap`
+// TRUE for time_to_dblclick; a press meanwhile opens the branch of the second tap, whose lines
+// and closing "}" the caller writes.
+void WriteDoubleTapTest(script::Writer& out, std::string_view button);
 
 struct BridgeOptions {
     Ln doubleClickComment = {"      //   double click : Sprint Button", 40};
@@ -164,7 +182,7 @@ struct ShotPowerSwitchOptions {
     bool blankAfterRelease = true;  // line 7
     Ln close = {"      }", 89};     // line 8
     bool restriction = true;        // lines 10 to 15
-    ShotPowerRestrictionOptions restrictionForm;
+    ShotPowerRestrictionOptions restrictionForm = {};
 };
 // M17 shot power switch, when ChBox_AddPowerShot is checked.
 void WriteShotPowerSwitch(Model& model, script::Writer& out,
@@ -208,7 +226,15 @@ struct MainClosingOptions {
 // M21 end of the main block and the COMBO BLOCKS banner.
 void WriteMainClosing(Model& model, script::Writer& out, const MainClosingOptions& options = {});
 
+// --- the all-skills switch (D-pad and one-way scripts) ----------------------------------------
+// Holding SHARE and pressing CROSS switches OnOffMods; CROSS does not reach the console meanwhile.
+void WriteAllSkillsSwitch(script::Writer& out);
+// The opening of the block that runs only while OnOffMods is TRUE, and its blank lines.
+void WriteAllSkillsOpening(script::Writer& out, int blankLines);
+
 // --- instant-skill slots (instant-skills script and right-stick script) -----------------------
+// The words Instant Skill in block letters, six lines of 73 characters.
+void WriteInstantSkillDrawing(script::Writer& out);
 // The SKILL_nKS variables of the slots that hold a skill.
 void WriteInstantSlotVariables(Model& model, script::Writer& out);
 // The slots that hold a skill, each run by its buttons while its flag is TRUE.

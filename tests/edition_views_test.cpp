@@ -1,0 +1,137 @@
+// The copy and clear commands of the edition-16 and edition-17 tabs and the pictures of the
+// edition-17 tab that light up under the mouse.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/recording_platform.h"
+#include "program/session.h"
+#include "support/script_compare.h"
+#include "text/text.h"
+
+namespace kw {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const std::string kLongConfirmation =
+    "@@ message confirmation Confirm\n"
+    "Script was copied to the Clipboard memory.\n"
+    "Open Tellario and press Ctr+N, then click ones with mouse and Ctr+V to Paste Script.\n"
+    "@@ end\n";
+const std::string kShortConfirmation =
+    "@@ message confirmation Confirm\n"
+    "Script was copied to the Clipboard memory.\n"
+    "Open Tellario and press Ctr+N, then Ctr+V to Paste Script.\n"
+    "@@ end\n";
+
+class EditionViewsTest : public ::testing::Test {
+protected:
+    EditionViewsTest() { session.startUp(); }
+
+    void click(std::string_view control) {
+        transcript.str("");
+        session.click(model.at(control));
+    }
+    Lines& lines(std::string_view view) { return model.at(view).items; }
+    static Lines Numbered(int n) {
+        Lines lines;
+        for (int i = 1; i <= n; ++i) lines.push_back("line " + std::to_string(i) + " ");
+        return lines;
+    }
+
+    std::ostringstream transcript;
+    RecordingPlatform platform{transcript};
+    Session session{platform};
+    Model& model = session.model();
+};
+
+// Below 11 lines the edition-17 copy refuses; from 11 lines on it copies, keeps the script in
+// the view, announces with the long second line and minimises.
+TEST_F(EditionViewsTest, Edition17CopyNeedsElevenLines) {
+    lines("SyntaxMemo17") = Numbered(10);
+    click("img_copy");
+    EXPECT_EQ(
+        "@@ message confirmation Confirm\nThere is nothing to copy!\nHit button Generate script "
+        "first.\n@@ end\n",
+        transcript.str());
+
+    lines("SyntaxMemo17") = Numbered(11);
+    click("img_copy");
+    const std::string copied = text::JoinCrLf(Numbered(11));
+    std::string shown;
+    for (const std::string& line : Numbered(11)) shown += line + "\n";
+    EXPECT_EQ("@@ clipboard\n" + shown + "@@ end\n" + kLongConfirmation + "@@ minimise\n",
+              transcript.str());
+    EXPECT_EQ(copied, platform.clipboard());
+    EXPECT_TRUE(test::SameLines(Numbered(11), lines("SyntaxMemo17")));
+}
+
+TEST_F(EditionViewsTest, Edition17GenerateCopyClear) {
+    click("img_Generate");
+    const Lines script = lines("SyntaxMemo17");
+    ASSERT_GT(script.size(), 11u);
+    EXPECT_EQ("", transcript.str());  // the generation neither copies nor announces
+    click("img_copy");
+    EXPECT_EQ(text::JoinCrLf(script), platform.clipboard());
+    EXPECT_NE(std::string::npos, transcript.str().find(kLongConfirmation));
+    click("img_clear");
+    EXPECT_TRUE(lines("SyntaxMemo17").empty());
+    EXPECT_EQ("", transcript.str());
+    click("img_copy");
+    EXPECT_NE(std::string::npos, transcript.str().find("There is nothing to copy!"));
+    EXPECT_EQ(std::string::npos, transcript.str().find("@@ clipboard"));
+}
+
+TEST_F(EditionViewsTest, HoverPictures) {
+    struct Case {
+        const char* picture;
+        int lit;
+    };
+    EXPECT_EQ(50, model.at("img_btn").listIndex);
+    for (const Case& c : {Case{"img_Generate", 51}, Case{"img_copy", 52}, Case{"img_clear", 53}}) {
+        session.mouse(model.at(c.picture), Event::MouseEnter);
+        EXPECT_EQ(c.lit, model.at("img_btn").listIndex) << c.picture;
+        session.mouse(model.at(c.picture), Event::MouseLeave);
+        EXPECT_EQ(50, model.at("img_btn").listIndex) << c.picture;
+    }
+}
+
+// The edition-16 copy checks nothing but copies the view as it stands, with the short second
+// line, and keeps it.
+TEST_F(EditionViewsTest, Edition16Copy) {
+    click("LMDSpBtn_Z16_Generate");
+    ASSERT_TRUE(model.at("LMDSpBtn_Z16_Copy").enabled);
+    lines("SyntaxMemo13") = {"edited by the user"};
+    click("LMDSpBtn_Z16_Copy");
+    EXPECT_EQ("@@ clipboard\nedited by the user\n@@ end\n" + kShortConfirmation + "@@ minimise\n",
+              transcript.str());
+    EXPECT_EQ(Lines{"edited by the user"}, lines("SyntaxMemo13"));
+}
+
+// Clear empties the view and disables the copy button, which takes no click until the next
+// generation enables it again.
+TEST_F(EditionViewsTest, Edition16ClearThenCopy) {
+    click("LMDSpBtn_Z16_Generate");
+    click("LMDSpeedButton104");
+    EXPECT_TRUE(lines("SyntaxMemo13").empty());
+    EXPECT_FALSE(model.at("LMDSpBtn_Z16_Copy").enabled);
+    click("LMDSpBtn_Z16_Copy");
+    EXPECT_EQ("", transcript.str());
+    click("LMDSpBtn_Z16_Generate");
+    EXPECT_TRUE(model.at("LMDSpBtn_Z16_Copy").enabled);
+    click("LMDSpBtn_Z16_Copy");
+    EXPECT_EQ(text::JoinCrLf(lines("SyntaxMemo13")), platform.clipboard());
+}
+
+// Before any generation the edition-16 copy button is disabled by the layout.
+TEST_F(EditionViewsTest, Edition16CopyDisabledAtStart) {
+    EXPECT_FALSE(model.at("LMDSpBtn_Z16_Copy").enabled);
+    click("LMDSpBtn_Z16_Copy");
+    EXPECT_EQ("", transcript.str());
+}
+
+}  // namespace
+}  // namespace kw
