@@ -271,7 +271,7 @@ TEST(TimedFinish, InstantVariantWithPing) {
         Emit([&](script::Writer& out) { blocks::EmitTimedFinishCombo(*model, out); });
     const std::string hold = "    wait(220);" + Blanks(2);
     const Lines expected{
-        "int tf_ping  = 70",  // no semicolon behind the number
+        "int tf_ping  = 70;",  // the declaration ends with its semicolon
         Pad("//" + Rule('-', 37), 40),
         Pad("combo TimedFinishFullPOwer {", 49),
         Pad("    set_val(ShotBtn, 100);", 39),

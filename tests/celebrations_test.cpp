@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "blocks/writer.h"
 #include "platform/recording_platform.h"
 #include "program/session.h"
+#include "support/script_checker.h"
 #include "support/script_compare.h"
 
 namespace kw {
@@ -74,6 +76,16 @@ TEST(CelebrationsTest, WholeScriptInItsOrder) {
 
     const std::vector<std::string> tail(script.begin() + 17 + kBodyLines, script.end());
     EXPECT_TRUE(SameLines(celebrate, tail));  // the template, unchanged
+}
+
+// The adapter takes the script: among other things the step loader's parameter does not take
+// the name of the global celebr, which the main block sets.
+TEST(CelebrationsTest, TheScriptPassesTheChecker) {
+    Program p;
+    const std::vector<std::string> script = p.generate();
+    EXPECT_EQ(test::Describe(test::CheckScript(script)), "");
+    EXPECT_NE(std::find(script.begin(), script.end(), "function loadBTN(celebr_nr) {"),
+              script.end());
 }
 
 TEST(CelebrationsTest, FirstAndLastCelebrationAndTheXbox360Back) {

@@ -545,7 +545,7 @@ TEST(FinishingReview, EditTextsAreSplicedAsTyped) {
     const Lines block =
         Emit([&](script::Writer& out) { blocks::EmitTimedFinishCombo(*model, out); });
     ASSERT_EQ(block.size(), 9u);
-    EXPECT_EQ(block[0], "int tf_ping  = ");
+    EXPECT_EQ(block[0], "int tf_ping  = ;");
     EXPECT_EQ(block[4], "    wait( + tf_ping );  ");
     EXPECT_EQ(block[6], "    wait( 2x );  ");
 

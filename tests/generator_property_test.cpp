@@ -1,7 +1,8 @@
 // Random choices for every generate command: each generation gives a script that the script
-// checker accepts (brackets pair up, every name used is declared once, every combo and function
-// named is defined) and raises no error box. One row per generate command: its control, where its
-// script lands, the controls it reads (each randomised by its kind) and whatever else it reads.
+// checker accepts (one declaration per name, one main block and at most one init block,
+// declarations ended, every combo and function named defined: support/script_checker.h) and
+// raises no error box. One row per generate command: its control, where its script lands, the
+// controls it reads (each randomised by its kind) and whatever else it reads.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -34,6 +35,9 @@ struct GeneratorCase {
     std::function<void(Session&, Random&, int round)> shuffle = {};
     // What the command leaves behind besides its script.
     std::function<void(Session&)> afterwards = {};
+    // Runs of lines, each line given by its beginning, that the rounds must reach: pieces that
+    // once gave scripts the adapter refused.
+    std::vector<Names> reaches = {};
     int rounds = 3000;
     std::size_t minimumLines = 100;
 };
@@ -105,6 +109,16 @@ void ShuffleSlotColours(Session& session, Random& random) {
     }
 }
 
+// Runs of lines of the skill scripts that once made scripts the adapter refused: skills 34 and
+// 35 (their defines had their combos' names), the ping of the timed finish (its declaration had
+// no semicolon) and the shot-power colour in the two-scripts slot's init block (two init blocks).
+std::vector<Names> OnceRefusedPieces() {
+    return {{"combo TURN_BACK {"},
+            {"combo ADVANCED_CROQUETA {"},
+            {"int tf_ping  = "},
+            {"init {//INICIALIZATION", "    colorled("}};
+}
+
 // --- the table --------------------------------------------------------------------------------
 
 std::vector<GeneratorCase> Cases() {
@@ -141,7 +155,8 @@ std::vector<GeneratorCase> Cases() {
                      for (const char* mode : {"ledModifier", "ledOnOff", "ledAlwaysON"})
                          session.model().at(mode).ledValue = false;
              },
-         .afterwards = BufferAndUsedSkillsEmptied},
+         .afterwards = BufferAndUsedSkillsEmptied,
+         .reaches = OnceRefusedPieces()},
         {.name = "Edition17",
          .control = "img_Generate",
          .view = "SyntaxMemo17",
@@ -283,14 +298,16 @@ std::vector<GeneratorCase> Cases() {
                      for (int k = 0; k <= 4; ++k)
                          session.model().at("cbbSkills" + std::to_string(k)).itemIndex = 0;
              },
-         .afterwards = BufferAndUsedSkillsEmptied},
+         .afterwards = BufferAndUsedSkillsEmptied,
+         .reaches = OnceRefusedPieces()},
         {.name = "Instant",
          .control = "cySkinButton2",
          .reads = Join(SharedChoices(), {"LMDEdit1"}),
          .skills = {"Skill_1_L", "Skill_1_R", "Skill_2", "Skill_3", "Skill_4"},
          .shuffle = [](Session& session, Random& random,
                        int) { ShuffleCombineIndexes(session, random); },
-         .afterwards = BufferAndUsedSkillsEmptied},
+         .afterwards = BufferAndUsedSkillsEmptied,
+         .reaches = OnceRefusedPieces()},
         {.name = "OneWay",
          .control = "btnOneWayGenerate",
          .reads = Join(SharedChoices(), {"OneTap1",
@@ -317,7 +334,8 @@ std::vector<GeneratorCase> Cases() {
                     "ComboSkill4"},
          .shuffle = [](Session& session, Random& random,
                        int) { ShuffleCombineIndexes(session, random); },
-         .afterwards = BufferAndUsedSkillsEmptied},
+         .afterwards = BufferAndUsedSkillsEmptied,
+         .reaches = OnceRefusedPieces()},
         {.name = "Celebrations",
          .control = "led_Celebrations",
          .reads = {"LMDCelebration1", "LMDCelebration2", "LMDCelebration3", "LMDCelebration4",
@@ -357,6 +375,19 @@ void Randomise(Model& model, const GeneratorCase& row, Random& random) {
     }
 }
 
+// The script holds the run of lines, each beginning with its text.
+bool HasRun(const std::vector<std::string>& script, const Names& run) {
+    auto begins = [](const std::string& line, const std::string& text) {
+        return line.compare(0, text.size(), text) == 0;
+    };
+    for (std::size_t at = 0; at + run.size() <= script.size(); ++at) {
+        std::size_t k = 0;
+        while (k < run.size() && begins(script[at + k], run[k])) ++k;
+        if (k == run.size()) return true;
+    }
+    return false;
+}
+
 class GeneratorProperty : public ::testing::TestWithParam<GeneratorCase> {};
 
 TEST_P(GeneratorProperty, EveryCombinationGivesACompleteScript) {
@@ -369,6 +400,7 @@ TEST_P(GeneratorProperty, EveryCombinationGivesACompleteScript) {
     const char* consoles[] = {"LMDImg_XB360", "LMDImg_XB1", "LMDImg_PS4", "LMDImg_PS3"};
 
     Random random(20260103);
+    std::vector<int> reached(row.reaches.size());
     for (int round = 0; round < row.rounds; ++round) {
         if (round % 100 == 0) session.click(model.at(consoles[(round / 100) % 4]));
         Randomise(model, row, random);
@@ -388,7 +420,11 @@ TEST_P(GeneratorProperty, EveryCombinationGivesACompleteScript) {
             row.afterwards(session);
             ASSERT_FALSE(HasFatalFailure()) << "round " << round;
         }
+        for (std::size_t k = 0; k < row.reaches.size(); ++k)
+            reached[k] += HasRun(script, row.reaches[k]);
     }
+    for (std::size_t k = 0; k < row.reaches.size(); ++k)
+        EXPECT_GT(reached[k], 0) << "never reached: " << row.reaches[k].front();
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, GeneratorProperty, ::testing::ValuesIn(Cases()),

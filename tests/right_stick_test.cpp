@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "blocks/writer.h"
 #include "support/generator_fixture.h"
+#include "support/script_checker.h"
 #include "support/script_compare.h"
 
 namespace kw {
@@ -418,6 +420,44 @@ TEST_F(RightStickTest, GenerationsOnTwoTabsKeepTheirOwnSkills) {
     EXPECT_TRUE(HasCombo(stick, "RAINBOW"));
     EXPECT_FALSE(HasCombo(stick, "ROULETTE"));
     EXPECT_FALSE(HasCombo(instantAgain, "RAINBOW"));
+}
+
+// Choices whose scripts the adapter once refused, as a user makes them: skills 34 and 35 (their
+// defines had the names of their combos), the shot-power switch with two scripts (two init
+// blocks) and the timed finish with the ping (its declaration had no semicolon). Each script
+// passes the checker and carries the mended line.
+TEST_F(RightStickTest, OnceRefusedChoicesGiveScriptsTheCheckerAccepts) {
+    struct Case {
+        const char* what;
+        std::function<void()> choose;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"skills 34 and 35",
+         [&] {
+             session.select(model.at("RS_Skill1"), 34);
+             session.select(model.at("RS_Skill2"), 35);
+         },
+         W("define ADVANCED_CROQUETA_SKILL         =35;// Advanced Croqueta", 81)},
+        {"shot-power switch with two scripts",
+         [&] {
+             session.check(model.at("ChBox_AddPowerShot"), true);
+             session.click(model.at("led_TwoScripts"));
+         },
+         W("init {//INICIALIZATION", 28)},
+        {"timed finish with the ping",
+         [&] {
+             session.click(model.at("led_TimedFinish"));
+             session.click(model.at("led_PingTF"));
+         },
+         "int tf_ping  = " + model.text("TF_Ping") + ";"},
+    };
+    for (const Case& c : cases) {  // each case keeps the choices of those before it
+        c.choose();
+        const Lines script = generate();
+        EXPECT_EQ(test::Describe(test::CheckScript(script)), "") << c.what;
+        EXPECT_TRUE(Has(script, c.line)) << c.what;
+    }
 }
 
 // A button combo without a selection stops the command with the list-index error: nothing is

@@ -19,7 +19,7 @@ void EmitTimedFinishCombo(const Model& model, script::Writer& out) {
         "    wait(" + model.text("edtSecShot") + (ping ? " + tf_ping );" : " );") + Blanks(2);
     const std::string hold = "    wait(" + model.text("TimedFinishEdt") + ");" + Blanks(2);
 
-    if (ping) out.line("int tf_ping  = " + model.text("TF_Ping"));  // written without a semicolon
+    if (ping) out.line("int tf_ping  = " + model.text("TF_Ping") + ";");
     out.line("//" + Rule('-', 37), 40);
     if (timedFinish) {
         // Started while the shot is held past the tap: let go, wait, tap once more.

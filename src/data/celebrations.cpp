@@ -343,10 +343,10 @@ Lines CelebrateTemplate() {
     Append(lines, {
                       "",
                       "//--------------------------------------------------------------",
-                      "// load the four values of celebration number celebr",
+                      "// load the four values of celebration number celebr_nr",
                       "//--------------------------------------------------------------",
-                      "function loadBTN(celebr) {",
-                      "    celebr_index = celebr * 4 - 3;",
+                      "function loadBTN(celebr_nr) {",
+                      "    celebr_index = celebr_nr * 4 - 3;",
                       "    sub_cmd  = dchar(celebr_index);",
                       "    Btn_ID   = dchar(celebr_index + 1);",
                       "    btn_val  = dchar(celebr_index + 2);",
