@@ -1,8 +1,8 @@
 # Kickwright: `make run` builds and starts the window, `make test` builds and runs every test.
 # Both first install the Debian packages the build needs when any is missing.
 
-PACKAGES := cmake ninja-build g++ qt6-base-dev libgtest-dev libgmock-dev libsimpleini-dev \
-            libbenchmark-dev
+PACKAGES := cmake ninja-build g++ qt6-base-dev libqscintilla2-qt6-dev libgtest-dev libgmock-dev \
+            libsimpleini-dev libbenchmark-dev
 BUILD_DIR ?= build
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 

@@ -1,7 +1,9 @@
-// The session's dispatch of a user's row selection in a multi-select text list.
+// The session's dispatch of a user's row selection in a multi-select text list, and of an edit
+// in a script editor.
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "platform/recording_platform.h"
@@ -10,12 +12,19 @@
 namespace kw {
 namespace {
 
-TEST(SessionTest, ARowSelectionInATextListIsOneUserAction) {
+// A session that counts the user actions it ends.
+class SessionTest : public ::testing::Test {
+protected:
+    SessionTest() {
+        session.afterAction = [this] { ++actions; };
+    }
     std::ostringstream transcript;
-    RecordingPlatform platform(transcript);
-    Session session(platform);
+    RecordingPlatform platform{transcript};
+    Session session{platform};
     int actions = 0;
-    session.afterAction = [&] { ++actions; };
+};
+
+TEST_F(SessionTest, ARowSelectionInATextListIsOneUserAction) {
     Control& list = session.model().at("LMDTextListBox1");  // the 81 celebrations
     ASSERT_EQ(list.count(), 81);
 
@@ -30,6 +39,24 @@ TEST(SessionTest, ARowSelectionInATextListIsOneUserAction) {
     session.selectRows(list, {}, 81);
     EXPECT_EQ(list.itemIndex, -1);
     EXPECT_EQ(std::vector<bool>(81, false), list.selected);
+}
+
+TEST_F(SessionTest, AnEditInAScriptEditorGivesTheMemoItsLines) {
+    Control& memo = session.model().at("SyntaxMemo17");
+    const struct {
+        std::string text;
+        LineList lines;
+    } cases[] = {
+        {"int a;\n  a = 1; ", {"int a;", "  a = 1; "}},
+        {"a\r\nb\rc\n", {"a", "b", "c", ""}},  // a last line break leaves an empty line
+        {"\n", {"", ""}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        session.editText(memo, c.text);
+        EXPECT_EQ(memo.items, c.lines) << c.text;
+    }
+    EXPECT_EQ(actions, 4);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cstdio>
+#include <fstream>
 #include <istream>
+#include <iterator>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -13,6 +15,7 @@
 #include "platform/recording_platform.h"
 #include "program/session.h"
 #include "program/settings.h"
+#include "syntax/listing.h"
 
 namespace kw {
 
@@ -227,8 +230,8 @@ std::vector<std::string> LinesOf(const std::string& text) {
 
 class Runner {
 public:
-    Runner(const std::filesystem::path& baseDir, std::ostream& out)
-        : baseDir_(baseDir), platform_(out), session_(platform_) {
+    Runner(const std::filesystem::path& baseDir, std::ostream& out, std::ostream& err)
+        : baseDir_(baseDir), err_(err), platform_(out), session_(platform_) {
         platform_.setClock(MakeClock(2026, 1, 2, 3, 4, 5));
     }
 
@@ -246,11 +249,13 @@ private:
     void dump(std::string_view arg);
     void set(std::string_view target, std::string_view rest);
     void clock(std::string_view date, std::string_view time);
+    void highlight(std::string_view path);
     void dumpBlock(std::string_view name, std::string text) {
         platform_.writeBlock("dump " + std::string(name), LinesOf(text));
     }
 
     std::filesystem::path baseDir_;
+    std::ostream& err_;
     RecordingPlatform platform_;
     Session session_;
 };
@@ -361,6 +366,8 @@ void Runner::runLine(std::string_view raw) {
         session_.close();
     } else if (is("dump")) {
         dump(Trim(rest));
+    } else if (is("highlight")) {
+        highlight(Trim(rest));
     } else {
         throw ScenarioError("unknown command '" + Shown(command) + "'");
     }
@@ -382,6 +389,24 @@ void Runner::clock(std::string_view date, std::string_view time) {
         throw ScenarioError("clock date '" + Shown(date) + "' does not exist");
     platform_.setClock(MakeClock(year, month, day, field(time, 0, 2, 0, 23),
                                  field(time, 3, 2, 0, 59), field(time, 6, 2, 0, 59)));
+}
+
+// How the script editors highlight a text file: one line per token. What is not a regular file
+// that can be read (a missing file, a folder, a device or a pipe, which could block or never end)
+// prints no token and a note on the error stream; the run goes on.
+void Runner::highlight(std::string_view path) {
+    if (path.empty()) throw ScenarioError("highlight needs a path");
+    const std::filesystem::path file = baseDir_ / std::filesystem::path(std::string(path));
+    std::error_code ec;
+    std::string text;
+    bool read = false;
+    if (std::filesystem::is_regular_file(file, ec)) {
+        std::ifstream in(file, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        read = in.is_open() && !in.bad();
+    }
+    if (!read) err_ << "highlight: cannot read '" << Shown(path) << "'\n";
+    platform_.writeBlock("tokens " + std::string(path), syntax::TokenListing(read ? text : ""));
 }
 
 void Runner::set(std::string_view target, std::string_view rest) {
@@ -459,7 +484,7 @@ void Runner::dump(std::string_view arg) {
 
 int RunScenario(std::istream& in, const std::filesystem::path& baseDir, std::ostream& out,
                 std::ostream& err) {
-    Runner runner(baseDir, out);
+    Runner runner(baseDir, out, err);
     std::string line;
     long number = 0;
     while (std::getline(in, line)) {

@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QFontDatabase>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,7 +15,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -27,6 +25,7 @@
 #include <map>
 
 #include "app/pictures.h"
+#include "app/script_editor.h"
 #include "data/layout.h"
 #include "data/lists.h"
 
@@ -521,51 +520,6 @@ private:
     LineList items_;
 };
 
-// --- script views and help texts -------------------------------------------------------------
-
-// The editor that shows a memo's lines (a script view or a help text): read-only, fixed-width,
-// not wrapped. Made here and nowhere else, so that another editor can take its place.
-struct MemoEditor {
-    QWidget* widget;     // the editor
-    QWidget* mouseArea;  // the part of it that takes the mouse
-    std::function<void(const QString& text)> setText;
-};
-
-MemoEditor MakeMemoEditor(QWidget* parent) {
-    auto* edit = new QPlainTextEdit(parent);
-    edit->setReadOnly(true);
-    edit->setMinimumSize(480, 220);
-    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
-    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    mono.setPointSize(std::max(9, mono.pointSize()));
-    edit->setFont(mono);
-    edit->setTabStopDistance(QFontMetricsF(mono).horizontalAdvance(QLatin1Char(' ')) * 4);
-    return {edit, edit->viewport(), [edit](const QString& text) { edit->setPlainText(text); }};
-}
-
-class MemoView : public BoundControl {
-public:
-    MemoView(Control& c, Dispatcher& d, QWidget* parent) : MemoView(c, d, MakeMemoEditor(parent)) {}
-
-protected:
-    void refreshValue() override {
-        // Hidden templates and buffers are not copied until the model shows them.
-        if (!control_.visible || lines_ == control_.items) return;
-        lines_ = control_.items;
-        setText_(ToQt(lines_).join(QLatin1Char('\n')));
-    }
-
-private:
-    MemoView(Control& c, Dispatcher& d, MemoEditor editor)
-        : BoundControl(c, d, editor.widget), setText_(std::move(editor.setText)) {
-        watch(editor.widget);
-        watch(editor.mouseArea);
-    }
-
-    std::function<void(const QString&)> setText_;
-    LineList lines_{std::string("\x01")};
-};
-
 // --- buttons ---------------------------------------------------------------------------------
 
 class ButtonView : public BoundControl {
@@ -868,7 +822,7 @@ BoundControl* MakeBoundControl(Control& c, Dispatcher& d, QWidget* parent) {
         case Kind::Label: return new LabelView(c, d, parent);
         case Kind::Panel: return new PanelView(c, d, parent);
         case Kind::TextList: return new TextListView(c, d, parent);
-        case Kind::Memo: return new MemoView(c, d, parent);
+        case Kind::Memo: return MakeScriptEditor(c, d, parent);
         case Kind::SpeedButton:
         case Kind::SkinButton: return new ButtonView(c, d, parent);
         case Kind::StatusBar: return new StatusView(c, d, parent);

@@ -155,6 +155,19 @@ void Session::selectRows(Control& list, std::vector<bool> selected, std::int32_t
     });
 }
 
+void Session::editText(Control& memo, std::string_view text) {
+    guarded([&] {
+        LineList lines;
+        for (std::size_t from = 0; !text.empty();) {
+            const std::size_t end = text.find_first_of("\r\n", from);
+            lines.emplace_back(text.substr(from, end == std::string_view::npos ? end : end - from));
+            if (end == std::string_view::npos) break;
+            from = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+        }
+        model_.setItems(memo, std::move(lines));
+    });
+}
+
 void Session::page(std::int32_t index) {
     guarded([&] {
         Control& pages = model_.at(data::kPageControl);

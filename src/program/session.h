@@ -84,6 +84,10 @@ public:
     // The user selects rows of a multi-select text list: the selected flag per item and the item
     // that holds the focus (its ItemIndex, -1 none). No handler runs.
     void selectRows(Control& list, std::vector<bool> selected, std::int32_t current);
+    // The user edits the text of a script editor: the memo's lines become the text's lines, split
+    // at each CR LF, LF or CR (a text that ends with a line break ends with an empty line; an
+    // empty text has none). No handler runs.
+    void editText(Control& memo, std::string_view text);
     void page(std::int32_t index);
     // Code calling a handler by name with no sender (registered or merely bound in the layout).
     void call(std::string_view handler);

@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -25,6 +24,7 @@
 #include "app/bound_controls.h"
 #include "app/main_window.h"
 #include "app/qt_platform.h"
+#include "app/script_editor.h"
 #include "app/update_wizard.h"
 #include "program/session.h"
 #include "support/local_http_server.h"
@@ -572,8 +572,8 @@ private slots:
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(p.control("SyntaxMemo2").visible);
         QVERIFY(card->isVisible());
-        QVERIFY(p.widget<QPlainTextEdit>("SyntaxMemo2")
-                    ->toPlainText()
+        QVERIFY(p.widget<kw::gui::ScriptEditor>("SyntaxMemo2")
+                    ->text()
                     .startsWith(QStringLiteral(" How it works  \n")));
 
         Browser browser;

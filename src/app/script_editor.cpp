@@ -1,0 +1,245 @@
+#include "app/script_editor.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <string>
+#include <string_view>
+
+#include "app/script_lexer.h"
+#include "data/lists.h"
+
+namespace kw::gui {
+
+namespace {
+
+constexpr int kFoldMargin = 2;
+constexpr int kCompletionList = 1;  // the id of the user list Ctrl+E opens
+
+bool IsWordByte(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+QString ToQString(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+}
+
+}  // namespace
+
+ScriptEditor::ScriptEditor(QWidget* parent, bool editable)
+    : QsciScintilla(parent), lexer_(new ScriptLexer(this)), editable_(editable) {
+    setUtf8(true);
+    setEolMode(EolUnix);
+    setLexer(lexer_);
+    setReadOnly(!editable);
+    setMinimumSize(480, 220);
+    setWrapMode(WrapNone);
+    // The horizontal scroll bar follows the longest line shown so far.
+    SendScintilla(SCI_SETSCROLLWIDTH, 1);
+    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
+    setTabWidth(4);
+    setIndentationGuides(true);
+    setBraceMatching(SloppyBraceMatch);
+    const QPalette pal = QApplication::palette();
+    setSelectionBackgroundColor(pal.color(QPalette::Highlight));
+    setSelectionForegroundColor(pal.color(QPalette::HighlightedText));
+    setMarginWidth(0, 0);
+    setMarginWidth(1, 0);
+    setFolding(BoxedTreeFoldStyle, kFoldMargin);
+    SendScintilla(SCI_FOLDDISPLAYTEXTSETSTYLE, SC_FOLDDISPLAYTEXT_STANDARD);
+    SendScintilla(SCI_SETAUTOMATICFOLD, SC_AUTOMATICFOLD_CHANGE);
+    // The completion list keeps its device order.
+    SendScintilla(SCI_AUTOCSETORDER, SC_ORDER_CUSTOM);
+    SendScintilla(SCI_AUTOCSETMAXHEIGHT, 12);
+
+    connect(this, &QsciScintilla::textChanged, this, [this] { lexer_->textChanged(); });
+    connect(this, &QsciScintilla::userListActivated, this, [this](int id, const QString& text) {
+        if (id != kCompletionList) return;
+        const QByteArray bytes = text.toUtf8();
+        SendScintilla(SCI_SETTARGETRANGE, wordStart(), SendScintilla(SCI_GETCURRENTPOS));
+        SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(bytes.size()),
+                      bytes.constData());
+        SendScintilla(SCI_GOTOPOS, SendScintilla(SCI_GETTARGETEND));
+    });
+    // Clicks on the fold margin fold through foldLine, which gives a brace range its text.
+    disconnect(this, SIGNAL(SCN_MARGINCLICK(int, int, int)), this,
+               SLOT(handleMarginClick(int, int, int)));
+    connect(this, &QsciScintillaBase::SCN_MARGINCLICK, this, &ScriptEditor::onMarginClick);
+}
+
+long ScriptEditor::wordStart() {
+    long at = SendScintilla(SCI_GETCURRENTPOS);
+    while (at > 0 && IsWordByte(static_cast<char>(SendScintilla(SCI_GETCHARAT, at - 1)))) --at;
+    return at;
+}
+
+bool ScriptEditor::expandTemplate() {
+    const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    const long from = wordStart();
+    std::string name;
+    for (long p = from; p < caret; ++p) name += static_cast<char>(SendScintilla(SCI_GETCHARAT, p));
+    const syntax::CodeTemplate* t = syntax::FindCodeTemplate(name);
+    if (!t) return false;
+    putTemplate(from, caret, *t);
+    return true;
+}
+
+void ScriptEditor::insertTemplate(const syntax::CodeTemplate& t) {
+    putTemplate(SendScintilla(SCI_GETSELECTIONSTART), SendScintilla(SCI_GETSELECTIONEND), t);
+}
+
+void ScriptEditor::putTemplate(long from, long to, const syntax::CodeTemplate& t) {
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, from);
+    std::string indent;
+    for (long p = SendScintilla(SCI_POSITIONFROMLINE, line); p < from; ++p) {
+        const char c = static_cast<char>(SendScintilla(SCI_GETCHARAT, p));
+        if (c != ' ' && c != '\t') break;
+        indent += c;
+    }
+    const syntax::Expansion x = syntax::Expand(t, indent, "\n");
+    beginUndoAction();
+    SendScintilla(SCI_SETTARGETRANGE, from, to);
+    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(x.text.size()), x.text.c_str());
+    SendScintilla(SCI_GOTOPOS, from + static_cast<long>(x.caret));
+    endUndoAction();
+}
+
+bool ScriptEditor::showCompletion() {
+    const QStringList items = completionItems ? completionItems() : QStringList();
+    if (items.isEmpty()) return false;
+    showUserList(kCompletionList, items);
+    return isListActive();
+}
+
+QMenu* ScriptEditor::buildContextMenu() {
+    QMenu* menu = createStandardContextMenu();
+    if (!menu) menu = new QMenu(this);
+    if (editable_) {
+        menu->addSeparator();
+        QMenu* templates = menu->addMenu(QStringLiteral("Code templates"));
+        templates->setObjectName(QStringLiteral("codeTemplates"));
+        for (const syntax::CodeTemplate& t : syntax::CodeTemplates()) {
+            QAction* action = templates->addAction(ToQString(t.description) + QLatin1Char('\t') +
+                                                   ToQString(t.name));
+            connect(action, &QAction::triggered, this, [this, &t] { insertTemplate(t); });
+        }
+    }
+    return menu;
+}
+
+void ScriptEditor::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = buildContextMenu();
+    menu->exec(event->globalPos());
+    delete menu;
+}
+
+void ScriptEditor::keyPressEvent(QKeyEvent* event) {
+    if (editable_ && event->modifiers() == Qt::ControlModifier &&
+        (event->key() == Qt::Key_J || event->key() == Qt::Key_E)) {
+        if (event->key() == Qt::Key_J)
+            expandTemplate();
+        else
+            showCompletion();
+        event->accept();
+        return;
+    }
+    QsciScintilla::keyPressEvent(event);
+}
+
+void ScriptEditor::foldLine(int line) {
+    const syntax::Analysis& analysis = lexer_->analysis();
+    auto lineOf = [this](std::size_t pos) {
+        return static_cast<int>(
+            SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos)));
+    };
+    // The outermost range that the line heads decides how it folds.
+    for (const syntax::Range& r : analysis.ranges) {
+        if (lineOf(r.begin) != line || r.end == r.begin || lineOf(r.end - 1) == line) continue;
+        if (r.kind == syntax::RangeKind::Conditional) break;
+        const char* text = lineOf(r.brace) == line ? "... }" : "{ ... }";
+        SendScintilla(SCI_TOGGLEFOLDSHOWTEXT, static_cast<unsigned long>(line), text);
+        return;
+    }
+    QsciScintilla::foldLine(line);
+}
+
+void ScriptEditor::onMarginClick(int position, int, int margin) {
+    if (margin != kFoldMargin) return;
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
+    if (SendScintilla(SCI_GETFOLDLEVEL, static_cast<unsigned long>(line)) & SC_FOLDLEVELHEADERFLAG)
+        foldLine(static_cast<int>(line));
+}
+
+// --- the bound view -----------------------------------------------------------------------------
+
+namespace {
+
+// The memo's lines as the editor's text: lines joined by line feeds.
+QByteArray Joined(const LineList& lines) {
+    QByteArray text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i) text += '\n';
+        text += QByteArray::fromStdString(lines[i]);
+    }
+    return text;
+}
+
+class ScriptEditorView : public BoundControl {
+public:
+    ScriptEditorView(Control& c, Dispatcher& d, QWidget* parent, bool editable)
+        : BoundControl(c, d, new ScriptEditor(parent, editable)),
+          editor_(static_cast<ScriptEditor*>(widget_)) {
+        editor_->completionItems = [this] {
+            QStringList items;
+            if (const Control* list = dispatcher_.model().find("AComplete_ConsEntry"))
+                for (const std::string& item : list->items) items << QString::fromStdString(item);
+            return items;
+        };
+        if (editable)
+            QObject::connect(editor_, &QsciScintilla::textChanged, this, [this] { writeBack(); });
+        watch(editor_);
+        watch(editor_->viewport());
+    }
+
+protected:
+    void refreshValue() override {
+        if (writing_) {  // the editor already shows the lines it wrote
+            lines_ = control_.items;
+            return;
+        }
+        // Hidden texts are not copied until the model shows them.
+        if (!control_.visible || lines_ == control_.items) return;
+        lines_ = control_.items;
+        const bool readOnly = editor_->isReadOnly();  // a read-only text takes no new text
+        editor_->setReadOnly(false);
+        editor_->SendScintilla(QsciScintillaBase::SCI_SETTEXT, Joined(lines_).constData());
+        editor_->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+        editor_->setReadOnly(readOnly);
+    }
+
+private:
+    // The user changed the text: the memo takes the editor's lines.
+    void writeBack() {
+        const auto* text = reinterpret_cast<const char*>(
+            editor_->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+        const std::string_view view(text ? text : "",
+                                    text ? static_cast<std::size_t>(editor_->length()) : 0);
+        writing_ = true;
+        act([&](Session& s) { s.editText(control_, view); });
+        writing_ = false;
+    }
+
+    ScriptEditor* editor_;
+    LineList lines_{std::string("\x01")};
+    bool writing_ = false;
+};
+
+}  // namespace
+
+BoundControl* MakeScriptEditor(Control& c, Dispatcher& d, QWidget* parent) {
+    // A memo with fixed lines is a help text, shown read-only; the script views are editable.
+    return new ScriptEditorView(c, d, parent, data::ControlLines(c.name) == nullptr);
+}
+
+}  // namespace kw::gui

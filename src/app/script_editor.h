@@ -1,0 +1,69 @@
+// The window's script views: a QScintilla editor over a memo control, highlighted by the
+// script language's rules, with fold margins for braces and `#if` ranges, brace matching and
+// indentation guides. The script editors of the edition-16 and edition-17 tabs are editable:
+// what the user changes goes back into the memo's lines, so the tab's copy command copies what
+// the editor shows; they expand code templates (Ctrl+J, or the context menu) and offer the
+// completion list (Ctrl+E). The help texts are read-only views.
+#pragma once
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QStringList>
+#include <functional>
+
+#include "app/bound_controls.h"
+#include "syntax/templates.h"
+
+class QMenu;
+
+namespace kw::gui {
+
+class ScriptLexer;
+
+class ScriptEditor : public QsciScintilla {
+    Q_OBJECT
+public:
+    ScriptEditor(QWidget* parent, bool editable);
+
+    ScriptLexer* scriptLexer() const { return lexer_; }
+
+    // Ctrl+J: the template named by the word before the caret takes the word's place, and the
+    // caret goes to the template's mark. False (and nothing changes) when no template has that
+    // name.
+    bool expandTemplate();
+    // A template from the context menu, at the caret (in place of a selection).
+    void insertTemplate(const syntax::CodeTemplate& t);
+    // Ctrl+E: the completion list, when it has items; the pick takes the place of the word
+    // before the caret. False when the list is empty and nothing opens.
+    bool showCompletion();
+    // The completion list's items, asked for each time it opens.
+    std::function<QStringList()> completionItems;
+
+    // The editor's context menu: the standard commands, then the code templates of an editable
+    // editor. The caller owns it.
+    QMenu* buildContextMenu();
+
+    // Brace and function ranges fold to "{ ... }", `#if` ranges to their first line.
+    void foldLine(int line) override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    // Replaces the text between two positions with a template's lines at the indentation of
+    // the line they start on, and puts the caret on the mark.
+    void putTemplate(long from, long to, const syntax::CodeTemplate& t);
+    // Where the word (letters, digits, underscores) that ends at the caret begins.
+    long wordStart();
+    void onMarginClick(int position, int modifiers, int margin);
+
+    ScriptLexer* lexer_;
+    bool editable_;
+    long completionFrom_ = -1;
+};
+
+// The widget of a memo control: a script editor bound to it.
+BoundControl* MakeScriptEditor(Control& control, Dispatcher& dispatcher, QWidget* parent);
+
+}  // namespace kw::gui
