@@ -1016,8 +1016,7 @@ TEST_F(EliteScripts, RightStickCopyFlicksInEachMode) {
               "      }else if( event_press(" + toggle + ") && tap){" + Blanks(16),
               W(" \t        OnOffMods = !OnOffMods;", 34), W("      }", 62),
               W("   if(OnOffMods && !get_val(PS4_R3) &&  !get_val(PaceCtrol) && !get_val(SprintBtn)){ // all Skills mode",
-                119),
-              Blanks(53)},
+                119)},
              flicks(false),
              test::FlickClearing(),
              {closing, end}})));

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "data/layout.h"
@@ -162,6 +164,67 @@ TEST(FormShowTest, AnUnknownModeRestoresNothing) {
     EXPECT_EQ(p.session.focused(), nullptr);  // no bank was re-entered
     EXPECT_TRUE(m.visible("LMDImg_Panel_Modifers"));
     EXPECT_FALSE(m.visible("XBOXElite_4"));
+}
+
+// Puts a handler that throws in place of a registered one for the length of a test.
+class ThrowingHandler {
+public:
+    ThrowingHandler(const char* name, Handler thrower)
+        : name_(name), original_(HandlerRegistry::find(name)) {
+        HandlerRegistry::add(name, thrower);
+    }
+    ~ThrowingHandler() { HandlerRegistry::add(name_, original_); }
+
+private:
+    const char* name_;
+    Handler original_;
+};
+
+void RunsOutOfMemory(Session&, Control*) { throw std::bad_alloc(); }
+void FailsInside(Session&, Control*) { throw std::out_of_range("vector::_M_range_check"); }
+
+// A handler that start-up runs stops with an error the program does not expect: the error box
+// says so in a sentence, and start-up goes on with its remaining steps.
+TEST(LifecycleTest, AnErrorInsideStartUpIsShownAndStartUpCompletes) {
+    const struct {
+        const char* handler;  // runs during start-up: loading the settings, or step 3
+        Handler thrower;
+        std::string shown;
+    } cases[] = {
+        {"LMDCelebration1Change", RunsOutOfMemory, ErrorBoxText(std::bad_alloc())},
+        {"Z17_skill1Change", FailsInside,
+         ErrorBoxText(std::out_of_range("vector::_M_range_check"))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.handler);
+        ThrowingHandler fault(c.handler, c.thrower);
+        Started p("[ControllerEntry]\nConsoleType=3\n[MENU]\nON_OFF=28\n");
+        EXPECT_EQ(p.out.str(), "@@ message error Kickwright\n" + c.shown + "\n@@ end\n");
+        Model& m = p.model();
+        EXPECT_EQ(m.at("FormZOTA").caption, WindowCaption(p.session));
+        EXPECT_EQ(m.at("XBOXElite_1").color, colors::clWhite);
+        EXPECT_EQ(p.tables().celebrationSteps[1], (std::array<std::int32_t, 4>{3, 20, 100, 0}));
+        EXPECT_EQ(m.itemIndex(data::kPageControl), 1);  // the first show ran
+        EXPECT_NE(p.tables().consoleKind, 0);           // a console was applied
+    }
+    EXPECT_EQ(ErrorBoxText(std::bad_alloc()),
+              "There was not enough memory to finish this step, so it was stopped. Kickwright "
+              "goes on running.");
+    EXPECT_EQ(ErrorBoxText(std::out_of_range("map::at")),
+              "An unexpected error stopped this step before it finished. Kickwright goes on "
+              "running. Details: map::at");
+    // The platform's own messages stand as they are.
+    EXPECT_EQ(ErrorBoxText(ListIndexError(-1)), "List index out of bounds (-1)");
+}
+
+TEST(LifecycleTest, AnErrorInsideAUserActionIsShownAndTheProgramGoesOn) {
+    Started p("");
+    ThrowingHandler fault("btn_RightStickClick", RunsOutOfMemory);
+    p.session.click(p.model().at("btn_RightStick"));
+    EXPECT_EQ(p.out.str(),
+              "@@ message error Kickwright\n" + ErrorBoxText(std::bad_alloc()) + "\n@@ end\n");
+    p.session.select(p.model().at("cb_BL_1"), 2);
+    EXPECT_EQ(p.model().itemIndex("cb_BL_1"), 2);
 }
 
 TEST(LifecycleTest, TheStatusBarFollowsTheHint) {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <sstream>
 #include <string>
 
 #include "scenario.h"
+#include "support/temp_files.h"
 
 namespace kw {
 namespace {
@@ -44,6 +48,19 @@ TEST(ScenarioTest, HostileFilesStopWithStatusTwoAndTheLineNumber) {
         {"set SyntaxMemo1.Visible maybe\n", "line 1:"},
         {"dump table Nothing\n", "line 1:"},
         {"call NoSuchHandler\n", "line 1:"},
+        // An index outside the picker's items (-1 clears and is fine).
+        {"select cb_BL_1 0\nselect cb_BL_1 -1\nselect cb_BL_1 21\n", "line 3:"},
+        {"select cb_BL_1 -2\n", "line 1:"},
+        {"select ShotColor_1 7\n", "line 1:"},
+        {"select RGrVMSpeed 6\n", "line 1:"},
+        // Typing goes into edits only.
+        {"type ShotPower_1 300\ntype cb_BL_1 abc\n", "line 2:"},
+        {"type SyntaxMemo1 abc\n", "line 1:"},
+        // Dates that do not exist.
+        {"clock 2024-02-29 00:00:00\nclock 2026-02-31 00:00:00\n", "line 2:"},
+        {"clock 2025-02-29 00:00:00\n", "line 1:"},
+        {"clock 2026-04-31 12:00:00\n", "line 1:"},
+        {"clock 1900-02-29 12:00:00\n", "line 1:"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 40));
@@ -63,6 +80,16 @@ TEST(ScenarioTest, DumpsPrintBlocks) {
 }
 
 TEST(ScenarioTest, AnEmptyFileRunsToItsEnd) { EXPECT_EQ(Play("").status, 0); }
+
+TEST(ScenarioTest, AFolderGivenAsTheFileStopsTheRun) {
+    test::TempDir dir;
+    const std::string command = std::string(KW_SCENARIO_BIN) + " " + dir.path().string() + " >" +
+                                (dir / "out").string() + " 2>" + (dir / "err").string();
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_EQ(test::ReadFile(dir / "err").rfind("line 1:", 0), 0u) << test::ReadFile(dir / "err");
+}
 
 }  // namespace
 }  // namespace kw

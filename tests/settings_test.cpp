@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -18,6 +19,7 @@
 #include "platform/recording_platform.h"
 #include "program/session.h"
 #include "program/settings.h"
+#include "support/program.h"
 #include "support/temp_files.h"
 
 namespace kw {
@@ -31,26 +33,7 @@ using test::ReadFile;
 using test::TempDir;
 using test::WriteFile;
 
-// The program without its window, started from a settings file with the given text (none: no
-// file at all).
-struct Program {
-    std::ostringstream out;
-    RecordingPlatform platform{out};
-    Session session{platform};
-    TempDir dir;
-
-    explicit Program(const std::optional<std::string>& settings, bool start = true) {
-        session.settingsPath = dir / "Kickwright.ini";
-        if (settings) WriteFile(*session.settingsPath, *settings);
-        if (start) session.startUp();
-    }
-    Model& model() { return session.model(); }
-    Tables& tables() { return session.tables(); }
-    std::string saved() {
-        session.close();
-        return ReadFile(*session.settingsPath);
-    }
-};
+using test::Program;
 
 // --- the keys and the number rule ----------------------------------------------------------------
 
@@ -398,6 +381,16 @@ TEST_F(DefaultPathTest, ElseInTheUsersConfigurationFolder) {
               fs::path("/home/player/.config/kickwright/kickwright.ini"));
 }
 
+TEST_F(DefaultPathTest, WithoutHomeTheHomeFolderComesFromThePasswordDatabase) {
+    const fs::path missing = "/nonexistent-kickwright-folder/bin/kickwright";
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::unsetenv("HOME");
+    const struct passwd* entry = ::getpwuid(::getuid());
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(DefaultSettingsPath(missing),
+              fs::path(entry->pw_dir) / ".config" / "kickwright" / "kickwright.ini");
+}
+
 // --- hostile files ------------------------------------------------------------------------------
 
 // Every hostile file starts the program, saves, and the saved file starts it again.
@@ -412,6 +405,8 @@ TEST(SettingsHostileTest, HostileFilesNeverStopTheProgram) {
     corpus.emplace_back("1 MB value", "[ShotPowerText]\nedt1=" + std::string(1 << 20, '7') + "\n");
     corpus.emplace_back("1 MB section name", "[" + std::string(1 << 20, 'S') + "]\nx=1\n");
     corpus.emplace_back("1 MB line", std::string(1 << 20, '=') + "\n[MENU]\nON_OFF=29\n");
+    corpus.emplace_back("a byte-order mark before a line without its bracket",
+                        "\xEF\xBB\xBF[Con\nt=10\n[ControllerEntry]\nConsoleType=4\n");
     for (const auto& [name, text] : corpus) {
         SCOPED_TRACE(name);
         Program p(text);

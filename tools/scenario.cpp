@@ -6,14 +6,15 @@
 #include <istream>
 #include <iterator>
 #include <ostream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "data/layout.h"
+#include "platform/files.h"
 #include "platform/recording_platform.h"
 #include "program/session.h"
+#include "program/settings.h"
 #include "syntax/listing.h"
 
 namespace kw {
@@ -73,6 +74,12 @@ bool ParseBool(std::string_view s) {
 }
 
 std::string Bool(bool b) { return b ? "1" : "0"; }
+
+int DaysInMonth(int year, int month) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
 
 std::string ColorText(std::uint32_t color) {
     char buf[16];
@@ -292,6 +299,9 @@ void Runner::runLine(std::string_view raw) {
             case Kind::RadioGroup: break;
             default: throw ScenarioError("'" + c.name + "' is not a picker");
         }
+        if (index < -1 || index >= c.count())
+            throw ScenarioError("index " + std::to_string(index) + " is outside the " +
+                                std::to_string(c.count()) + " items of '" + c.name + "'");
         session_.select(c, index);
     } else if (is("check")) {
         Control& c = control(NextWord(rest));
@@ -303,6 +313,7 @@ void Runner::runLine(std::string_view raw) {
         session_.check(c, state == "on");
     } else if (is("type")) {
         Control& c = control(NextWord(rest));
+        if (c.kind != Kind::Edit) throw ScenarioError("'" + c.name + "' is not an edit");
         // The text is everything after the one blank that follows the control's name.
         std::string text = rest.empty() ? std::string() : std::string(rest.substr(1));
         if (!text.empty() && text.back() == '\r') text.pop_back();
@@ -371,8 +382,12 @@ void Runner::clock(std::string_view date, std::string_view time) {
     if (date.size() != 10 || date[4] != '-' || date[7] != '-' || time.size() != 8 ||
         time[2] != ':' || time[5] != ':')
         throw ScenarioError("clock takes YYYY-MM-DD HH:MM:SS");
-    platform_.setClock(MakeClock(field(date, 0, 4, 0, 9999), field(date, 5, 2, 1, 12),
-                                 field(date, 8, 2, 1, 31), field(time, 0, 2, 0, 23),
+    const int year = field(date, 0, 4, 0, 9999);
+    const int month = field(date, 5, 2, 1, 12);
+    const int day = field(date, 8, 2, 1, 31);
+    if (day > DaysInMonth(year, month))
+        throw ScenarioError("clock date '" + Shown(date) + "' does not exist");
+    platform_.setClock(MakeClock(year, month, day, field(time, 0, 2, 0, 23),
                                  field(time, 3, 2, 0, 59), field(time, 6, 2, 0, 59)));
 }
 
@@ -404,7 +419,7 @@ void Runner::set(std::string_view target, std::string_view rest) {
     if (is("Text")) {
         std::string text = rest.empty() ? std::string() : std::string(rest.substr(1));
         if (!text.empty() && text.back() == '\r') text.pop_back();
-        c.text = text;
+        model.setText(c, std::move(text));
         return;
     }
     std::string_view value = NextWord(rest);
@@ -441,12 +456,12 @@ void Runner::dump(std::string_view arg) {
     }
     noMore(rest);
     if (first == "settings") {
+        // Read as the program reads it: a regular file, never a pipe or device that would wait.
         std::string text;
         if (session_.settingsPath) {
-            std::ifstream in(*session_.settingsPath, std::ios::binary);
-            std::ostringstream buf;
-            buf << in.rdbuf();
-            text = buf.str();
+            files::ReadResult file =
+                files::ReadRegularFile(*session_.settingsPath, kSettingsFileLimit);
+            if (file.status == files::ReadStatus::Ok) text = std::move(file.bytes);
         }
         // Either line ending on disk prints one transcript line per file line.
         std::string crlf;
@@ -483,6 +498,11 @@ int RunScenario(std::istream& in, const std::filesystem::path& baseDir, std::ost
         }
     }
     out.flush();
+    // A file that stops reading before its end (a folder given as the file, a read error).
+    if (in.bad()) {
+        err << "line " << number + 1 << ": the scenario file cannot be read\n";
+        return 2;
+    }
     return 0;
 }
 

@@ -1,6 +1,7 @@
 // Kickwright: writes controller scripts for the Brixom adapter.
 #include <QApplication>
 #include <memory>
+#include <string>
 
 #include "app/first_paint_probe.h"
 #include "app/main_window.h"
@@ -19,8 +20,9 @@ int main(int argc, char** argv) {
 
     kw::gui::QtPlatform platform;
     kw::Session session(platform);
-    session.settingsPath =
-        kw::DefaultSettingsPath(QCoreApplication::applicationFilePath().toStdString());
+    const std::string exe = QCoreApplication::applicationFilePath().toStdString();
+    session.settingsPath = kw::DefaultSettingsPath(exe);
+    session.settingsSeedPath = kw::SettingsSeedPath(exe, *session.settingsPath);
     platform.setUpdateSettings([&session] { return kw::UpdateSettingsOf(session); });
     kw::gui::MainWindow window(session);  // also the platform's window from now on
     window.startUp();

@@ -79,6 +79,8 @@ MessageButton QtPlatform::showMessage(MessageKind kind, const std::string& capti
 
     QMessageBox box(IconOf(kind), QString::fromStdString(caption), BoxText(text),
                     QMessageBox::NoButton, window_);
+    // The text may quote what the user typed: never rendered as markup.
+    box.setTextFormat(Qt::PlainText);
     std::vector<std::pair<QAbstractButton*, MessageButton>> shown;
     for (MessageButton b : request.buttons) {
         const ButtonText& t = TextOf(b);

@@ -45,6 +45,14 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
            });
 }
 
+std::string WithoutLineBreaks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text)
+        if (ch != '\r' && ch != '\n') out.push_back(ch);
+    return out;
+}
+
 Model::Model(std::vector<Control> controls) {
     controls_.reserve(controls.size());
     for (Control& c : controls) {
@@ -138,6 +146,10 @@ void Model::setChecked(Control& c, bool on) {
     if (c.checked == on) return;
     c.checked = on;
     fire(c, c.kind == Kind::LmdCheckBox ? Event::Change : Event::Click);
+}
+
+void Model::setText(Control& c, std::string text) {
+    c.text = c.kind == Kind::Edit ? WithoutLineBreaks(text) : std::move(text);
 }
 
 void Model::setItems(Control& c, LineList items) {

@@ -46,6 +46,9 @@ public:
     // Checked from code: the check box's handler when the state changes.
     void setChecked(Control& c, bool on);
     void setChecked(std::string_view name, bool on) { setChecked(at(name), on); }
+    // An edit's Text from code or typed: edits hold one line, so CR and LF are dropped (a
+    // pasted line break included). Runs no handler.
+    void setText(Control& c, std::string text);
     // Replaces the items of a list or combo; the index is left as it was.
     void setItems(Control& c, LineList items);
 
@@ -90,5 +93,7 @@ private:
 
 std::string ToLower(std::string_view s);
 bool EqualsNoCase(std::string_view a, std::string_view b);
+// The text with every CR and LF taken out.
+std::string WithoutLineBreaks(std::string_view text);
 
 }  // namespace kw

@@ -37,45 +37,68 @@ void ShowHintInStatusBar(Session& session, const std::string& hint) {
     session.model().at("StatusBar1").text = hint;
 }
 
+// Each step runs on its own: an error in one (a settings file that runs the program out of memory,
+// a fault in a handler the load runs) is shown and the steps after it still run, so the window
+// always starts whole.
 KW_HANDLER(FormCreate) {
     Model& model = session.model();
     // The hint handler is the window's to install: it calls ShowHintInStatusBar.
 
-    model.setItemIndex("cmboxExitLeft", 0);
-    model.setItemIndex("cmboxExitRight", 1);
-    model.setItemIndex("cb_ExitSkill1", 0);
-    model.setItemIndex("cb_ExitSkill2", 1);
+    session.step([&] {
+        model.setItemIndex("cmboxExitLeft", 0);
+        model.setItemIndex("cmboxExitRight", 1);
+        model.setItemIndex("cb_ExitSkill1", 0);
+        model.setItemIndex("cb_ExitSkill2", 1);
+    });
 
-    static constexpr const char* kEdition17Skills[] = {"Z17_skill1", "Z17_skill2", "Z17_skill3",
-                                                       "Z17_skill4", "Z17_skill5", "CBOneDirSkill",
-                                                       "CBAddSkill"};
-    for (const char* name : kEdition17Skills) model.setItemIndex(name, 0);
-    for (const char* name : kEdition17Skills) session.run("Z17_skill1Change", &model.at(name));
+    session.step([&] {
+        static constexpr const char* kEdition17Skills[] = {
+            "Z17_skill1", "Z17_skill2",    "Z17_skill3", "Z17_skill4",
+            "Z17_skill5", "CBOneDirSkill", "CBAddSkill"};
+        for (const char* name : kEdition17Skills) model.setItemIndex(name, 0);
+        for (const char* name : kEdition17Skills) session.run("Z17_skill1Change", &model.at(name));
+    });
 
-    for (const char* name : {"Penalty_ON", "Penalty_OFF", "FK_ON", "FK_OFF", "PenaltyON2"})
-        model.setItemIndex(name, 0);
+    session.step([&] {
+        for (const char* name : {"Penalty_ON", "Penalty_OFF", "FK_ON", "FK_OFF", "PenaltyON2"})
+            model.setItemIndex(name, 0);
+    });
 
-    console::ApplySavedConsole(session, LoadSettings(session));
+    // A load that does not finish leaves the console of a missing file.
+    std::int32_t console = 1;
+    session.step([&] { console = LoadSettings(session); });
+    session.step([&] { console::ApplySavedConsole(session, console); });
 
-    const bool timedFinish = model.ledValue("led_TimedFinish") || model.ledValue("led_TFInstant");
-    model.at("pan_TimedFinish").color = timedFinish ? colors::clLime : colors::clRed;
+    session.step([&] {
+        const bool timedFinish =
+            model.ledValue("led_TimedFinish") || model.ledValue("led_TFInstant");
+        model.at("pan_TimedFinish").color = timedFinish ? colors::clLime : colors::clRed;
+    });
 
-    if (model.ledValue("led_OneWaySkills")) model.at("cbbSkills5").enabled = true;
-    if (model.ledValue("led_AddSkills")) model.at("cbbSkills6").enabled = true;
+    session.step([&] {
+        if (model.ledValue("led_OneWaySkills")) model.at("cbbSkills5").enabled = true;
+        if (model.ledValue("led_AddSkills")) model.at("cbbSkills6").enabled = true;
+    });
 
-    model.at("FormZOTA").caption = WindowCaption(session);
+    session.step([&] { model.at("FormZOTA").caption = WindowCaption(session); });
 
-    for (const char* name : {"XBOXElite_1", "XBOXElite_2", "XBOXElite_3"})
-        model.at(name).color = colors::clWhite;
+    session.step([&] {
+        for (const char* name : {"XBOXElite_1", "XBOXElite_2", "XBOXElite_3"})
+            model.at(name).color = colors::clWhite;
+    });
 
-    for (const char* name : {"ShotColor_1", "ShotColor_2", "ShotColor_3", "ShotColor_4"})
-        session.run(std::string(name) + "Change", &model.at(name));
+    session.step([&] {
+        for (const char* name : {"ShotColor_1", "ShotColor_2", "ShotColor_3", "ShotColor_4"})
+            session.run(std::string(name) + "Change", &model.at(name));
+    });
 
-    const auto& steps = data::CelebrationStepTable();
-    for (std::size_t r = 1; r <= steps.size(); ++r) {
-        const data::CelebrationStep& s = steps[r - 1];
-        session.tables().celebrationSteps[r] = {s.subCmd, s.btnId, s.btnVal, s.holdBtn};
-    }
+    session.step([&] {
+        const auto& steps = data::CelebrationStepTable();
+        for (std::size_t r = 1; r <= steps.size(); ++r) {
+            const data::CelebrationStep& s = steps[r - 1];
+            session.tables().celebrationSteps[r] = {s.subCmd, s.btnId, s.btnVal, s.holdBtn};
+        }
+    });
 }
 
 KW_HANDLER(FormShow) {

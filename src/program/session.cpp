@@ -1,6 +1,7 @@
 #include "program/session.h"
 
 #include <map>
+#include <new>
 
 #include "data/layout.h"
 
@@ -46,14 +47,28 @@ bool Session::knowsHandler(std::string_view name) const {
     return false;
 }
 
+std::string ErrorBoxText(const std::exception& e) {
+    if (dynamic_cast<const ListIndexError*>(&e) || dynamic_cast<const ConversionError*>(&e))
+        return e.what();
+    if (dynamic_cast<const std::bad_alloc*>(&e))
+        return "There was not enough memory to finish this step, so it was stopped. Kickwright "
+               "goes on running.";
+    return std::string(
+               "An unexpected error stopped this step before it finished. Kickwright goes "
+               "on running. Details: ") +
+           e.what();
+}
+
 template <typename F>
 void Session::guarded(F&& action) {
+    step(action);
+    if (afterAction) afterAction();
+}
+
+void Session::step(const std::function<void()>& action) {
     try {
         action();
-    } catch (const ListIndexError& e) {
-        platform_.showError(e.what());
-    } catch (const ConversionError& e) { platform_.showError(e.what()); }
-    if (afterAction) afterAction();
+    } catch (const std::exception& e) { platform_.showError(ErrorBoxText(e)); }
 }
 
 void Session::guard(const std::function<void()>& action) { guarded(action); }
@@ -98,7 +113,7 @@ void Session::check(Control& c, bool on) {
 
 void Session::type(Control& c, const std::string& text) {
     guarded([&] {
-        c.text = text;
+        model_.setText(c, text);
         fire(c, Event::Change);
     });
 }

@@ -3,6 +3,7 @@
 // window and the scenario driver both drive the program through this class.
 #pragma once
 
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -45,6 +46,11 @@ struct HandlerRegistration {
 
 enum class MouseButton { Left, Right };
 
+// The error box's text for an error that stopped a handler: the platform's own message for a list
+// index or a number conversion, else a sentence saying the step was stopped and the program goes
+// on (with the error's own words as details).
+std::string ErrorBoxText(const std::exception& e);
+
 class Session {
 public:
     explicit Session(Platform& platform);
@@ -59,6 +65,9 @@ public:
 
     // Where start-up reads and close writes the settings file; none means no file.
     std::optional<std::filesystem::path> settingsPath;
+    // Read by start-up instead while nothing is at settingsPath yet: the file beside a program
+    // whose folder cannot be written, when the settings now live elsewhere. Never written.
+    std::optional<std::filesystem::path> settingsSeedPath;
     // The link addresses and the update server's settings, loaded and saved with the file.
     WebSettings web;
 
@@ -98,6 +107,9 @@ public:
 
     // Runs code as one user action: an error that stops it goes to the error box.
     void guard(const std::function<void()>& action);
+    // Runs one step of a longer piece of work (a step of start-up): an error that stops it goes
+    // to the error box and the caller goes on with its next step.
+    void step(const std::function<void()>& action);
 
     // True when a handler of that name is registered or bound to some control.
     bool knowsHandler(std::string_view name) const;

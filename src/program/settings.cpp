@@ -5,19 +5,11 @@
 #define SI_IMPLEMENTATION  // the Debian header keeps its template bodies behind this
 #include <SimpleIni.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <limits>
-#include <random>
-#include <sstream>
 
 #include "program/session.h"
 
 namespace kw {
-
-namespace fs = std::filesystem;
 
 // --- the keys -----------------------------------------------------------------------------------
 
@@ -189,44 +181,11 @@ std::string WithoutBrokenSectionLines(std::string_view text) {
 }
 
 void Parse(CSimpleIniA& ini, std::string_view text) {
+    // The file's UTF-8 byte-order mark goes first, so that the line check sees a first line that
+    // opens a section as the parser will.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     const std::string clean = WithoutBrokenSectionLines(text);
     if (!clean.empty()) ini.LoadData(clean.data(), clean.size());
-}
-
-std::string ReadWholeFile(const fs::path& path) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return {};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::string RandomSuffix() {
-    static std::mt19937_64 generator{std::random_device{}()};
-    char buf[17];
-    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(generator()));
-    return buf;
-}
-
-// Creates a new file of a fresh name in `dir` (never an existing one); nullptr when none could
-// be made.
-std::FILE* CreateFreshFile(const fs::path& dir, const std::string& stem, fs::path& made) {
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        made = dir / (stem + RandomSuffix());
-        if (std::FILE* f = std::fopen(made.c_str(), "wbx")) return f;
-    }
-    return nullptr;
-}
-
-bool FolderIsWritable(const fs::path& dir) {
-    std::error_code ec;
-    if (!fs::is_directory(dir, ec)) return false;
-    fs::path probe;
-    std::FILE* f = CreateFreshFile(dir, ".kickwright-probe-", probe);
-    if (!f) return false;
-    std::fclose(f);
-    fs::remove(probe, ec);
-    return true;
 }
 
 std::string ValueText(const Session& session, const SettingKey& k) {
@@ -238,7 +197,8 @@ std::string ValueText(const Session& session, const SettingKey& k) {
             return std::to_string(model.tables().paddleSkills[k.row][k.col]);
         case SettingBinding::Picture: return std::to_string(model.at(k.control).listIndex);
         case SettingBinding::Led: return model.at(k.control).ledValue ? "1" : "0";
-        case SettingBinding::Text: return model.at(k.control).text;
+        // An INI value is one line: a line break would start keys of its own.
+        case SettingBinding::Text: return WithoutLineBreaks(model.at(k.control).text);
     }
     return {};
 }
@@ -315,12 +275,6 @@ std::int32_t LoadSettingsText(Session& session, std::string_view text) {
     return console;
 }
 
-std::int32_t LoadSettings(Session& session) {
-    std::string text;
-    if (session.settingsPath) text = ReadWholeFile(*session.settingsPath);
-    return LoadSettingsText(session, text);
-}
-
 // --- save ---------------------------------------------------------------------------------------
 
 std::string SettingsFileText(const Session& session, std::string_view existing) {
@@ -330,65 +284,18 @@ std::string SettingsFileText(const Session& session, std::string_view existing) 
     for (const SettingKey& k : SettingKeys())
         ini.SetValue(k.section.c_str(), k.key.c_str(), ValueText(session, k).c_str());
     session.web.save([&](const char* section, const char* key, const char* value) {
-        ini.SetValue(section, key, value);
+        ini.SetValue(section, key, WithoutLineBreaks(value).c_str());
     });
     std::string out;
     ini.Save(out);
+    // The file starts with what it says: blank lines that a section of no keys leaves go.
+    out.erase(0, out.find_first_not_of('\n'));
+    // Keys before the first section come first; one whose name starts with the bytes of a
+    // byte-order mark would make the next load take them for the file's encoding. A blank line
+    // keeps them a name.
+    for (std::string_view mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"})
+        if (std::string_view(out).starts_with(mark)) return "\n" + out;
     return out;
-}
-
-SettingsWriteError::SettingsWriteError(const fs::path& path)
-    : std::runtime_error("Unable to write to " + path.string()) {}
-
-void SaveSettings(Session& session) {
-    if (!session.settingsPath) return;
-    const fs::path shown = *session.settingsPath;
-    std::error_code ec;
-    // A link is followed, so the file it points to is replaced and the link stays.
-    fs::path target = fs::is_symlink(shown, ec) ? fs::canonical(shown, ec) : shown;
-    if (ec) target = shown;
-    fs::path dir = target.parent_path();
-    if (dir.empty()) dir = ".";
-    fs::create_directories(dir, ec);
-
-    const bool exists = fs::exists(target, ec);
-    // A file that cannot be written (read-only, or not a file) is not replaced behind the user.
-    if (exists && !std::ofstream(target, std::ios::binary | std::ios::app).is_open())
-        throw SettingsWriteError(shown);
-
-    const std::string text = SettingsFileText(session, exists ? ReadWholeFile(target) : "");
-    fs::path temp;
-    std::FILE* f = CreateFreshFile(dir, "." + target.filename().string() + ".tmp-", temp);
-    if (!f) throw SettingsWriteError(shown);
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = (std::fflush(f) == 0) && ok;
-    ok = (std::fclose(f) == 0) && ok;
-    if (ok && exists) fs::permissions(temp, fs::status(target, ec).permissions(), ec);
-    if (ok) {
-        fs::rename(temp, target, ec);
-        ok = !ec;
-    }
-    if (!ok) {
-        fs::remove(temp, ec);
-        throw SettingsWriteError(shown);
-    }
-}
-
-// --- where the file lives -----------------------------------------------------------------------
-
-fs::path DefaultSettingsPath(const fs::path& exe) {
-    fs::path beside = exe;
-    beside.replace_extension(".ini");
-    fs::path dir = beside.parent_path();
-    if (FolderIsWritable(dir.empty() ? fs::path(".") : dir)) return beside;
-    fs::path config;
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && fs::path(xdg).is_absolute())
-        config = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home)
-        config = fs::path(home) / ".config";
-    else
-        return beside;
-    return config / "kickwright" / beside.filename();
 }
 
 }  // namespace kw

@@ -2,8 +2,10 @@
 // start-up and written once when the window closes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,9 +17,16 @@ class Session;
 
 // Where the program at `exe` keeps its settings: beside the executable, named after it with
 // ".ini", when that folder can be written; otherwise in the user's configuration folder
-// ($XDG_CONFIG_HOME, else ~/.config) under "kickwright", with the same file name. The desktop
-// program sets Session::settingsPath from this once; load and save then use the same file.
+// ($XDG_CONFIG_HOME, else ~/.config, with the home folder from the password database when HOME is
+// not set) under "kickwright", with the same file name. The desktop program sets
+// Session::settingsPath from this once (and Session::settingsSeedPath from SettingsSeedPath).
 std::filesystem::path DefaultSettingsPath(const std::filesystem::path& exe);
+
+// The settings file beside the program at `exe` when the settings are kept at `settingsPath`,
+// somewhere else, and there is such a file: start-up reads it while `settingsPath` has none yet
+// (Session::settingsSeedPath). std::nullopt otherwise.
+std::optional<std::filesystem::path> SettingsSeedPath(const std::filesystem::path& exe,
+                                                      const std::filesystem::path& settingsPath);
 
 // What a settings key is bound to.
 enum class SettingBinding {
@@ -53,8 +62,34 @@ bool ParseSettingInt(std::string_view text, std::int32_t& value);
 // Missing keys and unreadable values take their defaults. Returns the saved console number.
 std::int32_t LoadSettingsText(Session& session, std::string_view text);
 
-// Reads Session::settingsPath (no path, no file or an unreadable file: all defaults) and applies
-// it as LoadSettingsText does. Returns the saved console number.
+// The largest settings file read; the program's own file is about 2 KB.
+inline constexpr std::size_t kSettingsFileLimit = std::size_t{4} << 20;
+
+// A settings file as read from disk.
+struct SettingsFileRead {
+    enum class Status {
+        Text,        // read: `text` holds it
+        Missing,     // nothing there
+        NotAFile,    // a folder, named pipe, device or socket: never opened for reading
+        Unreadable,  // a file, but no settings text: larger than the limit, a NUL character in
+                     // it, or UTF-16 that does not decode
+        Failed,      // a file that could not be opened or read
+    };
+    Status status = Status::Missing;
+    std::string text;
+};
+
+// Reads the settings file at `path` (links followed). Text is taken as it is (UTF-8 or any other
+// byte text), or decoded to UTF-8 when it starts with a UTF-16 byte-order mark.
+SettingsFileRead ReadSettingsFile(const std::filesystem::path& path);
+
+// The settings text of a file's bytes, as ReadSettingsFile takes it; std::nullopt when the bytes
+// cannot be read as text.
+std::optional<std::string> SettingsTextFromBytes(std::string_view bytes);
+
+// Reads Session::settingsPath, or Session::settingsSeedPath while nothing is at the former, and
+// applies it as LoadSettingsText does; no path, no file or a file that cannot be read gives all
+// defaults. Returns the saved console number.
 std::int32_t LoadSettings(Session& session);
 
 // The file text a save writes: `existing` (the current file, "" when there is none) with the 117
@@ -67,9 +102,20 @@ public:
     explicit SettingsWriteError(const std::filesystem::path& path);
 };
 
-// Writes the settings to Session::settingsPath (nothing when there is none): the whole file goes
-// to a temporary file in the same folder, which then replaces the old one. Throws
-// SettingsWriteError ("Unable to write to PATH") when that fails.
+// Writes the settings to Session::settingsPath (nothing when there is none). A link is followed
+// to its target. The whole file goes to a temporary file in the same folder, with the old file's
+// permissions (0600 for a first file) and flushed to disk, which then replaces the old one; the
+// folder is flushed after. Leftover temporary files of earlier, interrupted saves are removed.
+// A file whose text cannot be read (ReadSettingsFile: Unreadable) is first moved aside to a free
+// name beside it ("NAME.unreadable", then "NAME.unreadable-2", ...) and the user is told where it
+// went; the save then writes a fresh file. Throws SettingsWriteError ("Unable to write to PATH")
+// when the file cannot be written, without touching it: a path that is no regular file (a folder,
+// named pipe, device or socket, also behind a link), a file that may not be written or read, or a
+// failed write.
 void SaveSettings(Session& session);
+
+// The notice shown once when a save moved an unreadable settings file aside.
+std::string MovedAsideNotice(const std::filesystem::path& file,
+                             const std::filesystem::path& movedTo);
 
 }  // namespace kw

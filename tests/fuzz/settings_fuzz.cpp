@@ -1,47 +1,61 @@
-// libFuzzer target: any bytes as a settings file must load, apply and save without a crash, and
-// the saved file must load again.
+// libFuzzer target: any bytes as the settings file start the program, the close saves, and the
+// saved file starts it again, all on disk in a folder of the fuzzer's own. Nothing may crash, a
+// file that could not be read must have been moved aside whole, and the saved file must hold
+// every section and give back every value.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <sstream>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 
-#include "platform/recording_platform.h"
-#include "program/session.h"
+#include "fuzz/fuzz_folder.h"
 #include "program/settings.h"
+#include "support/program.h"
 
 namespace {
 
-// Start-up from a settings text: the load, the saved console, then the first show, each stopped
-// only by the errors the program shows in its error box.
-std::string StartAndSave(std::string_view text) {
-    std::ostringstream out;
-    kw::RecordingPlatform platform(out);
-    kw::Session session(platform);
-    std::int32_t console = 0;
-    session.guard([&] { console = kw::LoadSettingsText(session, text); });
-    if (console > 4) console = 1;
-    static constexpr const char* kPicks[] = {"LMDImg_XB360", "LMDImg_XB1", "LMDImg_PS4",
-                                             "LMDImg_PS3"};
-    if (console >= 1) {
-        const std::string picture = kPicks[console - 1];
-        session.guard([&] { session.run(picture + "Click", &session.model().at(picture)); });
-    }
-    session.guard([&] { session.run("FormShow", nullptr); });
-    return kw::SettingsFileText(session, text);
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void Check(bool ok) {
+    if (!ok) std::abort();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const std::string saved = StartAndSave(text);
-    // Every key is written, so every section stands in the saved file (in the letter case of
-    // the input when it had the section already).
-    const std::string lower = kw::ToLower(saved);
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const fs::path path = kw::fuzz::Folder() / "Kickwright.ini";
+    const fs::path aside = kw::fuzz::Folder() / "Kickwright.ini.unreadable";
+    std::ofstream(path, std::ios::binary) << text;
+
+    const bool readable = kw::SettingsTextFromBytes(text).has_value();
+    const kw::test::Run first = kw::test::StartAndClose(path);
+    // A file that was read is saved over; one that was not is moved aside whole, with a notice.
+    const std::string notice = kw::MovedAsideNotice(path, aside);
+    Check((first.transcript.find(notice) != std::string::npos) == !readable);
+    Check(readable ? !fs::exists(aside) : Read(aside) == text);
+
+    const std::string lower = kw::ToLower(Read(path));
     for (const kw::SettingKey& k : kw::SettingKeys())
-        if (lower.find("[" + kw::ToLower(k.section) + "]") == std::string::npos) std::abort();
-    StartAndSave(saved);
+        Check(lower.find("[" + kw::ToLower(k.section) + "]") != std::string::npos);
+    // The saved file is read again and gives back every value the program held. Other sections
+    // and keys may still settle once (a key that the parser cannot write back as it read it);
+    // from then on a save changes nothing.
+    const kw::test::Run second = kw::test::StartAndClose(path);
+    Check(second.transcript.find("@@ message warning") == std::string::npos);
+    Check(second.values == first.values);
+    const std::string settled = Read(path);
+    kw::test::StartAndClose(path);
+    Check(Read(path) == settled);
+
+    kw::fuzz::EmptyFolder();
     return 0;
 }

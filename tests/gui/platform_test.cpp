@@ -1,10 +1,13 @@
 // The Qt platform layer and the pictures drawn in code: message boxes answered through the seam,
 // the clipboard, minimising, the clock's locale parts, the picture list's roles and the splash
 // size.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QMessageBox>
 #include <QPainter>
+#include <QTimer>
 #include <QWidget>
 #include <QtTest>
 
@@ -56,6 +59,29 @@ private slots:
         QCOMPARE(seen[1].kind, MessageKind::Error);
         QCOMPARE(seen[1].caption, std::string("Kickwright"));
         QCOMPARE(seen[1].buttons, std::vector{MessageButton::Ok});
+    }
+
+    // A box quoting what the user typed shows it as it stands: no heading, no picture.
+    void messageBoxTextIsShownPlain() {
+        kw::gui::QtPlatform platform;
+        const std::string typed =
+            "'<h1>Big</h1><img src=\"/tmp/x.png\">' is not a valid integer value";
+        QString shownText;
+        Qt::TextFormat shownFormat = Qt::AutoText;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            timer.stop();
+            shownText = box->text();
+            shownFormat = box->textFormat();
+            box->buttons().first()->click();
+        });
+        timer.start(10);
+        QCOMPARE(platform.showMessage(MessageKind::Error, "Kickwright", typed, {MessageButton::Ok}),
+                 MessageButton::Ok);
+        QCOMPARE(shownFormat, Qt::PlainText);
+        QCOMPARE(shownText, QString::fromStdString(typed));
     }
 
     void clipboardAndMinimise() {

@@ -28,9 +28,14 @@ public:
         std::filesystem::create_directories(path_);
     }
     ~TempDir() {
+        // Folders a test made read-only are opened up again first, so that all of it goes.
         std::error_code ec;
         std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::add, ec);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(path_, ec))
+            if (entry.is_directory(ec) && !entry.is_symlink(ec))
+                std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
+                                             std::filesystem::perm_options::add, ec);
         std::filesystem::remove_all(path_, ec);
     }
     TempDir(const TempDir&) = delete;

@@ -96,7 +96,8 @@ void WriteRightStickSkills(Model& model, Writer& out) {
     WriteRightStickBlock(model, out,
                          {.flicks = FlickText::ElitePaddles,
                           .instantSkills = false,
-                          .alwaysOnClosing = {"    }// end of modifier button", 32}});
+                          .alwaysOnClosing = {"    }// end of modifier button", 32},
+                          .onOffBlankLine = false});
     WriteStickExtraButtons(model, out, {.firstDoubleTapInSecondForm = true});
     out.line("     //--- END OF RIGHT STICK SKILLS", 40);
 }

@@ -151,7 +151,8 @@ void WriteFlickPart(Model& model, Writer& out, Mode mode, const RightStickBlockO
 // SprintBtn is held (and, with ledDisableRStick, the suspend button Z17_CtrInput30), then the
 // flick part.
 void WriteSuspendableFlicks(Model& model, Writer& out, Mode mode, std::string_view suspendOpening,
-                            const Ln& plainTest, const RightStickBlockOptions& options) {
+                            const Ln& plainTest, bool blankLine,
+                            const RightStickBlockOptions& options) {
     if (On(model, "ledDisableRStick"))
         out.line(std::string(suspendOpening) + "!get_val(" + Button(model, "Z17_CtrInput30") +
                  ")&& !get_val(PS4_R3) &&  !get_val(PaceCtrol) && !get_val(SprintBtn)) { // all "
@@ -159,7 +160,7 @@ void WriteSuspendableFlicks(Model& model, Writer& out, Mode mode, std::string_vi
                  Blanks(1));
     else
         out.line(plainTest);
-    out.blanks(53);
+    if (blankLine) out.blanks(53);
     WriteFlickPart(model, out, mode, options);
 }
 
@@ -191,7 +192,7 @@ void WriteOnOffMode(Model& model, Writer& out, const RightStickBlockOptions& opt
                            {"   if(OnOffMods && !get_val(PS4_R3) &&  !get_val(PaceCtrol) && "
                             "!get_val(SprintBtn)){ // all Skills mode",
                             119},
-                           options);
+                           options.onOffBlankLine, options);
     out.line(kModifierClosing);
 }
 
@@ -200,7 +201,7 @@ void WriteAlwaysOnMode(Model& model, Writer& out, const RightStickBlockOptions& 
         model, out, Mode::AlwaysOn, "   if( ",
         {"   if(!get_val(PS4_R3) &&  !get_val(PaceCtrol) && !get_val(SprintBtn)){ // all Skills mode",
          106},
-        options);
+        true, options);
     out.line(options.alwaysOnClosing);
     if (options.instantSkills && Checked(model, "ChckBoxAddInstantSkills")) {
         out.line("    if(get_val(" + Button(model, "Z17_CtrInput15") +

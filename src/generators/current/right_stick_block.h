@@ -24,6 +24,8 @@ struct RightStickBlockOptions {
     bool instantSkills = true;
     // The closing line of the always-on mode; the Elite copy closes it as the other modes.
     script::Ln alwaysOnClosing = {"    }// end of ALWAYS ON", 26};
+    // The blank line after the on/off mode's test; the Elite copy goes on with the flicks at once.
+    bool onOffBlankLine = true;
 };
 
 // The block of the first mode switch that is on (ledModifier, ledOnOff, ledAlwaysON); nothing

@@ -1,0 +1,176 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+namespace kw::files {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Closes a descriptor when it goes out of scope.
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    // Closes now; false when the close reported an error.
+    bool close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+std::string RandomSuffix() {
+    static std::mt19937_64 generator{std::random_device{}()};
+    char buf[kFreshSuffixDigits + 1];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(generator()));
+    return buf;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+}  // namespace
+
+ReadResult ReadRegularFile(const fs::path& path, std::size_t limit) {
+    // Only a regular file is opened at all: opening a device can have effects of its own.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return {errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Failed, {}};
+    if (!S_ISREG(st.st_mode)) return {ReadStatus::NotAFile, {}};
+    // Non-blocking, and checked again once open: a named pipe put in its place meanwhile is
+    // neither waited on nor read.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0) return {errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed, {}};
+    if (::fstat(fd.get(), &st) != 0) return {ReadStatus::Failed, {}};
+    if (!S_ISREG(st.st_mode)) return {ReadStatus::NotAFile, {}};
+    if (static_cast<std::uintmax_t>(st.st_size) > limit) return {ReadStatus::TooLarge, {}};
+
+    ReadResult result{ReadStatus::Ok, {}};
+    std::vector<char> buf(64 * 1024);
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buf.data(), buf.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return {ReadStatus::Failed, {}};
+        if (n == 0) break;
+        // The file may have grown since it was measured.
+        if (result.bytes.size() + static_cast<std::size_t>(n) > limit)
+            return {ReadStatus::TooLarge, {}};
+        result.bytes.append(buf.data(), static_cast<std::size_t>(n));
+    }
+    return result;
+}
+
+std::optional<fs::file_type> KindAt(const fs::path& path) {
+    std::error_code ec;
+    const fs::file_status s = fs::status(path, ec);
+    if (s.type() == fs::file_type::not_found || s.type() == fs::file_type::none)
+        return std::nullopt;
+    return s.type();
+}
+
+bool MayWrite(const fs::path& path) {
+    if (KindAt(path) != fs::file_type::regular) return false;
+    Fd fd(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0) return false;
+    struct stat st {};
+    return ::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+namespace {
+
+// Creates a new file of a fresh name with exactly `mode`, writes `bytes` and, when `durable`,
+// flushes it to disk.
+std::optional<fs::path> MakeFreshFile(const fs::path& dir, const std::string& prefix,
+                                      std::string_view bytes, fs::perms mode, bool durable) {
+    const auto bits = static_cast<mode_t>(mode & fs::perms::all);
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const fs::path made = dir / (prefix + RandomSuffix());
+        Fd fd(::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, bits));
+        if (fd.get() < 0) {
+            if (errno == EEXIST) continue;
+            return std::nullopt;
+        }
+        // The creation mask may have taken bits away; the file gets exactly the mode asked for.
+        bool ok = ::fchmod(fd.get(), bits) == 0;
+        ok = ok && WriteAll(fd.get(), bytes);
+        ok = ok && (!durable || ::fsync(fd.get()) == 0);
+        ok = fd.close() && ok;
+        if (ok) return made;
+        ::unlink(made.c_str());
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<fs::path> WriteFreshFile(const fs::path& dir, const std::string& prefix,
+                                       std::string_view bytes, fs::perms mode) {
+    return MakeFreshFile(dir, prefix, bytes, mode, true);
+}
+
+std::optional<fs::path> CreateFreshFile(const fs::path& dir, const std::string& prefix,
+                                        fs::perms mode) {
+    return MakeFreshFile(dir, prefix, {}, mode, false);
+}
+
+void SyncFolder(const fs::path& dir) {
+    Fd fd(::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() >= 0) ::fsync(fd.get());
+}
+
+bool RenameWithoutReplacing(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without that rename: a hard link fails when the name is taken.
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return true;
+    }
+    if (errno == EEXIST) return false;
+    // Nor hard links: look first, then rename.
+    struct stat st {};
+    if (::lstat(to.c_str(), &st) == 0 || errno != ENOENT) return false;
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+std::optional<fs::path> PasswordDatabaseHome() {
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buf(size > 0 ? static_cast<std::size_t>(size) : 16384);
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    while (::getpwuid_r(::getuid(), &entry, buf.data(), buf.size(), &found) == ERANGE &&
+           buf.size() < (1u << 20))
+        buf.resize(buf.size() * 2);
+    if (!found || !found->pw_dir || !*found->pw_dir) return std::nullopt;
+    return fs::path(found->pw_dir);
+}
+
+}  // namespace kw::files

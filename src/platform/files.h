@@ -1,0 +1,62 @@
+// File operations the settings file needs beyond the standard library: reading only regular files
+// (never blocking on a named pipe or a device), new files with a chosen mode flushed to disk, a
+// rename that never replaces, and the user's home folder from the password database.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kw::files {
+
+enum class ReadStatus {
+    Ok,        // the bytes were read
+    Missing,   // nothing at the path (a link to nothing included)
+    NotAFile,  // a folder, named pipe, device, socket: never opened for reading
+    TooLarge,  // a regular file larger than the limit; nothing read
+    Failed,    // there, but it could not be opened or read
+};
+
+struct ReadResult {
+    ReadStatus status = ReadStatus::Missing;
+    std::string bytes;
+};
+
+// Reads a regular file of at most `limit` bytes. The file is opened without blocking and checked
+// once open, so a named pipe or a device put in its place is neither waited on nor read.
+ReadResult ReadRegularFile(const std::filesystem::path& path, std::size_t limit);
+
+// The path's kind, links followed; std::nullopt when nothing is there.
+std::optional<std::filesystem::file_type> KindAt(const std::filesystem::path& path);
+
+// True when the regular file at `path` may be opened for writing by this process (it is not
+// opened if it is anything else).
+bool MayWrite(const std::filesystem::path& path);
+
+// Writes `bytes` to a new file in `dir` named `prefix` followed by 16 hexadecimal digits (never
+// an existing file), created with `mode` from the start and flushed to disk. Returns its path;
+// std::nullopt when it could not be written whole (then nothing is left behind).
+std::optional<std::filesystem::path> WriteFreshFile(const std::filesystem::path& dir,
+                                                    const std::string& prefix,
+                                                    std::string_view bytes,
+                                                    std::filesystem::perms mode);
+// Creates an empty new file as WriteFreshFile does, without flushing it.
+std::optional<std::filesystem::path> CreateFreshFile(const std::filesystem::path& dir,
+                                                     const std::string& prefix,
+                                                     std::filesystem::perms mode);
+// The number of hexadecimal digits WriteFreshFile puts after the prefix.
+inline constexpr std::size_t kFreshSuffixDigits = 16;
+
+// Flushes a folder's entries (a rename in it) to disk. Best effort.
+void SyncFolder(const std::filesystem::path& dir);
+
+// Renames `from` to `to` only when nothing is at `to`; false otherwise or on failure.
+bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// The current user's home folder as the password database gives it; std::nullopt when it has
+// none.
+std::optional<std::filesystem::path> PasswordDatabaseHome();
+
+}  // namespace kw::files

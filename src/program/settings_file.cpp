@@ -1,0 +1,268 @@
+// The settings file on disk: where it lives, reading it as text, and the save that swaps a new
+// file in without ever writing into what the path points at.
+#include <chrono>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/files.h"
+#include "program/session.h"
+#include "program/settings.h"
+
+namespace kw {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// --- text --------------------------------------------------------------------------------------
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+// UTF-16 code units (after the byte-order mark) as UTF-8; std::nullopt for an odd byte count or
+// a lone surrogate.
+std::optional<std::string> Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
+    if (bytes.size() % 2 != 0) return std::nullopt;
+    auto unit = [&](std::size_t i) {
+        const auto a = static_cast<unsigned char>(bytes[i]);
+        const auto b = static_cast<unsigned char>(bytes[i + 1]);
+        return static_cast<char16_t>(bigEndian ? (a << 8) | b : (b << 8) | a);
+    };
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); i += 2) {
+        const char16_t u = unit(i);
+        if (u >= 0xDC00 && u <= 0xDFFF) return std::nullopt;
+        if (u < 0xD800 || u > 0xDBFF) {
+            AppendUtf8(out, u);
+            continue;
+        }
+        if (i + 2 >= bytes.size()) return std::nullopt;
+        const char16_t low = unit(i + 2);
+        if (low < 0xDC00 || low > 0xDFFF) return std::nullopt;
+        AppendUtf8(out, 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (low - 0xDC00));
+        i += 2;
+    }
+    return out;
+}
+
+// --- the save ----------------------------------------------------------------------------------
+
+// The temporary files of a save of `name` are ".NAME.tmp-" and 16 hexadecimal digits.
+std::string TemporaryPrefix(const fs::path& name) { return "." + name.string() + ".tmp-"; }
+
+bool IsOurTemporaryFile(const std::string& candidate, const std::string& prefix) {
+    if (candidate.size() != prefix.size() + files::kFreshSuffixDigits ||
+        candidate.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    for (std::size_t i = prefix.size(); i < candidate.size(); ++i) {
+        const char ch = candidate[i];
+        if (!((ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f'))) return false;
+    }
+    return true;
+}
+
+// Removes what interrupted saves left in `dir`. A file written in the last minute may belong to
+// another copy of the program saving right now, so it stays until a later save.
+void RemoveStaleTemporaryFiles(const fs::path& dir, const fs::path& name) {
+    const std::string prefix = TemporaryPrefix(name);
+    const auto cutoff = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code entryEc;
+        if (!IsOurTemporaryFile(it->path().filename().string(), prefix)) continue;
+        if (!fs::is_regular_file(fs::symlink_status(it->path(), entryEc))) continue;
+        const auto written = fs::last_write_time(it->path(), entryEc);
+        if (!entryEc && written < cutoff) fs::remove(it->path(), entryEc);
+    }
+}
+
+// The file a save replaces: the path itself, or the end of the chain of links it starts;
+// std::nullopt when the chain does not end (a loop).
+std::optional<fs::path> FollowLinks(fs::path path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
+        const fs::path next = fs::read_symlink(path, ec);
+        if (ec) return std::nullopt;
+        path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    return std::nullopt;
+}
+
+// Moves an unreadable file to the first free name "NAME.unreadable", "NAME.unreadable-2", ...
+std::optional<fs::path> MoveAside(const fs::path& file) {
+    for (int n = 1; n <= 100; ++n) {
+        fs::path aside = file;
+        aside += n == 1 ? std::string(".unreadable") : ".unreadable-" + std::to_string(n);
+        if (files::RenameWithoutReplacing(file, aside)) return aside;
+        std::error_code ec;
+        if (!fs::exists(fs::symlink_status(aside, ec))) return std::nullopt;  // not a taken name
+    }
+    return std::nullopt;
+}
+
+// Folders whose entries may be created: tried by creating one.
+bool FolderIsWritable(const fs::path& dir) {
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return false;
+    const std::optional<fs::path> probe =
+        files::CreateFreshFile(dir, ".kickwright-probe-", fs::perms::owner_read);
+    if (!probe) return false;
+    fs::remove(*probe, ec);
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> SettingsTextFromBytes(std::string_view bytes) {
+    std::optional<std::string> text;
+    if (bytes.starts_with("\xFF\xFE"))
+        text = Utf16ToUtf8(bytes.substr(2), false);
+    else if (bytes.starts_with("\xFE\xFF"))
+        text = Utf16ToUtf8(bytes.substr(2), true);
+    else
+        text = std::string(bytes);
+    // No text file holds a NUL; UTF-16 without its mark is full of them.
+    if (text && text->find('\0') != std::string::npos) return std::nullopt;
+    return text;
+}
+
+SettingsFileRead ReadSettingsFile(const fs::path& path) {
+    using S = SettingsFileRead::Status;
+    files::ReadResult raw = files::ReadRegularFile(path, kSettingsFileLimit);
+    switch (raw.status) {
+        case files::ReadStatus::Missing: return {S::Missing, {}};
+        case files::ReadStatus::NotAFile: return {S::NotAFile, {}};
+        case files::ReadStatus::TooLarge: return {S::Unreadable, {}};
+        case files::ReadStatus::Failed: return {S::Failed, {}};
+        case files::ReadStatus::Ok: break;
+    }
+    std::optional<std::string> text = SettingsTextFromBytes(raw.bytes);
+    if (!text) return {S::Unreadable, {}};
+    return {S::Text, std::move(*text)};
+}
+
+std::int32_t LoadSettings(Session& session) {
+    SettingsFileRead file;
+    if (session.settingsPath) file = ReadSettingsFile(*session.settingsPath);
+    if (file.status == SettingsFileRead::Status::Missing && session.settingsSeedPath)
+        file = ReadSettingsFile(*session.settingsSeedPath);
+    return LoadSettingsText(session, file.text);
+}
+
+SettingsWriteError::SettingsWriteError(const fs::path& path)
+    : std::runtime_error("Unable to write to " + path.string()) {}
+
+std::string MovedAsideNotice(const fs::path& file, const fs::path& movedTo) {
+    return "The settings file " + file.string() +
+           " could not be read, so Kickwright started with the default settings. The unreadable "
+           "file has been kept as " +
+           movedTo.string() + ".";
+}
+
+void SaveSettings(Session& session) {
+    if (!session.settingsPath) return;
+    const fs::path shown = *session.settingsPath;
+    const std::optional<fs::path> target = FollowLinks(shown);
+    if (!target) throw SettingsWriteError(shown);
+    fs::path dir = target->parent_path();
+    if (dir.empty()) dir = ".";
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+
+    using S = SettingsFileRead::Status;
+    const SettingsFileRead existing = ReadSettingsFile(*target);
+    // Only a regular file is ever replaced, and only one this program may write: a read-only
+    // file is not replaced behind the user, nor one whose keys could not be kept.
+    if (existing.status == S::NotAFile || existing.status == S::Failed)
+        throw SettingsWriteError(shown);
+    if (existing.status != S::Missing && !files::MayWrite(*target)) throw SettingsWriteError(shown);
+    // The old file's permissions; a first file, or one that holds the update password, is the
+    // user's alone from the start.
+    fs::perms mode = fs::perms::owner_read | fs::perms::owner_write;
+    if (existing.status != S::Missing && session.web.get(WebSetting::UpdatePassword).empty()) {
+        const fs::perms old = fs::status(*target, ec).permissions();
+        if (!ec && old != fs::perms::unknown) mode = old;
+    }
+
+    RemoveStaleTemporaryFiles(dir, target->filename());
+    if (existing.status == S::Unreadable) {
+        const std::optional<fs::path> aside = MoveAside(*target);
+        if (!aside) throw SettingsWriteError(shown);
+        session.platform().showMessage(MessageKind::Warning, "Warning",
+                                       MovedAsideNotice(shown, *aside), {MessageButton::Ok});
+    }
+
+    // A first file in the configuration folder starts from the one beside the program, so its
+    // other sections and keys come along.
+    std::string base = existing.text;
+    if (existing.status == S::Missing && session.settingsSeedPath) {
+        SettingsFileRead seed = ReadSettingsFile(*session.settingsSeedPath);
+        if (seed.status == S::Text) base = std::move(seed.text);
+    }
+    const std::string text = SettingsFileText(session, base);
+    const std::optional<fs::path> temp =
+        files::WriteFreshFile(dir, TemporaryPrefix(target->filename()), text, mode);
+    if (!temp) throw SettingsWriteError(shown);
+    fs::rename(*temp, *target, ec);
+    if (ec) {
+        fs::remove(*temp, ec);
+        throw SettingsWriteError(shown);
+    }
+    files::SyncFolder(dir);
+}
+
+// --- where the file lives -----------------------------------------------------------------------
+
+namespace {
+
+fs::path BesideProgram(const fs::path& exe) {
+    fs::path beside = exe;
+    beside.replace_extension(".ini");
+    return beside;
+}
+
+}  // namespace
+
+fs::path DefaultSettingsPath(const fs::path& exe) {
+    const fs::path beside = BesideProgram(exe);
+    const fs::path dir = beside.parent_path();
+    if (FolderIsWritable(dir.empty() ? fs::path(".") : dir)) return beside;
+    fs::path config;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && fs::path(xdg).is_absolute())
+        config = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        config = fs::path(home) / ".config";
+    else if (const std::optional<fs::path> pwHome = files::PasswordDatabaseHome())
+        config = *pwHome / ".config";
+    else
+        return beside;
+    return config / "kickwright" / beside.filename();
+}
+
+std::optional<fs::path> SettingsSeedPath(const fs::path& exe, const fs::path& settingsPath) {
+    const fs::path beside = BesideProgram(exe);
+    if (beside == settingsPath || files::KindAt(beside) != fs::file_type::regular)
+        return std::nullopt;
+    return beside;
+}
+
+}  // namespace kw

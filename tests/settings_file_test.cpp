@@ -1,0 +1,420 @@
+// The settings file on disk under hostile conditions: paths that are no regular file, files that
+// cannot be read as text, interrupted saves, line breaks in values and a read-only program folder.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/recording_platform.h"
+#include "program/session.h"
+#include "program/settings.h"
+#include "scenario.h"
+#include "support/child_process.h"
+#include "support/program.h"
+#include "support/temp_files.h"
+
+namespace kw {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ChildEnd;
+using test::Program;
+using test::ReadFile;
+using test::RunInChild;
+using test::StartAndClose;
+using test::TempDir;
+using test::WriteFile;
+
+const fs::path kFixtures = fs::path(KW_TEST_DIR) / "fixtures" / "settings";
+
+std::string Box(const char* kind, const char* caption, const std::string& text) {
+    return std::string("@@ message ") + kind + " " + caption + "\n" + text + "\n@@ end\n";
+}
+
+std::string UnableToWrite(const fs::path& path) {
+    return Box("error", "Kickwright", "Unable to write to " + path.string());
+}
+
+// The names in a folder that start with `prefix`, sorted.
+std::vector<std::string> NamesStartingWith(const fs::path& dir, const std::string& prefix) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) == 0) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The mode bits of a file (links not followed).
+unsigned ModeOf(const fs::path& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return 0;
+    return st.st_mode & 07777;
+}
+
+// The kind of what is at a path, links not followed, as the S_IF* bits.
+unsigned KindOf(const fs::path& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return 0;
+    return st.st_mode & S_IFMT;
+}
+
+// --- paths that are no regular file --------------------------------------------------------------
+
+bool MakeFifo(const fs::path& p) { return ::mkfifo(p.c_str(), 0666) == 0; }
+bool MakeFolder(const fs::path& p) { return fs::create_directory(p); }
+// A character device like the null device; needs the right to make device nodes.
+bool MakeDevice(const fs::path& p) {
+    return ::mknod(p.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) == 0;
+}
+bool MakeSocket(const fs::path& p) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    if (fd < 0 || p.string().size() >= sizeof addr.sun_path) return false;
+    std::strcpy(addr.sun_path, p.c_str());
+    const bool made = ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
+    ::close(fd);
+    return made;
+}
+// A link at `p` to a node made by `make` beside it.
+std::function<bool(const fs::path&)> LinkTo(bool (*make)(const fs::path&)) {
+    return [make](const fs::path& p) {
+        const fs::path target = p.parent_path() / "node";
+        return make(target) && ::symlink("node", p.c_str()) == 0;
+    };
+}
+
+// Start-up and close with the settings path on a named pipe, a device, a socket or a folder, also
+// behind a link. Each runs in a child process with a deadline: a close that blocks fails the test.
+TEST(SettingsPathKindTest, OnlyRegularFilesAreReadOrReplaced) {
+    const struct {
+        const char* name;
+        std::function<bool(const fs::path&)> make;
+    } cases[] = {
+        {"named pipe", MakeFifo},
+        {"folder", MakeFolder},
+        {"socket", MakeSocket},
+        {"device", MakeDevice},
+        {"link to a device", LinkTo(MakeDevice)},
+        {"link to a named pipe", LinkTo(MakeFifo)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path path = dir / "Kickwright.ini";
+        if (!c.make(path)) {
+            std::cerr << "not tried: cannot make a " << c.name << " here\n";
+            continue;
+        }
+        const unsigned kind = KindOf(path);
+        const unsigned targetKind = KindOf(dir / "node");
+        const ChildEnd end = RunInChild([&] {
+            const test::Run run = StartAndClose(path);
+            if (run.consoleKind != 1) return 1;  // the defaults of a missing file
+            if (run.transcript != UnableToWrite(path)) {
+                std::cerr << run.transcript;
+                return 2;
+            }
+            return 0;
+        });
+        EXPECT_TRUE(end.exited) << "ended by signal " << end.signal << " (SIGALRM: it hung)";
+        EXPECT_EQ(end.status, 0);
+        EXPECT_EQ(KindOf(path), kind);
+        EXPECT_EQ(KindOf(dir / "node"), targetKind);
+        EXPECT_EQ(NamesStartingWith(dir.path(), ".Kickwright.ini.tmp-"),
+                  std::vector<std::string>{});
+    }
+}
+
+TEST(SettingsPathKindTest, TheDriverNeverWaitsOnANamedPipe) {
+    TempDir dir;
+    const fs::path path = dir / "Kickwright.ini";
+    ASSERT_TRUE(MakeFifo(path));
+    const ChildEnd end = RunInChild([&] {
+        std::istringstream in("settings Kickwright.ini\nstart\nclose\ndump settings\n");
+        std::ostringstream out, err;
+        const int status = RunScenario(in, dir.path(), out, err);
+        const std::string expected = UnableToWrite(path) + "@@ dump settings\n@@ end\n";
+        if (status != 0 || out.str() != expected) {
+            std::cerr << out.str() << err.str();
+            return 1;
+        }
+        return 0;
+    });
+    EXPECT_TRUE(end.exited) << "ended by signal " << end.signal << " (SIGALRM: it hung)";
+    EXPECT_EQ(end.status, 0);
+}
+
+TEST(SettingsPathKindTest, ALinkToAFileStillToBeMadeKeepsTheLink) {
+    TempDir dir;
+    const fs::path link = dir / "Kickwright.ini";
+    fs::create_directory(dir / "real");
+    fs::create_symlink("real/settings.ini", link);
+    Program p(std::nullopt, false);
+    p.session.settingsPath = link;
+    p.session.startUp();
+    p.session.close();
+    EXPECT_EQ(p.out.str(), "");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadFile(dir / "real" / "settings.ini"), ReadFile(kFixtures / "first_save.ini"));
+}
+
+// --- files that cannot be read as text ----------------------------------------------------------
+
+std::string Utf16(std::u16string_view text, bool bigEndian) {
+    std::string out;
+    for (char16_t u : text) {
+        const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+        out += bigEndian ? std::string{hi, lo} : std::string{lo, hi};
+    }
+    return out;
+}
+
+constexpr std::u16string_view kUtf16Settings =
+    u"[ControllerEntry]\r\nConsoleType=4\r\n[Other]\r\nname=Gr\u00FC\u00DFe \U0001F600\r\n";
+
+TEST(SettingsUnreadableTest, UnreadableFilesAreMovedAsideBeforeAFreshFileIsWritten) {
+    const std::string settings = "[ControllerEntry]\nConsoleType=4\n";
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"UTF-16 without a byte-order mark", Utf16(kUtf16Settings, false)},
+        {"UTF-16 big-endian without a byte-order mark", Utf16(kUtf16Settings, true)},
+        {"a NUL byte", settings + std::string(1, '\0') + "[Other]\nx=1\n"},
+        {"UTF-16 with a lone surrogate",
+         "\xFF\xFE" + Utf16(u"[ControllerEntry]\r\n", false) + std::string("\x00\xD8", 2)},
+        {"UTF-16 with an odd byte count", "\xFE\xFF" + Utf16(u"[ControllerEntry]", true) + "x"},
+        {"larger than the limit", settings + ";" + std::string(kSettingsFileLimit, '.') + "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Program p(c.bytes);
+        EXPECT_EQ(p.tables().consoleKind, 1);  // the defaults
+        EXPECT_EQ(p.out.str(), "");            // nothing said at start-up
+        const fs::path path = *p.session.settingsPath;
+        EXPECT_EQ(p.saved(), ReadFile(kFixtures / "first_save.ini"));
+        const fs::path aside = p.dir / "Kickwright.ini.unreadable";
+        EXPECT_EQ(p.out.str(), Box("warning", "Warning", MovedAsideNotice(path, aside)));
+        EXPECT_TRUE(ReadFile(aside) == c.bytes);
+    }
+}
+
+TEST(SettingsUnreadableTest, AnEarlierMovedFileIsNeverOverwritten) {
+    Program p(std::nullopt, false);
+    const fs::path path = *p.session.settingsPath;
+    WriteFile(p.dir / "Kickwright.ini.unreadable", "the first one");
+    for (const char* next : {"Kickwright.ini.unreadable-2", "Kickwright.ini.unreadable-3"}) {
+        SCOPED_TRACE(next);
+        const std::string bytes = Utf16(kUtf16Settings, false) + next;
+        WriteFile(path, bytes);
+        EXPECT_EQ(StartAndClose(path).transcript,
+                  Box("warning", "Warning", MovedAsideNotice(path, p.dir / next)));
+        EXPECT_TRUE(ReadFile(p.dir / next) == bytes);
+    }
+    EXPECT_EQ(ReadFile(p.dir / "Kickwright.ini.unreadable"), "the first one");
+}
+
+TEST(SettingsUnreadableTest, Utf16WithAByteOrderMarkIsReadAsText) {
+    for (bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+        const std::string mark = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        Program p(mark + Utf16(kUtf16Settings, bigEndian));
+        EXPECT_EQ(p.tables().consoleKind, 4);
+        const std::string saved = p.saved();
+        EXPECT_EQ(p.out.str(), "");
+        // Written back as UTF-8, the other section kept.
+        EXPECT_NE(saved.find("[ControllerEntry]\nConsoleType=4\n"), std::string::npos);
+        EXPECT_NE(saved.find("[Other]\nname=Gr\xC3\xBC\xC3\x9F"
+                             "e \xF0\x9F\x98\x80\n"),
+                  std::string::npos);
+        EXPECT_EQ(NamesStartingWith(p.dir.path(), "Kickwright.ini."), std::vector<std::string>{});
+    }
+}
+
+// Keys before the first section are saved first; a name that starts with the bytes of a
+// byte-order mark must not make the saved file look like UTF-16 (or lose those bytes) next time.
+TEST(SettingsUnreadableTest, ASavedFileIsNeverTakenForAnotherEncoding) {
+    for (const char* mark : {"\xFE\xFF", "\xFF\xFE", "\xEF\xBB\xBF"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(mark)));
+        const std::string key = std::string(mark) + "key=1\n";
+        Program first("[ControllerEntry\n" + key + "[MENU]\nON_OFF=27\n");
+        const std::string saved = first.saved();
+        EXPECT_NE(saved.find(key), std::string::npos);
+        Program second(saved);
+        EXPECT_EQ(second.model().at("LMDImg_Modifiers").listIndex, 27);
+        EXPECT_EQ(second.saved(), saved);
+        EXPECT_EQ(second.out.str(), "");
+    }
+}
+
+TEST(SettingsUnreadableTest, AFileAtTheLimitIsStillRead) {
+    std::string text = "[ControllerEntry]\nConsoleType=4\n;";
+    text += std::string(kSettingsFileLimit - text.size() - 1, '.') + "\n";
+    ASSERT_EQ(text.size(), kSettingsFileLimit);
+    Program p(text);
+    EXPECT_EQ(p.tables().consoleKind, 4);
+}
+
+// --- interrupted saves ---------------------------------------------------------------------------
+
+// Saves the settings file at `path` in a child process that a file size limit kills half way
+// through writing; returns the names of the temporary files left in `dir`.
+std::vector<std::string> KilledSave(const fs::path& dir, const fs::path& path) {
+    const mode_t mask = ::umask(022);
+    const ChildEnd killed = RunInChild([&] {
+        const rlimit noCore{0, 0}, small{256, 256};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        StartAndClose(path, [](Session& s) { s.type(s.model().at("ShotPower_1"), "123"); });
+        return 0;
+    });
+    ::umask(mask);
+    EXPECT_EQ(killed.signal, SIGXFSZ);
+    return NamesStartingWith(dir, "." + path.filename().string() + ".tmp-");
+}
+
+// A save killed half way leaves its temporary file with the settings file's permissions (the
+// user's alone when the file holds the update password), never wider; the old file stays whole.
+TEST(SettingsTemporaryFileTest, AnInterruptedSaveLeavesNoWiderMode) {
+    const struct {
+        const char* name;
+        std::string text;
+        unsigned mode, left;
+    } cases[] = {
+        {"a file for its group too", "[ControllerEntry]\nConsoleType=2\n", 0640, 0640},
+        {"a file with the update password", "[Update]\nPassword=secret\n", 0644, 0600},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path path = dir / "Kickwright.ini";
+        WriteFile(path, c.text);
+        ::chmod(path.c_str(), c.mode);
+        const std::vector<std::string> left = KilledSave(dir.path(), path);
+        EXPECT_EQ(ReadFile(path), c.text);
+        ASSERT_EQ(left.size(), 1u);
+        EXPECT_EQ(ModeOf(dir.path() / left[0]), c.left);
+    }
+    // A first file is its owner's alone.
+    const mode_t mask = ::umask(022);
+    TempDir dir;
+    StartAndClose(dir / "Kickwright.ini");
+    ::umask(mask);
+    EXPECT_EQ(ModeOf(dir / "Kickwright.ini"), 0600u);
+}
+
+// The next save removes what an interrupted save left once it is a minute old (a newer one may
+// belong to another copy of the program saving right now), and nothing that is not ours.
+TEST(SettingsTemporaryFileTest, TheNextSaveRemovesWhatAnInterruptedSaveLeft) {
+    TempDir dir;
+    const fs::path path = dir / "Kickwright.ini";
+    StartAndClose(path);
+    const std::vector<std::string> left = KilledSave(dir.path(), path);
+    ASSERT_EQ(left.size(), 1u);
+    const auto anHourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(dir.path() / left[0], anHourAgo);
+    const std::vector<std::string> stay = {".Kickwright.ini.tmp-0123456789abcdef",
+                                           ".Kickwright.ini.tmp-0123456789abcdef0",
+                                           ".Kickwright.ini.tmp-notours"};
+    for (const std::string& name : stay) WriteFile(dir.path() / name, "x");
+    fs::last_write_time(dir.path() / stay[1], anHourAgo);
+    fs::last_write_time(dir.path() / stay[2], anHourAgo);
+    WriteFile(dir / ".Other.ini.tmp-0123456789abcdef", "x");
+    fs::last_write_time(dir / ".Other.ini.tmp-0123456789abcdef", anHourAgo);
+
+    EXPECT_EQ(StartAndClose(path).transcript, "");
+    EXPECT_EQ(NamesStartingWith(dir.path(), ".Kickwright.ini.tmp-"), stay);
+    EXPECT_TRUE(fs::exists(dir / ".Other.ini.tmp-0123456789abcdef"));
+}
+
+// --- values --------------------------------------------------------------------------------------
+
+// A line break in an edit would start keys of its own in the file: "[ControllerEntry]" and
+// "ConsoleType=0" after it would pick no console on the next start.
+TEST(SettingsValueTest, LineBreaksInEditsNeverReachTheFile) {
+    Program first(std::nullopt);
+    Model& m = first.model();
+    first.session.type(m.at("ShotPower_1"), "300\r[ControllerEntry]\rConsoleType=0");
+    first.session.type(m.at("ShotPower_2"), "\r\n270\n");
+    EXPECT_EQ(m.text("ShotPower_1"), "300[ControllerEntry]ConsoleType=0");
+    EXPECT_EQ(m.text("ShotPower_2"), "270");
+    // A text that got past the edit still goes into the file as one line.
+    m.at("ShotPower_3").text = "300\n[ControllerEntry]\nConsoleType=0";
+
+    const std::string saved = first.saved();
+    EXPECT_EQ(saved.find('\r'), std::string::npos);
+    EXPECT_NE(saved.find("\nedt3=300[ControllerEntry]ConsoleType=0\n"), std::string::npos);
+    Program second(saved);
+    EXPECT_EQ(second.tables().consoleKind, 1);
+    EXPECT_EQ(second.model().text("ShotPower_1"), "300[ControllerEntry]ConsoleType=0");
+}
+
+// --- where the file lives ------------------------------------------------------------------------
+
+// The program's folder is read-only (the run gives up root, which may write anyway) and holds
+// the user's settings file; the configuration folder has none yet.
+TEST(SettingsHomeTest, AFileBesideAReadOnlyProgramIsReadAndTheSaveGoesToTheConfiguration) {
+    TempDir dir;
+    fs::permissions(dir.path(), fs::perms::all);
+    const fs::path bin = dir / "bin";
+    const fs::path config = dir / "config";
+    fs::create_directory(bin);
+    fs::create_directory(config);
+    fs::permissions(config, fs::perms::all);
+    const std::string beside = "[ControllerEntry]\nConsoleType=4\n[Other]\nx=1\n";
+    WriteFile(bin / "kickwright.ini", beside);
+    fs::permissions(bin, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+    const fs::path saved = config / "kickwright" / "kickwright.ini";
+
+    const ChildEnd end = RunInChild([&] {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 10;
+        ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        std::ostringstream out;
+        RecordingPlatform platform(out);
+        Session session(platform);
+        session.settingsPath = DefaultSettingsPath(bin / "kickwright");
+        session.settingsSeedPath = SettingsSeedPath(bin / "kickwright", *session.settingsPath);
+        if (session.settingsPath != saved) return 11;
+        session.startUp();
+        if (session.tables().consoleKind != 4) return 12;
+        session.close();
+        return out.str().empty() ? 0 : 13;
+    });
+    ASSERT_TRUE(end.exited);
+    EXPECT_EQ(end.status, 0);
+    EXPECT_EQ(ReadFile(bin / "kickwright.ini"), beside);
+    const std::string written = ReadFile(saved);
+    EXPECT_NE(written.find("[ControllerEntry]\nConsoleType=4\n"), std::string::npos);
+    EXPECT_NE(written.find("[Other]\nx=1\n"), std::string::npos);
+
+    // From now on the configuration folder's file is the one read.
+    Program next(std::nullopt, false);
+    WriteFile(bin / "kickwright.ini", "[ControllerEntry]\nConsoleType=2\n");
+    next.session.settingsPath = saved;
+    next.session.settingsSeedPath = bin / "kickwright.ini";
+    next.session.startUp();
+    EXPECT_EQ(next.tables().consoleKind, 4);
+    // A program whose folder can be written has no second file to read.
+    EXPECT_EQ(SettingsSeedPath(bin / "kickwright", bin / "kickwright.ini"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace kw
