@@ -99,10 +99,10 @@ void EmitNoticeBox(Writer& out) {
     out.blanks(71);
 }
 
-void EmitCelebrationsNoticeBox(Writer& out) {
+void EmitCelebrationsNoticeBox(Writer& out, const CelebrationsNoticeBoxOptions& options) {
     out.line(Cat("/", Rule('*', 94), " "));
     EmitNoticeBody(out);
-    out.line(Cat(Rule('*', 95), "/ "));
+    out.line(Cat(Rule('*', options.bottomStars), "/ "));
 }
 
 void EmitEditionBanner(Writer& out) {

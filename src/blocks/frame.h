@@ -21,6 +21,7 @@
 // the platform's list-index message; the lines written so far stay in the buffer.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -65,10 +66,14 @@ void EmitNoticeBox(script::Writer& out);
 // padded to 94 characters and ended with "* " (96 characters).
 void EmitNoticeBody(script::Writer& out);
 
+struct CelebrationsNoticeBoxOptions {
+    std::size_t bottomStars = 95;  // the edition-16 and edition-17 scripts close with 96
+};
 // The notice box of the celebrations and shot-power scripts, 15 lines: "/" and 94 asterisks and
 // a blank (96 characters), the 13 body lines of 96 characters, then 95 asterisks and "/ " (97
 // characters).
-void EmitCelebrationsNoticeBox(script::Writer& out);
+void EmitCelebrationsNoticeBox(script::Writer& out,
+                               const CelebrationsNoticeBoxOptions& options = {});
 
 // The edition banner, 10 lines: "/*", eight lines of 64 characters drawing "ZOTA 22", "*/".
 void EmitEditionBanner(script::Writer& out);

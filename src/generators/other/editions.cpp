@@ -19,16 +19,10 @@ using text::Rule;
 
 void WriteOpeningFrame(Session& session, Writer& out, void (*banner)(Writer&)) {
     blocks::EmitHeader(session, out);
-    WriteNoticeBox(out);
+    blocks::EmitCelebrationsNoticeBox(out, {.bottomStars = 96});
+    out.blanks(71);
     banner(out);
     WriteSkillsTitle(out);
-}
-
-void WriteNoticeBox(Writer& out) {
-    out.line(Cat("/", Rule('*', 94), " "));
-    blocks::EmitNoticeBody(out);
-    out.line(Cat(Rule('*', 96), "/ "));
-    out.blanks(71);
 }
 
 void WriteSkillsTitle(Writer& out) {

@@ -23,10 +23,6 @@ namespace kw::editions {
 // banner that `banner` draws, and the SKILLS title.
 void WriteOpeningFrame(Session& session, script::Writer& out, void (*banner)(script::Writer&));
 
-// The notice box, 15 lines ("/" and 94 asterisks and a blank; the 13 body lines of the current
-// notice box; 96 asterisks and "/ "), then a line of 71 blanks.
-void WriteNoticeBox(script::Writer& out);
-
 // The SKILLS title: 19 slashes, "  SKILLS  ", 45 backslashes; "//" and 71 hyphens; 73 blanks.
 void WriteSkillsTitle(script::Writer& out);
 
