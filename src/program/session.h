@@ -68,6 +68,8 @@ public:
     // Read by start-up instead while nothing is at settingsPath yet: the file beside a program
     // whose folder cannot be written, when the settings now live elsewhere. Never written.
     std::optional<std::filesystem::path> settingsSeedPath;
+    // True when start-up found the settings file unreadable and so began with the defaults.
+    bool settingsUnreadableAtStart = false;
     // The link addresses and the update server's settings, loaded and saved with the file.
     WebSettings web;
 
