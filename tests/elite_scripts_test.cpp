@@ -1225,8 +1225,9 @@ TEST_F(EliteScripts, TwoClicksInARow) {
     }
 }
 
-// A list-index error stops the command: the error box, nothing copied, no confirmation, the marks
-// kept, no minimising, and the lines written so far left in the buffer.
+// A list-index error stops the command: the error box (which names a button box without a
+// selection by its label and tab), nothing copied, no confirmation, the marks kept, no
+// minimising, and the lines written so far left in the buffer.
 TEST_F(EliteScripts, ListIndexErrorStopsTheCommand) {
     struct Case {
         std::string name;
@@ -1237,7 +1238,9 @@ TEST_F(EliteScripts, ListIndexErrorStopsTheCommand) {
     };
     const std::vector<Case> cases = {
         {"bank button without a selection", kModifiers, [this] { pick("XBOXElite_2", -1); },
-         "List index out of bounds (-1)", Blanks(73)},
+         "List index out of bounds (-1)\nPick a button for “Modifier or bank button 2” on the "
+         "ZOTA 22 - XB1 ELITE Controler tab.",
+         Blanks(73)},
         {"paddle skill outside its list", kModifiers,
          [this] {
              paddles(2, {0, 0, 50, 0});
@@ -1245,7 +1248,9 @@ TEST_F(EliteScripts, ListIndexErrorStopsTheCommand) {
          "List index out of bounds (50)",
          R"(///\ Paddle Right 2 : )" + model.item("LMDSkills_1", 0) + R"(//\)"},
         {"switch button without a selection", kSwitch, [this] { pick("XBOXElite_4", -1); },
-         "List index out of bounds (-1)", Blanks(38)},
+         "List index out of bounds (-1)\nPick a button for “Switch button” on the ZOTA 22 - "
+         "XB1 ELITE Controler tab.",
+         Blanks(38)},
         {"paddle combo without a selection", kOnlyPaddles, [this] { pick("LMDSkills_2", -1); },
          "List index out of bounds (-1)",
          R"(///\ Paddle Right 1 : )" + model.item("LMDSkills_1", 0) + R"(//\)"},
