@@ -86,6 +86,23 @@ void RefillControllerButtonLists(Model& model) {
     }
 }
 
+bool IsRefilledButtonChoice(std::string_view name) {
+    for (const Pattern& pattern : kButtonChoices) {
+        const std::string_view prefix = pattern.prefix;
+        if (name.size() <= prefix.size() || !EqualsNoCase(name.substr(0, prefix.size()), prefix))
+            continue;
+        // A decimal number without leading zeros, as the names are built.
+        const std::string_view digits = name.substr(prefix.size());
+        int n = 0;
+        for (char d : digits) {
+            if (d < '0' || d > '9' || (n == 0 && d == '0') || n > pattern.last) return false;
+            n = n * 10 + (d - '0');
+        }
+        return n >= pattern.first && n <= pattern.last;
+    }
+    return false;
+}
+
 void PlaceShotEditsForXbox(Model& model) { PlaceShotEdits(model, false); }
 void PlaceShotEditsForPlayStation(Model& model) { PlaceShotEdits(model, true); }
 

@@ -25,6 +25,9 @@ void Pick(Model& model, Console console);
 // each choice's ItemIndex; XBOXElite_1 to XBOXElite_3 get their off entry as item 0.
 void RefillControllerButtonLists(Model& model);
 
+// The control is one of the button choices that a console pick refills.
+bool IsRefilledButtonChoice(std::string_view name);
+
 // Moves CurvyEdit1 to CurvyEdit4 over the Xbox or the PlayStation controller picture.
 void PlaceShotEditsForXbox(Model& model);
 void PlaceShotEditsForPlayStation(Model& model);
