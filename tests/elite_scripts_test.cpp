@@ -851,6 +851,23 @@ TEST_F(EliteScripts, AdditionalButtons) {
     EXPECT_TRUE(HasBlock(generate(), {Blanks(38), W("    // ADITIONAL SKILL", 30)}));
 }
 
+// The program opens on the Elite tab in the only-paddles mode: a console pick leaves the paddle
+// boxes showing that mode's skills, and the generate command writes them with no error box.
+TEST_F(EliteScripts, OnlyPaddlesRightAfterAConsolePick) {
+    ASSERT_EQ(model.at("LMDImg_Modifiers").listIndex, kOnlyPaddles);
+    session.focus(model.at("LMDSkills_2"));
+    pick("LMDSkills_2", 9);
+    for (const char* console : {"LMDImg_XB1", "LMDImg_PS4", "LMDImg_XB360"}) {
+        SCOPED_TRACE(console);
+        session.click(model.at(console));
+        transcript();
+        const Lines script = generate();
+        EXPECT_EQ(std::string::npos, transcript().find("@@ message error"));
+        EXPECT_TRUE(Has(script, R"(///\ Paddle Right 1 : )" + name(0) + R"(//\)"));
+        EXPECT_TRUE(Has(script, R"(///\ Paddle Right 2 : )" + name(9) + R"(//\)"));
+    }
+}
+
 // The only-paddles paddles: one press with the paddles' own pieces, or the double tap with a
 // blank line of 43 (42 for left 2), one more for right 1 and a closing rule; a paddle without a
 // skill keeps its heading and rule.

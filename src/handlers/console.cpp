@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "handlers/elite.h"
 #include "program/session.h"
 
 namespace kw::console {
@@ -119,7 +120,12 @@ void Pick(Model& model, Console console) {
     PlaceShotEdits(model, pick.playStation);
     // Only the Xbox One pick fills the script views' auto-completion list.
     if (console == Console::XboxOne) model.setItems(model.at("AComplete_ConsEntry"), buttons);
+    // The refill runs the change handlers of the Elite tab's bank buttons, which load a bank into
+    // the paddle skill boxes or empty them. A console pick never costs a paddle skill: the boxes
+    // and the current bank are put back as the user left them.
+    const elite::PaddleView paddles = elite::SavePaddleView(model);
     RefillControllerButtonLists(model);
+    elite::RestorePaddleView(model, paddles);
 }
 
 std::string_view PickPictureFor(std::int32_t savedConsole) {

@@ -18,7 +18,8 @@ enum class Console : std::int32_t { Xbox360 = 1, XboxOne = 2, Ps4 = 3, Ps3 = 4 }
 
 // One console pick: copies the console's button list into LBox_CurrentControler, sets
 // ConsoleKind, the console banner and the large pictures, places the free-kick edits (and, for
-// the Xbox One, fills the script views' auto-completion list), then refills the button choices.
+// the Xbox One, fills the script views' auto-completion list), then refills the button choices;
+// the Elite tab's paddle skill boxes and current bank stay as they were.
 void Pick(Model& model, Console console);
 
 // Refills every button choice found by the name patterns from LBox_CurrentControler, keeping
