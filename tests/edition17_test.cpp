@@ -610,9 +610,8 @@ TEST_F(Edition17Test, SkillComboWithoutSelection) {
     const std::string shown = transcript();
     EXPECT_NE(std::string::npos, shown.find("List index out of bounds (-1)"));
     EXPECT_EQ(std::string::npos, shown.find("@@ clipboard"));
-    const Lines& view = model.at("SyntaxMemo17").items;
-    ASSERT_FALSE(view.empty());
-    EXPECT_EQ(Blanks(73), view.back());  // the SKILLS title, right before the summary
+    // The lines written before the summary are not left for the copy command.
+    EXPECT_TRUE(model.at("SyntaxMemo17").items.empty());
 }
 
 }  // namespace

@@ -376,16 +376,17 @@ KW_HANDLER(LMDSpBtnZOTA17Click) {
     Model& model = session.model();
     for (const char* combo : {"ShotColor_1", "ShotColor_2", "ShotColor_3", "ShotColor_4"})
         if (model.itemIndex(combo) < 0) model.setItemIndex(combo, 0);
-    const editions::Edition17Run run = editions::ReadEdition17(model);
-
-    script::Writer out(model.at(blocks::kEdition17View));
-    out.clear();
-    editions::WriteOpening(session, out, run);
-    editions::WriteDeclarationsAndData(model, out, run);
-    editions::WriteVariables(model, out, run);
-    editions::WriteMainBlock(model, out, run);
-    editions::WriteComboBanner(out);
-    editions::WriteEdition17Tail(model, out, run);
+    editions::WriteIntoView(model, editions::ClearEdition17View, [&] {
+        const editions::Edition17Run run = editions::ReadEdition17(model);
+        script::Writer out(model.at(blocks::kEdition17View));
+        out.clear();
+        editions::WriteOpening(session, out, run);
+        editions::WriteDeclarationsAndData(model, out, run);
+        editions::WriteVariables(model, out, run);
+        editions::WriteMainBlock(model, out, run);
+        editions::WriteComboBanner(out);
+        editions::WriteEdition17Tail(model, out, run);
+    });
 }
 
 }  // namespace kw
