@@ -1023,16 +1023,23 @@ TEST_F(EliteScripts, RightStickCopyFlicksInEachMode) {
               test::FlickClearing(),
               {Blanks(27), "        set_val(" + modifier + ",0);" + Blanks(19), closing, end}})));
 
+    // The on/off mode's double tap stands before the switch of all skills, outside the all-mods
+    // block that it switches off, so that it switches the skills back on too.
     on("ledOnOff");
     const std::string& toggle = button("Z17_CtrInput25");
+    const Lines script = generate();
     EXPECT_TRUE(HasBlock(
-        generate(),
+        script,
+        {"      if(event_press(" + toggle + ") && !tap){" + Blanks(3),
+         W("\t          combo_run(ONE_TAP);", 62), W("\t", 46),
+         "      }else if( event_press(" + toggle + ") && tap){" + Blanks(16),
+         W(" \t        OnOffMods = !OnOffMods;", 34), W("      }", 62), Blanks(48), Blanks(64),
+         Blanks(61), W("      // ON / OFF All Skills   hold VIEW/SHARE and press A/CROSS", 92)}));
+    EXPECT_EQ(1, Count(script, W(" \t        OnOffMods = !OnOffMods;", 34)));
+    EXPECT_TRUE(HasBlock(
+        script,
         Join(
-            {{"      if(event_press(" + toggle + ") && !tap){" + Blanks(3),
-              W("\t          combo_run(ONE_TAP);", 62), W("\t", 46),
-              "      }else if( event_press(" + toggle + ") && tap){" + Blanks(16),
-              W(" \t        OnOffMods = !OnOffMods;", 34), W("      }", 62),
-              W("   if(OnOffMods && !get_val(PS4_R3) &&  !get_val(PaceCtrol) && !get_val(SprintBtn)){ // all Skills mode",
+            {{W("   if(OnOffMods && !get_val(PS4_R3) &&  !get_val(PaceCtrol) && !get_val(SprintBtn)){ // all Skills mode",
                 119)},
              flicks(false),
              test::FlickClearing(),
