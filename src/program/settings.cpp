@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
+#include "handlers/console.h"
 #include "program/session.h"
 
 namespace kw {
@@ -291,17 +293,27 @@ std::int32_t LoadSettingsText(Session& session, std::string_view text) {
     Configure(ini);
     Parse(ini, text);
     Model& model = session.model();
+    // The key's number, or nothing when the file has no readable number for it.
+    auto saved = [&](const SettingKey& k) -> std::optional<std::int32_t> {
+        std::int32_t value = 0;
+        const char* raw = ini.GetValue(k.section.c_str(), k.key.c_str(), nullptr);
+        if (raw && ParseSettingInt(raw, value)) return value;
+        return std::nullopt;
+    };
     std::int32_t console = 0;
     for (std::string_view section : SettingSectionLoadOrder()) {
         for (const SettingKey& k : SettingKeys()) {
             if (k.section != section) continue;
-            const char* raw = ini.GetValue(k.section.c_str(), k.key.c_str(), nullptr);
             if (k.binding == SettingBinding::Text) {
+                const char* raw = ini.GetValue(k.section.c_str(), k.key.c_str(), nullptr);
                 model.at(k.control).text = raw ? raw : k.fallback;
                 continue;
             }
             std::int32_t value = 0;
-            if (!raw || !ParseSettingInt(raw, value)) ParseSettingInt(k.fallback, value);
+            if (const auto number = saved(k))
+                value = *number;
+            else
+                ParseSettingInt(k.fallback, value);
             switch (k.binding) {
                 case SettingBinding::Console: console = value; break;
                 case SettingBinding::ItemIndex: model.setItemIndex(k.control, value); break;
@@ -313,7 +325,19 @@ std::int32_t LoadSettingsText(Session& session, std::string_view text) {
                 case SettingBinding::Text: break;
             }
         }
+        // The saved console is applied before any button choice is restored, so that a saved
+        // number counts positions in that console's list (the paddles, touch and motion entries
+        // included) and in the off entry of the Elite bank buttons.
+        if (section == "ControllerEntry")
+            session.step([&] { console::ApplySavedConsole(session, console); });
     }
+    // A handler that the load ran may have set a button choice read before it (loading the main
+    // tab's additional skill sets its trigger buttons); the file's own number is set again.
+    for (std::string_view section : SettingSectionLoadOrder())
+        for (const SettingKey& k : SettingKeys())
+            if (k.section == section && k.binding == SettingBinding::ItemIndex &&
+                console::IsRefilledButtonChoice(k.control))
+                if (const auto number = saved(k)) model.setItemIndex(k.control, *number);
     session.web.load(
         [&](const char* section, const char* key) { return ini.GetValue(section, key, nullptr); });
     return console;

@@ -59,7 +59,11 @@ bool ParseSettingInt(std::string_view text, std::int32_t& value);
 
 // Applies every key of an INI text in load order, each value at once through the choices model
 // (list combos whose shown text changes run their handlers, LEDs follow their group rules).
-// Missing keys and unreadable values take their defaults. Returns the saved console number.
+// Missing keys and unreadable values take their defaults. The saved console is applied right
+// after its key, before any other (its picture's pick: a number above 4 counts as 1, 0 or less
+// picks none), so each saved button choice counts positions in that console's list; after the
+// last key, the button choices the file holds are set once more, so that none stays as a handler
+// run by the load left it. Returns the saved console number.
 std::int32_t LoadSettingsText(Session& session, std::string_view text);
 
 // The largest settings file read; the program's own file is about 2 KB.
