@@ -115,6 +115,20 @@ TEST_F(EliteTest, WithEveryBankOffPaddleChangesStoreNothing) {
     EXPECT_EQ(selectedRows("LMDTextListBox3"), V{});
 }
 
+// Passing through a bank button that is off (with the mouse or Tab) chooses no bank: the boxes
+// keep showing the entered bank, and a paddle change still reaches that bank's row.
+TEST_F(EliteTest, FocusOnABankThatIsOffKeepsTheShownBank) {
+    banks(3, 0, 0);
+    focus("XBOXElite_1");
+    pickPaddle(1, 8);
+    focus("XBOXElite_2");
+    EXPECT_EQ(tables().currentModifier, 1);
+    EXPECT_EQ(paddleIndexes(), (V{8, 0, 0, 0}));
+    pickPaddle(2, 12);
+    EXPECT_EQ(tables().paddleSkills[1][2], 12);
+    EXPECT_EQ(selectedRows("LMDTextListBox3"), (V{0, 8, 12}));
+}
+
 TEST_F(EliteTest, BankBackOnItsOffEntryEmptiesThePaddles) {
     banks(0, 4, 0);
     focus("XBOXElite_2");

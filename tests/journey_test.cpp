@@ -8,8 +8,8 @@
 // box, and every script they produce passes the script checker. Journeys that pick consoles at
 // any time may meet one error box only: a button choice that the new console lacks, named by its
 // label and tab. In both, every value the settings file holds reads back identically after a
-// close and a start, and in the only-paddles mode the paddle skill boxes show the skills that
-// mode's script writes.
+// close and a start, and the paddle skill boxes show the skills that the Elite scripts write and
+// that a paddle change stores.
 //
 // KW_JOURNEYS sets how many journeys of each kind run (default 150), KW_JOURNEY_SEED the first
 // seed (default 1). A failing journey prints its seed and its actions as a scenario file for
@@ -29,6 +29,7 @@
 
 #include "blocks/choices.h"
 #include "data/layout.h"
+#include "handlers/elite.h"
 #include "platform/recording_platform.h"
 #include "program/session.h"
 #include "scenario.h"
@@ -297,6 +298,7 @@ private:
             case Action::Pick:
                 if (c.count() == 0) return;
                 act("focus " + name);
+                if (any(5) == 0) return;  // now and then the user only passes through the box
                 return act("select " + name + " " + std::to_string(any(c.count())));
             case Action::Number:
                 act("focus " + name);
@@ -399,18 +401,32 @@ private:
         if (!problems.empty()) fail("a script the checker refuses:\n" + Describe(problems));
     }
 
-    // In the only-paddles mode the paddle skill boxes show the mode's row of PaddleSkills: the
-    // skills the script writes.
+    // The paddle skill boxes show the row of PaddleSkills that the script reads and that a
+    // paddle change writes: row 0 in the only-paddles mode; in the other modes the row of the
+    // bank whose tint they wear, which is then the current bank.
     void checkPaddleBoxes() {
         Model& m = model();
-        if (m.at("LMDImg_Modifiers").listIndex != 28) return;
-        for (int c = 1; c <= 4; ++c)
-            if (const std::string box = "LMDSkills_" + std::to_string(c);
-                m.at(box).itemIndex != m.tables().paddleSkills[0][c])
-                fail("paddle box " + box + " shows " + std::to_string(m.at(box).itemIndex) +
-                         " while the only-paddles script writes skill " +
-                         std::to_string(m.tables().paddleSkills[0][c]),
-                     {"dump " + box + ".ItemIndex", "dump table PaddleSkills"});
+        const bool onlyPaddles = m.at("LMDImg_Modifiers").listIndex == 28;
+        for (int c = 1; c <= 4; ++c) {
+            const std::string box = "LMDSkills_" + std::to_string(c);
+            const Control& combo = m.at(box);
+            int row = onlyPaddles ? 0 : -1;
+            for (int bank = 1; bank <= 3 && !onlyPaddles; ++bank)
+                if (combo.color == elite::BankTint(bank)) row = bank;
+            if (row < 0) continue;
+            const std::vector<std::string> dumps = {"dump " + box, "dump table PaddleSkills",
+                                                    "dump table CurrentModifier"};
+            if (combo.itemIndex != m.tables().paddleSkills[row][c])
+                fail("paddle box " + box + " shows " + std::to_string(combo.itemIndex) +
+                         " while row " + std::to_string(row) + " of PaddleSkills holds skill " +
+                         std::to_string(m.tables().paddleSkills[row][c]),
+                     dumps);
+            if (!onlyPaddles && m.tables().currentModifier != row)
+                fail("paddle box " + box + " shows bank " + std::to_string(row) +
+                         " while a paddle change would go to bank " +
+                         std::to_string(m.tables().currentModifier),
+                     dumps);
+        }
     }
 
     std::ostringstream out_, err_;

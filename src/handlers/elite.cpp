@@ -60,7 +60,9 @@ void BankChange(Session& session, int bank) {
     }
 }
 
-// Bank n's focus-in handler.
+// Bank n's focus-in handler. The focus on a bank button that is off changes no bank: the paddle
+// boxes still show the bank they showed, and the next paddle change goes to that bank, not
+// nowhere.
 void BankEnter(Session& session, int bank) {
     Model& model = session.model();
     Control& combo = BankCombo(model, bank);
@@ -71,7 +73,6 @@ void BankEnter(Session& session, int bank) {
         ShowModifierSkillSet(session, bank);
     } else {
         combo.color = colors::clWhite;
-        session.tables().currentModifier = 0;
     }
 }
 
