@@ -68,13 +68,8 @@ void Tint(QWidget* w, std::uint32_t& shown, std::uint32_t color,
 
 // The tint of the colour menu item with this caption, for its icon.
 QColor MenuItemColor(const std::string& caption) {
-    if (caption == "Blue") return FromColorRef(0xFF9A00);
-    if (caption == "Red") return FromColorRef(colors::clRed);
-    if (caption == "Green") return FromColorRef(colors::clLime);
-    if (caption == "Pink") return FromColorRef(colors::clFuchsia);
-    if (caption == "SkyBlue") return FromColorRef(colors::clAqua);
-    if (caption == "Yellow") return FromColorRef(colors::clYellow);
-    if (caption == "White") return FromColorRef(colors::clWhite);
+    for (const data::LitColor& c : data::kLitColors)
+        if (c.name == caption) return FromColorRef(c.tint);
     return QColor();
 }
 
@@ -159,17 +154,15 @@ class ColorComboView : public BoundControl {
 public:
     ColorComboView(Control& c, Dispatcher& d, QWidget* parent)
         : BoundControl(c, d, new QComboBox(parent)), box_(static_cast<QComboBox*>(widget_)) {
-        // The colours named as the colour menu names them. The model's item texts (which the
-        // scripts print) stay as they are; only the view names them.
-        static const char* const kNames[] = {"Blue",   "Red",     "Green", "Pink",
-                                             "Yellow", "SkyBlue", "White"};
+        // Index k lights the colour of the k-th colour statement; the colours are named as the
+        // colour menu names them. The model's item texts (which the scripts print) stay as they
+        // are; only the view names them.
         box_->setFocusPolicy(Qt::StrongFocus);
         box_->setFixedWidth(110);
-        for (std::size_t i = 0; i < kColorComboColors.size(); ++i)
-            box_->addItem(SwatchIcon(FromColorRef(kColorComboColors[i])),
-                          QString::fromLatin1(kNames[i]));
-        box_->setPlaceholderText(QStringLiteral("(none)"));
-        box_->setCurrentIndex(-1);
+        for (const data::LitColor& color : data::kLitColors)
+            box_->addItem(
+                SwatchIcon(FromColorRef(color.tint)),
+                QString::fromLatin1(color.name.data(), static_cast<qsizetype>(color.name.size())));
         QObject::connect(box_, &QComboBox::activated, this, [this](int index) {
             act([&](Session& s) { s.select(control_, index); });
         });
@@ -178,8 +171,9 @@ public:
 
 protected:
     void refreshValue() override {
+        // No selection is read by the scripts as the first colour, and shown as it.
         const int index =
-            control_.itemIndex >= 0 && control_.itemIndex < box_->count() ? control_.itemIndex : -1;
+            control_.itemIndex >= 0 && control_.itemIndex < box_->count() ? control_.itemIndex : 0;
         if (box_->currentIndex() != index) {
             QSignalBlocker block(box_);
             box_->setCurrentIndex(index);

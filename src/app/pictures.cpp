@@ -422,7 +422,7 @@ void PaintPicture(QPainter& p, const QRect& rect, int index) {
     p.translate(rect.topLeft());
     const QSizeF s = rect.size();
     if (Starts(role, "swatch")) {
-        Swatch(p, s, FromColorRef(kColorComboColors[static_cast<std::size_t>(index - 5)]));
+        Swatch(p, s, FromColorRef(data::kLitColors[static_cast<std::size_t>(index - 5)].tint));
     } else if (Starts(role, "button-layout") || Starts(role, "penalty") ||
                Starts(role, "right-stick") || Starts(role, "free-kick")) {
         p.scale(s.width() / kControllerSize.width(), s.height() / kControllerSize.height());

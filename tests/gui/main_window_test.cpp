@@ -153,9 +153,12 @@ void ExpectWidgetsShowModel(Program& p, std::optional<int> page = std::nullopt) 
             if (c->kind != Kind::ColorCombo) {
                 QCOMPARE(box->count(), c->count());
                 QVERIFY2(box->currentText() == Item(*c), name);
+                QVERIFY2(box->currentIndex() == (c->itemIndex < box->count() ? c->itemIndex : -1),
+                         name);
+            } else {
+                // No selection is the first colour to the scripts, and shown as it.
+                QVERIFY2(box->currentIndex() == std::max(c->itemIndex, 0), name);
             }
-            QVERIFY2(box->currentIndex() == (c->itemIndex < box->count() ? c->itemIndex : -1),
-                     name);
         } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
             QVERIFY2(check->isChecked() == c->checked, name);
         } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
@@ -338,22 +341,22 @@ private slots:
         QVERIFY(seen.elitePagePainted);
     }
 
+    // A colour combo offers the colours in the order of the colour statements that its index
+    // picks, as the colour menu does; with no selection it shows the first, which scripts light.
     void colourCombosNameTheirColoursAsTheColourMenuDoes() {
         Program p;
         p.openPage(3);
         auto* on = p.widget<QComboBox>("RS_ON");
-        const QStringList names = {QStringLiteral("Blue"),   QStringLiteral("Red"),
-                                   QStringLiteral("Green"),  QStringLiteral("Pink"),
-                                   QStringLiteral("Yellow"), QStringLiteral("SkyBlue"),
-                                   QStringLiteral("White")};
+        QCOMPARE(p.control("RS_ON").itemIndex, -1);
+        QCOMPARE(on->currentText(), QStringLiteral("Blue"));
         QStringList shown;
         for (int i = 0; i < on->count(); ++i) shown << on->itemText(i);
-        QCOMPARE(shown, names);
         QStringList menu;
         for (const auto& c : p.session.model().controls())
             if (c->kind == Kind::MenuItem && c->parent == "pmColors")
                 menu << QString::fromStdString(c->caption);
-        for (const QString& name : names) QVERIFY2(menu.contains(name), qPrintable(name));
+        QCOMPARE(shown, menu);
+        QCOMPARE(shown.at(4), QStringLiteral("SkyBlue"));
         // The model keeps its own texts: the scripts print those.
         QCOMPARE(p.control("RS_ON").items[2], std::string("clLime"));
     }
@@ -437,7 +440,12 @@ private slots:
     void rightClickOpensTheColourMenu() {
         Program p;
         p.openPage(0);
+        QWidget* indication = p.widget("led_Color_Z18");
+        QTest::mouseClick(indication, Qt::LeftButton, {}, indication->rect().center());
         QWidget* skill = p.widget("cbbSkills3");
+        skill->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(skill, Qt::Key_Down);  // a skill: the script lights its colour
+        QCOMPARE(p.control("cbbSkills3").itemIndex, 1);
         bool menuShown = false;
         QTimer::singleShot(0, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -527,6 +535,7 @@ private slots:
         // While the wizard looks for the manifest the user presses Cancel.
         kw::gui::UpdateWizard* seen = nullptr;
         kw::gui::UpdateWizard::Stage stageSeen{};
+        int pictureSeen = -1;
         QTimer poll;
         QElapsedTimer clock;
         clock.start();
@@ -535,6 +544,7 @@ private slots:
             if (wizard && server.requests().size() == 1) {
                 seen = wizard;
                 stageSeen = wizard->stage();
+                pictureSeen = p.control("imgOsnova").listIndex;
                 QTest::mouseClick(wizard->cancelButton(), Qt::LeftButton);
                 poll.stop();
             } else if (clock.elapsed() > 15000 && QApplication::activeModalWidget()) {
@@ -547,8 +557,10 @@ private slots:
         QVERIFY(seen);
         QCOMPARE(stageSeen, kw::gui::UpdateWizard::Stage::Checking);
         QVERIFY(!QApplication::activeModalWidget());
-        // Pressed 69, released 67, and the click shows 69 again.
-        QCOMPARE(p.control("imgOsnova").listIndex, 69);
+        // Pressed 69, released 67, the click shows 69 again while the wizard runs, and the
+        // button is at rest once it is closed.
+        QCOMPARE(pictureSeen, 69);
+        QCOMPARE(p.control("imgOsnova").listIndex, 67);
         QFile log(dir.filePath(QStringLiteral("WUPDATE.LOG")));
         QVERIFY(log.open(QIODevice::ReadOnly));
         QVERIFY(log.readAll().contains("Cancelled by the user"));

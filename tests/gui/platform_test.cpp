@@ -14,6 +14,7 @@
 #include "app/pictures.h"
 #include "app/qt_platform.h"
 #include "app/splash.h"
+#include "data/lists.h"
 #include "model/control.h"
 
 using kw::MessageButton;
@@ -114,7 +115,7 @@ private slots:
     void swatchesShowTheirColours() {
         for (int k = 0; k < 7; ++k) {
             const QImage image = Draw(k + 5);
-            const std::uint32_t c = kw::kColorComboColors[static_cast<std::size_t>(k)];
+            const std::uint32_t c = kw::data::kLitColors[static_cast<std::size_t>(k)].tint;
             // Below the gloss of the upper half.
             const QColor shown = image.pixelColor(image.width() / 2, image.height() * 3 / 4);
             QCOMPARE(shown, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
