@@ -1,5 +1,6 @@
 #include "app/pictures.h"
 
+#include <QFontMetrics>
 #include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
@@ -37,6 +38,15 @@ QFont Font(int pixels, bool bold = true) {
     return f;
 }
 
+// A bold font of `pixels`, smaller where `text` would not fit into `room` pixels of width (a
+// strip that a narrow window shrank).
+QFont FittedFont(int pixels, const QString& text, qreal room) {
+    QFont font = Font(pixels);
+    const int wide = QFontMetrics(font).horizontalAdvance(text);
+    if (wide > room && room > 0) font.setPixelSize(std::max(8, int(pixels * room / wide)));
+    return font;
+}
+
 // A rounded button face, lit or at rest, with its text centred.
 void ButtonFace(QPainter& p, const QRectF& r, const QString& text, bool lit, bool pressed = false) {
     QLinearGradient g(r.topLeft(), r.bottomLeft());
@@ -55,7 +65,7 @@ void ButtonFace(QPainter& p, const QRectF& r, const QString& text, bool lit, boo
     p.setBrush(g);
     p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
     p.setPen(lit ? kInk : QColor(0xe8, 0xee, 0xf8));
-    p.setFont(Font(int(r.height() * 0.36)));
+    p.setFont(FittedFont(int(r.height() * 0.36), text, r.width() - 10));
     p.drawText(r.translated(pressed ? 1 : 0, pressed ? 1 : 0), Qt::AlignCenter, text);
 }
 
@@ -280,8 +290,9 @@ void ConsoleBanner(QPainter& p, const QSizeF& s, int picked) {
         p.setBrush(g);
         p.drawRoundedRect(r, 6, 6);
         p.setPen(lit ? Qt::white : QColor(0xa9, 0xb4, 0xc8));
-        p.setFont(Font(int(s.height() * 0.3)));
-        p.drawText(r, Qt::AlignCenter, QString::fromLatin1(kNames[i]));
+        const QString name = QString::fromLatin1(kNames[i]);
+        p.setFont(FittedFont(int(s.height() * 0.3), name, r.width() - 8));
+        p.drawText(r, Qt::AlignCenter, name);
     }
 }
 

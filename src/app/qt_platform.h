@@ -39,6 +39,8 @@ public:
     MessageButton showMessage(MessageKind kind, const std::string& caption, const std::string& text,
                               const std::vector<MessageButton>& buttons) override;
     void minimise() override;
+    // Hands a web address to the desktop's browser; when none can be started, a box shows the
+    // address for the user to copy.
     void openUrl(const std::string& url) override;
     void runUpdateWizard() override;
     ClockReading now() override;

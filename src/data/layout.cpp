@@ -441,8 +441,7 @@ void RightStick(Builder& b) {
             .index(0)
             .tag(1)
             .popup("pmColors")
-            .role(std::string("one-way skill on the ") + (n == 5 ? "left" : "right") +
-                  " additional button");
+            .role(std::string("one-way skill of the ") + (n == 5 ? "left" : "right") + " button");
     b.buttons("Z17_CtrInput24", "XB21", 5)
         .hint("Adidtional Skills start button")
         .role("left additional skill start button");

@@ -78,6 +78,11 @@ private:
 class ConversionError : public std::runtime_error {
 public:
     explicit ConversionError(const std::string& text);
+    // The text that was not a number.
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
 };
 
 // A lookup of a control that the layout must have and does not: a fault of the program, not

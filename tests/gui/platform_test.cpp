@@ -1,6 +1,6 @@
 // The Qt platform layer and the pictures drawn in code: message boxes answered through the seam,
-// the clipboard, minimising, the clock's locale parts, the picture list's roles and the splash
-// size.
+// a link no browser opens, the clipboard, minimising, the clock's locale parts, the picture
+// list's roles and the splash size.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -83,6 +83,35 @@ private slots:
                  MessageButton::Ok);
         QCOMPARE(shownFormat, Qt::PlainText);
         QCOMPARE(shownText, QString::fromStdString(typed));
+    }
+
+    // Where no browser can be started (none on the offscreen platform), the user is told the
+    // address, in a box whose text can be selected and copied.
+    void aLinkThatNoBrowserOpensShowsItsAddress() {
+        kw::gui::QtPlatform platform;
+        std::vector<kw::gui::MessageRequest> seen;
+        platform.setAnswerer([&](const kw::gui::MessageRequest& box) {
+            seen.push_back(box);
+            return MessageButton::Ok;
+        });
+        platform.openUrl("https://forum.kickwright.example/threads/kickwright");
+        QCOMPARE(seen.size(), std::size_t(1));
+        QCOMPARE(seen[0].kind, MessageKind::Warning);
+        QVERIFY(seen[0].text.find("\r\nhttps://forum.kickwright.example/threads/kickwright\r\n") !=
+                std::string::npos);
+
+        Qt::TextInteractionFlags flags;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            timer.stop();
+            flags = box->textInteractionFlags();
+            box->buttons().first()->click();
+        });
+        timer.start(10);
+        kw::gui::QtPlatform().openUrl("https://kickwright.example/donate");
+        QVERIFY(flags & Qt::TextSelectableByMouse);
     }
 
     void clipboardAndMinimise() {
