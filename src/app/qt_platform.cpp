@@ -121,6 +121,8 @@ void QtPlatform::openUrl(const std::string& url) {
 }
 
 void QtPlatform::runUpdateWizard() {
+    // The window shows its state (the update button pressed) while the wizard stands over it.
+    if (beforeMessage_) beforeMessage_();
     UpdateWizard wizard(updateSettings_ ? updateSettings_() : UpdateSettings{},
                         {QCoreApplication::applicationDirPath(),
                          QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)},

@@ -27,7 +27,7 @@ public:
     using Answerer = std::function<MessageButton(const MessageRequest&)>;
 
     void setWindow(QWidget* window) { window_ = window; }
-    // Called before every message box, shown or answered.
+    // Called before every message box, shown or answered, and before the update wizard.
     void setBeforeMessage(std::function<void()> before) { beforeMessage_ = std::move(before); }
     void setAnswerer(Answerer answerer) { answerer_ = std::move(answerer); }
     // Where the update wizard gets the server, the credentials and the log from when it runs.

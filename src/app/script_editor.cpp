@@ -188,6 +188,7 @@ void ScriptEditor::paintIndentationGuides() {
                      static_cast<int>(SendScintilla(SCI_GETMARGINWIDTHN, 0)) +
                      static_cast<int>(SendScintilla(SCI_GETMARGINWIDTHN, 1)) +
                      static_cast<int>(SendScintilla(SCI_GETMARGINWIDTHN, 2));
+    const long comment = ScriptLexer::styleOf(syntax::Format::Comment);
     QPainter p(viewport());
     p.setClipRect(QRect(left, 0, viewport()->width() - left, viewport()->height()));
     p.setPen(QPen(QColor(0xb8, 0xbe, 0xc8), 1, Qt::DotLine));
@@ -199,6 +200,8 @@ void ScriptEditor::paintIndentationGuides() {
             SendScintilla(SCI_GETLINEINDENTPOSITION, static_cast<unsigned long>(line));
         if (indentEnd >= SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line)))
             continue;  // nothing but blanks
+        if (SendScintilla(SCI_GETSTYLEAT, static_cast<unsigned long>(indentEnd)) == comment)
+            continue;  // a comment's text, as in the scripts' banners
         const long indent = SendScintilla(SCI_GETLINEINDENTATION, static_cast<unsigned long>(line));
         const long start = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
         const int top = static_cast<int>(SendScintilla(SCI_POINTYFROMPOSITION, 0, start));

@@ -63,7 +63,7 @@ private:
     long wordStart();
     void onMarginClick(int position, int modifiers, int margin);
     // A dotted line at each indentation step inside the leading blanks of every shown line that
-    // holds more than blanks; blank lines (the scripts' banners have many) get none.
+    // holds code; lines of blanks and comment lines (the scripts' banners) get none.
     void paintIndentationGuides();
 
     ScriptLexer* lexer_;

@@ -206,16 +206,17 @@ private slots:
         QCOMPARE(p.control("SyntaxMemo17").items.back(), std::string("int edited;"));
     }
 
-    // Indentation guides stand in the leading blanks of lines that hold code, and never in a
-    // line of blanks.
+    // Indentation guides stand in the leading blanks of lines that hold code, never in a line of
+    // blanks or of comment (the scripts' banners are made of both).
     void indentationGuidesOnlyOnLinesWithCode() {
         Program p;
         ScriptEditor* e = p.edition17();
         const std::string blanks(12, ' ');
         p.act([&](kw::Session& s) {
-            s.editText(p.control("SyntaxMemo17"), "main {\n        x = 1;\n" + blanks + "\n}");
+            s.editText(p.control("SyntaxMemo17"),
+                       "main {\n        x = 1;\n" + blanks + "\n        // a note\n}");
         });
-        QCOMPARE(e->lines(), 4);
+        QCOMPARE(e->lines(), 5);
         e->setFirstVisibleLine(0);
         QApplication::processEvents();
         const QImage image = e->viewport()->grab().toImage();
@@ -233,6 +234,7 @@ private slots:
         };
         QVERIFY(guided(1));
         QVERIFY(!guided(2));
+        QVERIFY(!guided(3));
     }
 
     void completionOffersTheXboxOneIdentifiersOnceXboxOneIsPicked() {
