@@ -80,21 +80,30 @@ int FlowLayout::arrange(const QRect& rect, bool apply) const {
     const int width = std::max(rect.width() - m.left() - m.right(), 0);
     const int gap = spacing();
 
-    // Rows: the given ones, wrapped where the widgets do not fit even at their minimum widths.
-    std::vector<std::vector<Piece>> rows(1);
-    int used = 0;
-    for (int i = 0; i < items_.size(); ++i) {
-        QLayoutItem* item = items_.at(i);
-        if (item->isEmpty()) continue;  // a hidden widget
-        const int min = item->minimumSize().width();
-        const int pref = std::max(item->sizeHint().width(), min);
-        const bool given = std::find(breaks_.begin(), breaks_.end(), i) != breaks_.end();
-        if (!rows.back().empty() && (given || used + gap + min > width)) {
-            rows.emplace_back();
-            used = 0;
+    // Rows: the given ones while the widgets fit into them at their minimum widths; else as many
+    // widgets in each row as fit.
+    std::vector<std::vector<Piece>> rows;
+    for (const bool keepGiven : {true, false}) {
+        rows.assign(1, {});
+        int used = 0;
+        bool wrapped = false;
+        for (int i = 0; i < items_.size(); ++i) {
+            QLayoutItem* item = items_.at(i);
+            if (item->isEmpty()) continue;  // a hidden widget
+            const int min = item->minimumSize().width();
+            const int pref = std::max(item->sizeHint().width(), min);
+            const bool given =
+                keepGiven && std::find(breaks_.begin(), breaks_.end(), i) != breaks_.end();
+            const bool full = used + gap + min > width;
+            if (!rows.back().empty() && (given || full)) {
+                wrapped = wrapped || !given;
+                rows.emplace_back();
+                used = 0;
+            }
+            used += (rows.back().empty() ? 0 : gap) + min;
+            rows.back().push_back({item, i, min, pref});
         }
-        used += (rows.back().empty() ? 0 : gap) + min;
-        rows.back().push_back({item, i, min, pref});
+        if (!wrapped) break;
     }
 
     int y = rect.top() + m.top();

@@ -2,8 +2,9 @@
 // narrow, so that a narrow window shows every tab and header button instead of pushing some out
 // of sight. Widgets that may shrink (a minimum width below their preferred one) shrink before a
 // row wraps. While the room allows, the rows are the ones the layout was given (breakBefore);
-// the room a row does not use stays at its end, or goes before one widget (setSpringBefore),
-// which pushes that widget and the ones after it to the row's right end.
+// when it does not, each row takes as many widgets as fit. The room a row does not use stays at
+// its end, or goes before one widget (setSpringBefore), which pushes that widget and the ones
+// after it to the row's right end.
 #pragma once
 
 #include <QLayout>

@@ -549,6 +549,17 @@ private slots:
         QCOMPARE(p.widget<QLabel>("StatusBar1")->text().toStdString(),
                  p.control("cyAdvSpeedButton1").hint);
         QCOMPARE(bank->toolTip().toStdString(), p.control("cyAdvSpeedButton1").hint);
+        // The header bar's picture buttons say what they do, as the other controls do.
+        for (const char* name : {"LMDLImage14", "imgUpdate", "LMDLImage15"}) {
+            QWidget* button = p.widget(name);
+            QVERIFY2(!p.control(name).hint.empty(), name);
+            QCOMPARE(button->toolTip().toStdString(), p.control(name).hint);
+            QEvent onIt(QEvent::Enter);
+            QApplication::sendEvent(button, &onIt);
+            QCOMPARE(p.control("StatusBar1").text, p.control(name).hint);
+            QEvent offIt(QEvent::Leave);
+            QApplication::sendEvent(button, &offIt);
+        }
     }
 
     void aPictureReportsTheMouseInTheOrderOfAClick() {
