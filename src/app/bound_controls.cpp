@@ -426,6 +426,7 @@ public:
         auto* layout = new QHBoxLayout(box_);
         layout->setContentsMargins(8, 4, 8, 4);
         buttons_ = new QButtonGroup(box_);
+        enterClicks_ = new EnterClicks(this);
         buttons_->setExclusive(false);  // the model may hold no selection
         QObject::connect(buttons_, &QButtonGroup::idClicked, this, [this](int index) {
             act([&](Session& s) { s.select(control_, index); });
@@ -447,6 +448,7 @@ protected:
                 buttons_->addButton(radio, id);
                 layout->insertWidget(id++, radio);
                 watch(radio);
+                radio->installEventFilter(enterClicks_);  // Space, and Enter too
             }
             items_ = control_.items;
         }
@@ -459,6 +461,7 @@ protected:
 private:
     QGroupBox* box_;
     QButtonGroup* buttons_;
+    QObject* enterClicks_;
     LineList items_;
 };
 
