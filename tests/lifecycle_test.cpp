@@ -170,10 +170,8 @@ TEST(FormShowTest, AnUnknownModeRestoresNothing) {
 class ThrowingHandler {
 public:
     ThrowingHandler(const char* name, Handler thrower)
-        : name_(name), original_(HandlerRegistry::find(name)) {
-        HandlerRegistry::add(name, thrower);
-    }
-    ~ThrowingHandler() { HandlerRegistry::add(name_, original_); }
+        : name_(name), original_(HandlerRegistry::replace(name, thrower)) {}
+    ~ThrowingHandler() { HandlerRegistry::replace(name_, original_); }
 
 private:
     const char* name_;

@@ -320,6 +320,4 @@ void EmitModsAndSkillCombos(const Model& model, script::Writer& out) {
     EmitColorFunction(out);
 }
 
-void ResetUsedSkills(Tables& tables) { tables.resetUsedSkills(); }
-
 }  // namespace kw::blocks

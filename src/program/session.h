@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,11 +24,24 @@ class Session;
 // A handler takes the control it was made for (nullptr when code calls it) and returns nothing.
 using Handler = void (*)(Session& session, Control* sender);
 
-// Handlers register themselves by name at program start (see KW_HANDLER).
+// A second handler under a name that is registered already, or a handler name that nothing
+// registered: a fault of the program, never of the user.
+class HandlerError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// Handlers register themselves by name at program start (see KW_HANDLER). Each name is
+// registered once: names compare without regard to letter case, and a second registration of a
+// name throws HandlerError, so two handlers of one name stop the program as it starts (before
+// main) instead of leaving the choice between them to the link order.
 class HandlerRegistry {
 public:
     static void add(std::string_view name, Handler handler);
     static Handler find(std::string_view name);  // nullptr when not registered
+    // Puts another handler in place of a registered one and returns the one it replaced (tests
+    // make a handler fail this way); HandlerError when the name is not registered.
+    static Handler replace(std::string_view name, Handler handler);
 };
 
 struct HandlerRegistration {
@@ -98,13 +112,14 @@ public:
     // empty text has none). No handler runs.
     void editText(Control& memo, std::string_view text);
     void page(std::int32_t index);
-    // Code calling a handler by name with no sender (registered or merely bound in the layout).
+    // Code calling a registered handler by name with no sender.
     void call(std::string_view handler);
     void startUp();  // FormCreate, then FormShow
     void close();    // FormClose
 
     // --- for handlers ------------------------------------------------------------------------
-    // Runs a handler by name, nested: errors propagate to the user action that started it.
+    // Runs a handler by name, nested: errors propagate to the user action that started it. A
+    // name that no handler is registered under throws HandlerError.
     void run(std::string_view handler, Control* sender);
     // Runs the handler bound to the control's event, if any.
     void fire(Control& c, Event e);
@@ -120,7 +135,7 @@ public:
     // to the error box and the caller goes on with its next step.
     void step(const std::function<void()>& action);
 
-    // True when a handler of that name is registered or bound to some control.
+    // True when a handler of that name is registered.
     bool knowsHandler(std::string_view name) const;
 
     // Called after every user action, for views that mirror the model.
