@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "data/elite_modes.h"
 #include "data/lists.h"
 
 namespace kw::data {
@@ -349,7 +350,8 @@ void DpadSkills(Builder& b) {
 // Page 1: the Xbox Elite controller.
 void Elite(Builder& b) {
     b.place(1, "TabSheet1");
-    b.image("LMDImg_Modifiers", 27).role("Elite mode: 27 modifiers, 28 only paddles, 29 switch");
+    b.image("LMDImg_Modifiers", kEliteUseModifiers)
+        .role("Elite mode: 27 modifiers, 28 only paddles, 29 switch");
     b.image("LMD_UseModifiers", -1).role("mode pick: use modifiers");
     b.image("LMD_OnlyPaddles", -1).role("mode pick: only paddles");
     b.image("LMD_StoreBtns", -1).role("mode pick: switch buttons");

@@ -1,6 +1,7 @@
 // The four console picks and the refill of the button choices.
 #include "handlers/console.h"
 
+#include <iterator>
 #include <string>
 
 #include "handlers/elite.h"
@@ -10,22 +11,11 @@ namespace kw::console {
 
 namespace {
 
-// The button choices, found by prefix and number in this order; missing names are skipped.
-struct Pattern {
-    const char* prefix;
-    int first;
-    int last;
-};
-constexpr Pattern kButtonChoices[] = {
-    {"cb_BL_", 1, 8},     {"LMDcb_", 1, 14},       {"cb_ControllerInput", 1, 20},
-    {"XBOXElite_", 1, 4}, {"Z17_CtrInput", 1, 36},
-};
-constexpr std::string_view kEliteBanks = "XBOXElite_";
-constexpr int kBanksWithOffEntry = 3;
+// The Elite bank buttons, which offer an off entry before the console's buttons.
+constexpr std::string_view kBanksWithOffEntry[] = {"XBOXElite_1", "XBOXElite_2", "XBOXElite_3"};
 
 struct ConsolePick {
     Console console;
-    const char* picture;  // the header-bar picture whose click picks it
     const char* buttons;  // the console's button list
     int banner;           // img2
     int penalty;          // img_Penalty
@@ -35,10 +25,10 @@ struct ConsolePick {
     bool playStation;     // placement of the free-kick edits
 };
 constexpr ConsolePick kPicks[] = {
-    {Console::Xbox360, "LMDImg_XB360", "ListBoxCONS_2", 63, 76, 80, 82, 14, false},
-    {Console::XboxOne, "LMDImg_XB1", "ListBoxCONS_1", 64, 76, 80, 82, 14, false},
-    {Console::Ps4, "LMDImg_PS4", "ListBoxCONS_3", 65, 75, 79, 81, 13, true},
-    {Console::Ps3, "LMDImg_PS3", "ListBoxCONS_4", 66, 75, 79, 81, 13, true},
+    {Console::Xbox360, "ListBoxCONS_2", 63, 76, 80, 82, 14, false},
+    {Console::XboxOne, "ListBoxCONS_1", 64, 76, 80, 82, 14, false},
+    {Console::Ps4, "ListBoxCONS_3", 65, 75, 79, 81, 13, true},
+    {Console::Ps3, "ListBoxCONS_4", 66, 75, 79, 81, 13, true},
 };
 
 const ConsolePick& PickOf(Console console) {
@@ -72,36 +62,17 @@ void PlaceShotEdits(Model& model, bool playStation) {
 
 void RefillControllerButtonLists(Model& model) {
     const LineList& current = model.lines("LBox_CurrentControler");
-    for (const Pattern& pattern : kButtonChoices) {
-        for (int n = pattern.first; n <= pattern.last; ++n) {
-            Control* combo = model.find(pattern.prefix, n);
-            if (!combo) continue;
-            const std::int32_t remembered = combo->itemIndex;
-            LineList items = current;
-            if (pattern.prefix == kEliteBanks && n <= kBanksWithOffEntry)
-                items.insert(items.begin(), "Modifier_" + std::to_string(n) + "_OFF");
-            model.setItems(*combo, std::move(items));
-            // The number survives the refill; a new text runs the change handler.
-            model.setItemIndex(*combo, remembered);
-        }
+    for (std::string_view name : data::RefilledButtonChoices()) {
+        Control& combo = model.at(name);
+        const std::int32_t remembered = combo.itemIndex;
+        LineList items = current;
+        for (std::size_t bank = 0; bank < std::size(kBanksWithOffEntry); ++bank)
+            if (name == kBanksWithOffEntry[bank])
+                items.insert(items.begin(), "Modifier_" + std::to_string(bank + 1) + "_OFF");
+        model.setItems(combo, std::move(items));
+        // The number survives the refill; a new text runs the change handler.
+        model.setItemIndex(combo, remembered);
     }
-}
-
-bool IsRefilledButtonChoice(std::string_view name) {
-    for (const Pattern& pattern : kButtonChoices) {
-        const std::string_view prefix = pattern.prefix;
-        if (name.size() <= prefix.size() || !EqualsNoCase(name.substr(0, prefix.size()), prefix))
-            continue;
-        // A decimal number without leading zeros, as the names are built.
-        const std::string_view digits = name.substr(prefix.size());
-        int n = 0;
-        for (char d : digits) {
-            if (d < '0' || d > '9' || (n == 0 && d == '0') || n > pattern.last) return false;
-            n = n * 10 + (d - '0');
-        }
-        return n >= pattern.first && n <= pattern.last;
-    }
-    return false;
 }
 
 void PlaceShotEditsForXbox(Model& model) { PlaceShotEdits(model, false); }
@@ -126,18 +97,6 @@ void Pick(Model& model, Console console) {
     const elite::PaddleView paddles = elite::SavePaddleView(model);
     RefillControllerButtonLists(model);
     elite::RestorePaddleView(model, paddles);
-}
-
-std::string_view PickPictureFor(std::int32_t savedConsole) {
-    if (savedConsole <= 0) return {};
-    if (savedConsole > 4) savedConsole = 1;
-    return PickOf(static_cast<Console>(savedConsole)).picture;
-}
-
-void ApplySavedConsole(Session& session, std::int32_t savedConsole) {
-    std::string_view picture = PickPictureFor(savedConsole);
-    if (picture.empty()) return;
-    session.run(std::string(picture) + "Click", &session.model().at(picture));
 }
 
 }  // namespace kw::console

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "data/elite_modes.h"
 #include "program/session.h"
 
 namespace kw {
@@ -96,7 +97,7 @@ void SwitchMode(Session& session, std::int32_t mode, const char* bankHint) {
         for (int n = 1; n <= kBanks; ++n) BankCombo(model, n).hint = bankHint;
     model.at("LMDImg_Modifiers").listIndex = mode;
     elite::ShowModeControls(session, mode);
-    if (mode == elite::kModeOnlyPaddles) model.at("LMD_BX_Device").listIndex = kDeviceOnlyPaddles;
+    if (mode == data::kEliteOnlyPaddles) model.at("LMD_BX_Device").listIndex = kDeviceOnlyPaddles;
     RefreshModifierView(session);
 }
 
@@ -109,7 +110,7 @@ void PaddleChange(Session& session, int paddle) {
     Tables& tables = session.tables();
     const std::int32_t skill = PaddleCombo(model, paddle).itemIndex;
     if (tables.focusedSkillSlot == paddle) {
-        if (Mode(model) == elite::kModeOnlyPaddles)
+        if (Mode(model) == data::kEliteOnlyPaddles)
             tables.paddleSkills[0][paddle] = skill;
         else if (tables.currentModifier >= 1 && tables.currentModifier <= kBanks)
             tables.paddleSkills[tables.currentModifier][paddle] = skill;
@@ -128,10 +129,10 @@ void PaddleChange(Session& session, int paddle) {
 
 namespace elite {
 void ShowModeControls(Session& session, std::int32_t mode) {
-    if (mode != kModeUseModifiers && mode != kModeOnlyPaddles && mode != kModeSwitchButtons) return;
+    if (!data::IsEliteMode(mode)) return;
     Model& model = session.model();
-    const bool banks = mode != kModeOnlyPaddles;
-    const bool switchButton = mode == kModeSwitchButtons;
+    const bool banks = mode != data::kEliteOnlyPaddles;
+    const bool switchButton = mode == data::kEliteSwitchButtons;
     Control& panel = model.at("LMDImg_Panel_Modifers");
     panel.visible = banks;
     if (banks) panel.listIndex = switchButton ? kPanelSwitchButtons : kPanelModifiers;
@@ -201,9 +202,9 @@ void MarkAssignedSkills(Session& session) {
         }
     };
     const std::int32_t mode = Mode(model);
-    if (mode == elite::kModeOnlyPaddles) {
+    if (mode == data::kEliteOnlyPaddles) {
         markRow(0);
-    } else if (mode == elite::kModeUseModifiers || mode == elite::kModeSwitchButtons) {
+    } else if (mode == data::kEliteUseModifiers || mode == data::kEliteSwitchButtons) {
         for (int n = 1; n <= kBanks; ++n)
             if (BankInUse(model, n)) markRow(n);
     }
@@ -224,9 +225,9 @@ void ReenterActiveBanks(Session& session) {
 void RefreshModifierView(Session& session) {
     Model& model = session.model();
     const std::int32_t mode = Mode(model);
-    if (mode == elite::kModeOnlyPaddles)
+    if (mode == data::kEliteOnlyPaddles)
         ShowPaddleRow(model, 0, colors::clWhite);
-    else if (mode == elite::kModeUseModifiers || mode == elite::kModeSwitchButtons)
+    else if (mode == data::kEliteUseModifiers || mode == data::kEliteSwitchButtons)
         ReenterActiveBanks(session);
     BringGenerateButtonToFront(session);
 }
@@ -234,11 +235,11 @@ void RefreshModifierView(Session& session) {
 // --- event handlers ---------------------------------------------------------------------------
 
 KW_HANDLER(LMD_UseModifiersClick) {
-    SwitchMode(session, elite::kModeUseModifiers, "Modifier Button");
+    SwitchMode(session, data::kEliteUseModifiers, "Modifier Button");
 }
-KW_HANDLER(LMD_StoreBtnsClick) { SwitchMode(session, elite::kModeSwitchButtons, "Switch Button"); }
+KW_HANDLER(LMD_StoreBtnsClick) { SwitchMode(session, data::kEliteSwitchButtons, "Switch Button"); }
 KW_HANDLER(LMD_OnlyPaddlesClick) {
-    SwitchMode(session, elite::kModeOnlyPaddles, nullptr);
+    SwitchMode(session, data::kEliteOnlyPaddles, nullptr);
     BringGenerateButtonToFront(session);
 }
 

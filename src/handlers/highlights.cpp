@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/additional_skill.h"
 #include "handlers/options.h"
 #include "program/session.h"
 
@@ -50,13 +51,7 @@ struct AdditionalSkillControls {
     const char* secondLabel;
 };
 
-// How the additional skill is triggered, shown by the button choices.
-struct Trigger {
-    std::int32_t firstItem;
-    bool secondShown;
-    std::int32_t secondItem;  // -1: left as it is
-    const char* firstLabel;
-};
+using Trigger = data::AdditionalSkillTrigger;
 
 void Apply(Model& model, const AdditionalSkillControls& controls, const Trigger& t) {
     model.setItemIndex(controls.firstButton, t.firstItem);
@@ -67,8 +62,8 @@ void Apply(Model& model, const AdditionalSkillControls& controls, const Trigger&
     model.at(controls.firstLabel).caption = t.firstLabel;
 }
 
-// Button items (positions in every console's list): 5 right stick press, 6 left bumper,
-// 7 left trigger, 8 left stick press.
+// Button items (positions in every console's list): 7 left trigger, 5 right stick press, 8 left
+// stick press.
 constexpr AdditionalSkillControls kEdition16{"Z16_AdditionalSkills", "cb_ControllerInput5",
                                              "LMDLabel17", "cb_ControllerInput6", "LMDLabel26"};
 
@@ -79,39 +74,11 @@ void Edition16Labels(Model& model) {
     Apply(model, kEdition16, {7, true, skill == 2 ? 5 : 8, "Hold button :"});
 }
 
-// The edition-17 and main skill tabs: additional skills 21 to 24 and 28 have their own trigger.
-struct TriggerTable {
-    Trigger press21, doubleTap22, hold23, hold24, press28, other;
-};
-
-const Trigger& TriggerOf(const TriggerTable& table, std::int32_t skill) {
-    switch (skill) {
-        case 21: return table.press21;
-        case 22: return table.doubleTap22;
-        case 23: return table.hold23;
-        case 24: return table.hold24;
-        case 28: return table.press28;
-        default: return table.other;
-    }
-}
-
 constexpr AdditionalSkillControls kEdition17{"CBAddSkill", "Z17_CtrInput5", "LMDLabel11",
                                              "Z17_CtrInput6", "LMDLabel13"};
-constexpr TriggerTable kEdition17Triggers{
-    {7, false, -1, "Press button :"}, {7, false, -1, "Double tap :"},
-    {7, true, 8, "Hold button :"},    {7, true, 5, "Hold button :"},
-    {6, false, 8, "Press button :"},  {7, true, 8, "Hold button :"}};
 
 constexpr AdditionalSkillControls kMainTab{"cbbSkills6", "Z17_CtrInput12", "lb_hold",
                                            "Z17_CtrInput13", "lb_press"};
-constexpr TriggerTable kMainTabTriggers{{7, false, -1, "press"}, {7, false, -1, "double tap :"},
-                                        {7, true, 8, "hold"},    {7, true, 5, "hold"},
-                                        {5, false, 8, "press"},  {7, true, 8, "hold"}};
-
-void ApplyTriggerTable(Model& model, const AdditionalSkillControls& controls,
-                       const TriggerTable& table) {
-    Apply(model, controls, TriggerOf(table, model.itemIndex(controls.skill)));
-}
 
 bool IsSender(Model& model, const Control* sender, const char* name) {
     return sender != nullptr && sender == model.find(name);
@@ -120,13 +87,6 @@ bool IsSender(Model& model, const Control* sender, const char* name) {
 void EnableFrom(Model& model, const char* combo, bool on) { model.at(combo).enabled = on; }
 
 }  // namespace
-
-AdditionalTrigger MainTabAdditionalTrigger(std::int32_t skill) {
-    const Trigger& trigger = TriggerOf(kMainTabTriggers, skill);
-    if (trigger.secondShown) return AdditionalTrigger::HoldAndPress;
-    return &trigger == &kMainTabTriggers.doubleTap22 ? AdditionalTrigger::DoubleTap
-                                                     : AdditionalTrigger::Press;
-}
 
 void HighlightEdition16(Session& session) {
     Model& model = session.model();
@@ -180,7 +140,8 @@ KW_HANDLER(Z16_Skills2Change) {
 KW_HANDLER(Z17_skill1Change) {
     Model& model = session.model();
     if (IsSender(model, sender, kEdition17.skill))
-        ApplyTriggerTable(model, kEdition17, kEdition17Triggers);
+        Apply(model, kEdition17,
+              data::Edition17AdditionalTrigger(model.itemIndex(kEdition17.skill)));
     HighlightEdition17(session);
 }
 
@@ -188,7 +149,7 @@ KW_HANDLER(cbb4Change) {
     Model& model = session.model();
     model.at("lb_press").caption = "press";
     if (IsSender(model, sender, kMainTab.skill))
-        ApplyTriggerTable(model, kMainTab, kMainTabTriggers);
+        Apply(model, kMainTab, data::DpadAdditionalTrigger(model.itemIndex(kMainTab.skill)));
     HighlightMainSkills(session);
     // Whether the script writes its colour lines depends on the slots having skills.
     ShowSlotColors(model);

@@ -6,9 +6,7 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <initializer_list>
-#include <limits>
 #include <string>
 
 #include "data/layout.h"
@@ -16,26 +14,6 @@
 #include "program/session.h"
 
 namespace kw {
-
-std::int32_t StrToInt(std::string_view text) {
-    std::string_view s = text;
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    bool negative = false;
-    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
-        negative = s.front() == '-';
-        s.remove_prefix(1);
-    }
-    std::int64_t magnitude = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), magnitude);
-    // from_chars takes a sign of its own; the sign was taken above, so a second one fails here.
-    const bool digitsOnly = !s.empty() && s.front() >= '0' && s.front() <= '9';
-    const std::int64_t value = negative ? -magnitude : magnitude;
-    if (!digitsOnly || ec != std::errc() || end != s.data() + s.size() ||
-        value < std::numeric_limits<std::int32_t>::min() ||
-        value > std::numeric_limits<std::int32_t>::max())
-        throw ConversionError(std::string(text));
-    return static_cast<std::int32_t>(value);
-}
 
 namespace {
 
@@ -144,7 +122,7 @@ constexpr const char* kPenaltyColorOff = "do not add color indication for Penalt
 // Line `line` of the template becomes the wait of the strength typed in `edit` less 80 ms. The
 // text is converted first, so a text that is not a whole number leaves the template untouched.
 void PatchStrengthWait(Model& model, const char* edit, const char* memo, std::size_t line) {
-    const std::int64_t strength = StrToInt(model.text(edit));
+    const std::int64_t strength = text::StrToInt(model.text(edit));
     LineList& lines = model.at(memo).items;
     if (lines.size() > line) lines[line] = "    wait(" + std::to_string(strength - 80) + ");";
 }

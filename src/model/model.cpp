@@ -24,9 +24,6 @@ ListIndexError::ListIndexError(int index)
     : std::runtime_error("List index out of bounds (" + std::to_string(index) + ")"),
       index_(index) {}
 
-ConversionError::ConversionError(const std::string& text)
-    : std::runtime_error("'" + text + "' is not a valid integer value"), text_(text) {}
-
 const std::string& Control::item(std::int32_t i) const {
     if (i < 0 || i >= count()) throw ListIndexError(i);
     return items[static_cast<std::size_t>(i)];

@@ -9,7 +9,7 @@
 #include <limits>
 #include <optional>
 
-#include "handlers/console.h"
+#include "data/consoles.h"
 #include "program/session.h"
 
 namespace kw {
@@ -288,6 +288,12 @@ bool ParseSettingInt(std::string_view text, std::int32_t& value) {
 
 // --- load ---------------------------------------------------------------------------------------
 
+void ApplySavedConsole(Session& session, std::int32_t savedConsole) {
+    const std::string_view picture = data::PickPictureFor(savedConsole);
+    if (picture.empty()) return;
+    session.run(std::string(picture) + "Click", &session.model().at(picture));
+}
+
 std::int32_t LoadSettingsText(Session& session, std::string_view text) {
     CSimpleIniA ini;
     Configure(ini);
@@ -329,14 +335,14 @@ std::int32_t LoadSettingsText(Session& session, std::string_view text) {
         // number counts positions in that console's list (the paddles, touch and motion entries
         // included) and in the off entry of the Elite bank buttons.
         if (section == "ControllerEntry")
-            session.step([&] { console::ApplySavedConsole(session, console); });
+            session.step([&] { ApplySavedConsole(session, console); });
     }
     // A handler that the load ran may have set a button choice read before it (loading the main
     // tab's additional skill sets its trigger buttons); the file's own number is set again.
     for (std::string_view section : SettingSectionLoadOrder())
         for (const SettingKey& k : SettingKeys())
             if (k.section == section && k.binding == SettingBinding::ItemIndex &&
-                console::IsRefilledButtonChoice(k.control))
+                data::IsRefilledButtonChoice(k.control))
                 if (const auto number = saved(k)) model.setItemIndex(k.control, *number);
     session.web.load(
         [&](const char* section, const char* key) { return ini.GetValue(section, key, nullptr); });

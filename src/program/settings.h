@@ -57,6 +57,11 @@ const std::vector<std::string_view>& SettingSectionLoadOrder();
 // reads as missing.
 bool ParseSettingInt(std::string_view text, std::int32_t& value);
 
+// Applies a saved console number: runs the pick handler of data::PickPictureFor's picture with
+// that picture as the sender, or nothing for 0 or less. The load runs it, and start-up when no
+// load got that far.
+void ApplySavedConsole(Session& session, std::int32_t savedConsole);
+
 // Applies every key of an INI text in load order, each value at once through the choices model
 // (list combos whose shown text changes run their handlers, LEDs follow their group rules).
 // Missing keys and unreadable values take their defaults. The saved console is applied right

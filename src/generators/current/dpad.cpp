@@ -8,8 +8,8 @@
 
 #include "blocks/frame.h"
 #include "blocks/mods_combos.h"
+#include "data/additional_skill.h"
 #include "generators/current/sections.h"
-#include "handlers/highlights.h"
 #include "program/session.h"
 
 namespace kw::current {
@@ -362,15 +362,15 @@ void WriteAdditionalSkill(const Dpad& d, Writer& out) {
     const Model& model = d.model;
     const std::int32_t id = SkillId(model, "cbbSkills6");
     const std::string& first = Button(model, "Z17_CtrInput12");
-    switch (MainTabAdditionalTrigger(id)) {
-        case AdditionalTrigger::Press:
+    switch (data::DpadAdditionalStart(id)) {
+        case data::AdditionalStart::Press:
             return WriteButtonSkill(out, "   // Additional Skill  press : " + first + Blanks(16),
                                     Start::Press, first, first, d.run(id));
-        case AdditionalTrigger::DoubleTap:
+        case data::AdditionalStart::DoubleTap:
             return WriteButtonSkill(out,
                                     "   // Additional Skill  double tap : " + first + Blanks(16),
                                     Start::DoubleTap, first, first, d.run(id));
-        case AdditionalTrigger::HoldAndPress: {
+        case data::AdditionalStart::HoldAndPress: {
             const std::string& second = Button(model, "Z17_CtrInput13");
             return WriteButtonSkill(
                 out,

@@ -17,6 +17,13 @@ using text::Rule;
 
 // --- opening ----------------------------------------------------------------------------------
 
+void ClearEdition16View(Model& model) {
+    model.at(blocks::kEdition16View).items.clear();
+    model.at("LMDSpBtn_Z16_Copy").enabled = false;
+}
+
+void ClearEdition17View(Model& model) { model.at(blocks::kEdition17View).items.clear(); }
+
 void WriteOpeningFrame(Session& session, Writer& out, void (*banner)(Writer&)) {
     blocks::EmitHeader(session, out);
     blocks::EmitCelebrationsNoticeBox(out, {.bottomStars = 96});

@@ -30,13 +30,6 @@ KW_HANDLER(LMDSpBtn_Z16_CopyClick) {
                        blocks::kCopyEdition16View);
 }
 
-void editions::ClearEdition16View(Model& model) {
-    model.at(blocks::kEdition16View).items.clear();
-    model.at("LMDSpBtn_Z16_Copy").enabled = false;
-}
-
-void editions::ClearEdition17View(Model& model) { model.at(blocks::kEdition17View).items.clear(); }
-
 KW_HANDLER(LMDSpeedButton104Click) { editions::ClearEdition16View(session.model()); }
 
 KW_HANDLER(LMDCopyZota17Click) {
