@@ -77,7 +77,7 @@ TEST_F(ConsoleTest, TheSameConsoleTwiceKeepsOneOffEntryAndRunsNoHandler) {
     model().setItemIndex("XBOXElite_2", 4);
     pick("LMDImg_XB1");
     for (int n = 1; n <= 3; ++n) {
-        const Control& bank = *model().find("XBOXElite_", n);
+        const Control& bank = model().at("XBOXElite_" + std::to_string(n));
         EXPECT_EQ(bank.count(), 26);
         EXPECT_EQ(bank.items[0], "Modifier_" + std::to_string(n) + "_OFF");
         EXPECT_EQ(std::count(bank.items.begin(), bank.items.end(), bank.items[0]), 1);

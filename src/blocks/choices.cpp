@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "data/controls.h"
 #include "data/layout.h"
 
 namespace kw {
@@ -73,7 +74,7 @@ std::int32_t SkillId(const Model& model, std::string_view combo) { return model.
 bool Used(const Model& model, std::int32_t skillId) { return model.tables().isUsed(skillId); }
 
 const std::string& ColourStatement(const Model& model, std::string_view combo) {
-    return model.item("ListBox2", ColourIndex(model, combo));
+    return model.item(controls::lists::ColourStatements, ColourIndex(model, combo));
 }
 
 const std::string& ColourName(const Model& model, std::string_view combo) {

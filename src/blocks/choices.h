@@ -1,6 +1,6 @@
 // Reading the user's choices for a script: the one set of readers that every emitter and
-// generator uses. They live in the model's namespace, so a call such as On(model, "ledBridge")
-// finds them from any script-writing namespace.
+// generator uses. They live in the model's namespace, so a call such as
+// On(model, controls::defence::Bridge) finds them from any script-writing namespace.
 #pragma once
 
 #include <cstdint>

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "data/builders.h"
+#include "data/controls.h"
 
 namespace kw::data {
 
@@ -98,29 +99,29 @@ std::string Lowered(std::string_view name) {
 std::map<std::string, Lines, std::less<>> BuildControlLines() {
     const Lines instant = detail::InstantRunList();
     const std::pair<std::string_view, Lines> controls[] = {
-        {"ListBoxCONS_1", XboxOne()},
-        {"ListBoxCONS_2", Xbox360()},
-        {"ListBoxCONS_3", Ps4()},
-        {"ListBoxCONS_4", Ps3()},
-        {"ListBox2", ColourStatements()},
-        {"LBZOTA20", detail::DpadRunList()},
-        {"ListBox_SkillsRun", detail::SkillsRunList()},
-        {"LBoxZ18combos", instant},
-        {"lbRStickSkills", instant},
-        {"LBOneWay", detail::OneWayRunList()},
-        {"LBoxCombine", detail::CombineMenu()},
-        {"ListBox3", detail::Edition16RunList()},
-        {"ListBoxCombos", detail::Edition17RunList()},
-        {"memoFullPower", detail::FullPowerTemplate()},
-        {"memoChipShoot", detail::ChipShotTemplate()},
-        {"lboxStepOverBoost", detail::StepOverBoostTemplate()},
-        {"ZoneFunction", detail::ZoneFunctionTemplate()},
-        {"smemoAddCelebration", detail::AddCelebrationTemplate()},
-        {"smemoCelebrate", detail::CelebrateTemplate()},
-        {"lboxPenalty", detail::PenaltyTemplate()},
-        {"lboxFreeKick", detail::FreeKickTemplate()},
-        {"SyMemoRead", detail::UltimateFinishingHelp()},
-        {"SyntaxMemo2", detail::DynamicFinishingHelp()},
+        {controls::lists::XboxOneButtons, XboxOne()},
+        {controls::lists::Xbox360Buttons, Xbox360()},
+        {controls::lists::Ps4Buttons, Ps4()},
+        {controls::lists::Ps3Buttons, Ps3()},
+        {controls::lists::ColourStatements, ColourStatements()},
+        {controls::dpad::RunStatements, detail::DpadRunList()},
+        {controls::elite::RunTexts, detail::SkillsRunList()},
+        {controls::instant::RunStatements, instant},
+        {controls::right_stick::RunTexts, instant},
+        {controls::one_way::RunStatements, detail::OneWayRunList()},
+        {controls::one_way::CombineMenu, detail::CombineMenu()},
+        {controls::edition16::RunStatements, detail::Edition16RunList()},
+        {controls::edition17::RunStatements, detail::Edition17RunList()},
+        {controls::mods::FullPowerCombo, detail::FullPowerTemplate()},
+        {controls::mods::ChipShotCombo, detail::ChipShotTemplate()},
+        {controls::defence::StepOverBoost, detail::StepOverBoostTemplate()},
+        {controls::defence::ZoneFunction, detail::ZoneFunctionTemplate()},
+        {controls::celebrations::SkillScriptTemplate, detail::AddCelebrationTemplate()},
+        {controls::celebrations::ScriptTemplate, detail::CelebrateTemplate()},
+        {controls::penalties::ModTemplate, detail::PenaltyTemplate()},
+        {controls::free_kicks::ModTemplate, detail::FreeKickTemplate()},
+        {controls::mods::UltimateFinishingHelp, detail::UltimateFinishingHelp()},
+        {controls::mods::DynamicFinishingHelp, detail::DynamicFinishingHelp()},
     };
     std::map<std::string, Lines, std::less<>> byName;
     for (const auto& [name, lines] : controls) byName.emplace(Lowered(name), lines);

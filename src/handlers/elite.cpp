@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "data/controls.h"
 #include "data/elite_modes.h"
 #include "program/session.h"
 
@@ -25,13 +26,17 @@ constexpr std::int32_t kPaddleForward = 39;
 constexpr std::int32_t kPaddleRight = 40;
 constexpr std::int32_t kPaddleLeft = 41;
 
-Control& BankCombo(Model& model, int bank) { return model.at("XBOXElite_" + std::to_string(bank)); }
-Control& Lamp(Model& model, int bank) { return model.at("LMD_Img_" + std::to_string(bank)); }
+Control& BankCombo(Model& model, int bank) {
+    return model.at(controls::elite::Banks[static_cast<std::size_t>(bank - 1)]);
+}
+Control& Lamp(Model& model, int bank) {
+    return model.at(controls::elite::BankLamps[static_cast<std::size_t>(bank - 1)]);
+}
 Control& PaddleCombo(Model& model, int paddle) {
-    return model.at("LMDSkills_" + std::to_string(paddle));
+    return model.at(controls::elite::Paddles[static_cast<std::size_t>(paddle - 1)]);
 }
 
-std::int32_t Mode(const Model& model) { return model.at("LMDImg_Modifiers").listIndex; }
+std::int32_t Mode(const Model& model) { return model.at(controls::elite::Mode).listIndex; }
 bool BankInUse(Model& model, int bank) { return BankCombo(model, bank).itemIndex > 0; }
 
 // The paddle combos show one row of the paddle table in one colour. Set from code, so no
@@ -69,7 +74,7 @@ void BankEnter(Session& session, int bank) {
     Control& combo = BankCombo(model, bank);
     if (combo.itemIndex > 0) {
         combo.color = elite::BankTint(bank);
-        model.at("LMD_BX_Device").listIndex = kDeviceBankBase + bank;
+        model.at(controls::elite::DevicePicture).listIndex = kDeviceBankBase + bank;
         session.tables().currentModifier = bank;
         ShowModifierSkillSet(session, bank);
     } else {
@@ -82,7 +87,7 @@ void BankExit(Session& session, int bank) {
 }
 
 bool IsSwitchButton(Session& session, const Control* sender) {
-    return sender != nullptr && sender == session.model().find("XBOXElite_4");
+    return sender != nullptr && sender == session.model().find(controls::elite::SwitchButton);
 }
 
 // The generate button lies under the mode pictures in the window; its stacking order is the
@@ -95,9 +100,10 @@ void SwitchMode(Session& session, std::int32_t mode, const char* bankHint) {
     if (Mode(model) == mode) return;
     if (bankHint)
         for (int n = 1; n <= kBanks; ++n) BankCombo(model, n).hint = bankHint;
-    model.at("LMDImg_Modifiers").listIndex = mode;
+    model.at(controls::elite::Mode).listIndex = mode;
     elite::ShowModeControls(session, mode);
-    if (mode == data::kEliteOnlyPaddles) model.at("LMD_BX_Device").listIndex = kDeviceOnlyPaddles;
+    if (mode == data::kEliteOnlyPaddles)
+        model.at(controls::elite::DevicePicture).listIndex = kDeviceOnlyPaddles;
     RefreshModifierView(session);
 }
 
@@ -122,7 +128,8 @@ void PaddleChange(Session& session, int paddle) {
     if (skill > 14) picture = paddle <= 2 ? kPaddleRight : kPaddleLeft;
     if (skill < 15) picture = kPaddleForward;
     if (skill == 0) picture = kPaddleNoSkill;
-    model.at("LMDImg_" + std::to_string(paddle)).listIndex = picture;
+    model.at(controls::elite::PaddleDirections[static_cast<std::size_t>(paddle - 1)]).listIndex =
+        picture;
 }
 
 }  // namespace
@@ -133,21 +140,21 @@ void ShowModeControls(Session& session, std::int32_t mode) {
     Model& model = session.model();
     const bool banks = mode != data::kEliteOnlyPaddles;
     const bool switchButton = mode == data::kEliteSwitchButtons;
-    Control& panel = model.at("LMDImg_Panel_Modifers");
+    Control& panel = model.at(controls::elite::ModePanel);
     panel.visible = banks;
     if (banks) panel.listIndex = switchButton ? kPanelSwitchButtons : kPanelModifiers;
     for (int n = 1; n <= kBanks; ++n) {
         BankCombo(model, n).visible = banks;
         Lamp(model, n).visible = banks;
     }
-    model.at("XBOXElite_4").visible = switchButton;
-    model.at("LMDImg_ModifBtn").visible = switchButton;
+    model.at(controls::elite::SwitchButton).visible = switchButton;
+    model.at(controls::elite::SwitchButtonPicture).visible = switchButton;
 }
 
 PaddleView SavePaddleView(const Model& model) {
     PaddleView view;
     for (int c = 1; c <= kPaddles; ++c) {
-        const Control& combo = model.at("LMDSkills_" + std::to_string(c));
+        const Control& combo = model.at(controls::elite::Paddles[static_cast<std::size_t>(c - 1)]);
         view.boxes[static_cast<std::size_t>(c - 1)] = {combo.itemIndex, combo.color};
     }
     view.currentBank = model.tables().currentModifier;
@@ -191,7 +198,7 @@ void ClearModifierSkillSet(Session& session, int bank) {
 
 void MarkAssignedSkills(Session& session) {
     Model& model = session.model();
-    Control& list = model.at("LMDTextListBox3");
+    Control& list = model.at(controls::elite::SkillsInUse);
     const auto& table = model.tables().paddleSkills;
     list.selected.assign(list.items.size(), false);
     auto markRow = [&](int row) {

@@ -3,10 +3,12 @@
 #include "handlers/highlights.h"
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "data/additional_skill.h"
+#include "data/controls.h"
 #include "handlers/options.h"
 #include "program/session.h"
 
@@ -23,7 +25,7 @@ struct Marker {
 // Deselects every row, then highlights the row of each marker, scanning from `firstRow` to the
 // last row (rows before it are never highlighted). A combo with no selection marks nothing and a
 // skill chosen twice is highlighted once.
-void Highlight(Model& model, const char* listName, std::int32_t firstRow,
+void Highlight(Model& model, controls::Name listName, std::int32_t firstRow,
                const std::vector<Marker>& markers) {
     Control& list = model.at(listName);
     list.selected.assign(list.items.size(), false);
@@ -34,21 +36,20 @@ void Highlight(Model& model, const char* listName, std::int32_t firstRow,
                 list.selected[static_cast<std::size_t>(r + m.offset)] = true;
 }
 
-std::vector<Marker> Family(Model& model, const char* prefix, int first, int last) {
+std::vector<Marker> Family(Model& model, std::span<const controls::Name> combos) {
     std::vector<Marker> out;
-    for (int n = first; n <= last; ++n)
-        out.push_back({model.at(prefix + std::to_string(n)).itemIndex});
+    for (controls::Name combo : combos) out.push_back({model.at(combo).itemIndex});
     return out;
 }
 
 // --- additional skill buttons and labels ---------------------------------------------------------
 
 struct AdditionalSkillControls {
-    const char* skill;  // the additional skill combo
-    const char* firstButton;
-    const char* firstLabel;
-    const char* secondButton;  // shown or hidden together with its label
-    const char* secondLabel;
+    controls::Name skill;  // the additional skill combo
+    controls::Name firstButton;
+    controls::Name firstLabel;
+    controls::Name secondButton;  // shown or hidden together with its label
+    controls::Name secondLabel;
 };
 
 using Trigger = data::AdditionalSkillTrigger;
@@ -64,8 +65,10 @@ void Apply(Model& model, const AdditionalSkillControls& controls, const Trigger&
 
 // Button items (positions in every console's list): 7 left trigger, 5 right stick press, 8 left
 // stick press.
-constexpr AdditionalSkillControls kEdition16{"Z16_AdditionalSkills", "cb_ControllerInput5",
-                                             "LMDLabel17", "cb_ControllerInput6", "LMDLabel26"};
+constexpr AdditionalSkillControls kEdition16{
+    controls::edition16::AdditionalSkill, controls::edition16::AdditionalFirstButton,
+    controls::edition16::AdditionalFirstLabel, controls::edition16::AdditionalSecondButton,
+    controls::edition16::AdditionalSecondLabel};
 
 void Edition16Labels(Model& model) {
     const std::int32_t skill = model.itemIndex(kEdition16.skill);
@@ -74,60 +77,70 @@ void Edition16Labels(Model& model) {
     Apply(model, kEdition16, {7, true, skill == 2 ? 5 : 8, "Hold button :"});
 }
 
-constexpr AdditionalSkillControls kEdition17{"CBAddSkill", "Z17_CtrInput5", "LMDLabel11",
-                                             "Z17_CtrInput6", "LMDLabel13"};
+constexpr AdditionalSkillControls kEdition17{
+    controls::edition17::AdditionalSkill, controls::edition17::AdditionalFirstButton,
+    controls::edition17::AdditionalFirstLabel, controls::edition17::AdditionalSecondButton,
+    controls::edition17::AdditionalSecondLabel};
 
-constexpr AdditionalSkillControls kMainTab{"cbbSkills6", "Z17_CtrInput12", "lb_hold",
-                                           "Z17_CtrInput13", "lb_press"};
+constexpr AdditionalSkillControls kMainTab{
+    controls::dpad::AdditionalSkill, controls::dpad::AdditionalFirstButton,
+    controls::dpad::AdditionalFirstLabel, controls::dpad::AdditionalSecondButton,
+    controls::dpad::AdditionalSecondLabel};
 
-bool IsSender(Model& model, const Control* sender, const char* name) {
+bool IsSender(Model& model, const Control* sender, controls::Name name) {
     return sender != nullptr && sender == model.find(name);
 }
 
-void EnableFrom(Model& model, const char* combo, bool on) { model.at(combo).enabled = on; }
+void EnableFrom(Model& model, controls::Name combo, bool on) { model.at(combo).enabled = on; }
 
 }  // namespace
 
 void HighlightEdition16(Session& session) {
     Model& model = session.model();
-    std::vector<Marker> markers = Family(model, "Z16_Skills", 1, 5);
-    if (model.checked("LMDCheckBoxOneDir"))
-        markers.push_back({model.itemIndex("Z16_OneDirSkills"), 15});
-    if (model.checked("LMDCheckBoxAdditionalSkills"))
-        markers.push_back({model.itemIndex("Z16_AdditionalSkills"), 21});
-    Highlight(model, "LMDTextListBox2", 0, markers);
+    std::vector<Marker> markers = Family(model, controls::edition16::DpadSkills);
+    if (model.checked(controls::edition16::EnableOneDirection))
+        markers.push_back({model.itemIndex(controls::edition16::OneDirectionSkill), 15});
+    if (model.checked(controls::edition16::EnableAdditional))
+        markers.push_back({model.itemIndex(controls::edition16::AdditionalSkill), 21});
+    Highlight(model, controls::edition16::SkillsInUse, 0, markers);
 }
 
 void HighlightEdition17(Session& session) {
     Model& model = session.model();
-    std::vector<Marker> markers = Family(model, "Z17_skill", 1, 5);
-    if (model.checked("EnOneDirSkill")) markers.push_back({model.itemIndex("CBOneDirSkill")});
-    if (model.checked("EnAdditSkill")) markers.push_back({model.itemIndex("CBAddSkill")});
-    Highlight(model, "LMDTextListBox4", 0, markers);
+    std::vector<Marker> markers = Family(model, controls::edition17::DpadSkills);
+    if (model.checked(controls::edition17::EnableOneDirection))
+        markers.push_back({model.itemIndex(controls::edition17::OneDirectionSkill)});
+    if (model.checked(controls::edition17::EnableAdditional))
+        markers.push_back({model.itemIndex(controls::edition17::AdditionalSkill)});
+    Highlight(model, controls::edition17::SkillsInUse, 0, markers);
 }
 
 void HighlightMainSkills(Session& session) {
     Model& model = session.model();
-    std::vector<Marker> markers = Family(model, "cbbSkills", 0, 4);
-    if (model.ledValue("led_OneWaySkills")) markers.push_back({model.itemIndex("cbbSkills5")});
-    if (model.ledValue("led_AddSkills")) markers.push_back({model.itemIndex("cbbSkills6")});
-    Highlight(model, "lst1", 1, markers);
+    std::vector<Marker> markers = Family(model, std::span(controls::dpad::SkillSlots).first(5));
+    if (model.ledValue(controls::dpad::AddOneWaySkill))
+        markers.push_back({model.itemIndex(controls::dpad::OneWaySkill)});
+    if (model.ledValue(controls::dpad::AddAdditionalSkill))
+        markers.push_back({model.itemIndex(controls::dpad::AdditionalSkill)});
+    Highlight(model, controls::dpad::SkillsInUse, 1, markers);
 }
 
 void HighlightInstantSkills(Session& session) {
     Model& model = session.model();
     std::vector<Marker> markers;
-    for (const char* name : {"Skill_1_L", "Skill_1_R", "Skill_2", "Skill_3", "Skill_4"})
+    for (controls::Name name :
+         {controls::instant::Skill1Left, controls::instant::Skill1Right, controls::instant::Skill2,
+          controls::instant::Skill3, controls::instant::Skill4})
         markers.push_back({model.itemIndex(name)});
-    Highlight(model, "SkillsList_ZOTA18", 1, markers);
+    Highlight(model, controls::instant::SkillsInUse, 1, markers);
 }
 
 void HighlightOneWaySkills(Session& session) {
     Model& model = session.model();
-    std::vector<Marker> markers = Family(model, "OW_Skill", 1, 4);
-    markers.push_back({model.itemIndex("ComboSkill3")});
-    markers.push_back({model.itemIndex("ComboSkill4")});
-    Highlight(model, "LBOneWaySkills", 1, markers);
+    std::vector<Marker> markers = Family(model, controls::one_way::Skills);
+    markers.push_back({model.itemIndex(controls::one_way::Skill3Follow)});
+    markers.push_back({model.itemIndex(controls::one_way::Skill4Follow)});
+    Highlight(model, controls::one_way::SkillsInUse, 1, markers);
 }
 
 // --- change handlers of the skill combos ---------------------------------------------------------
@@ -147,7 +160,7 @@ KW_HANDLER(Z17_skill1Change) {
 
 KW_HANDLER(cbb4Change) {
     Model& model = session.model();
-    model.at("lb_press").caption = "press";
+    model.at(controls::dpad::AdditionalSecondLabel).caption = "press";
     if (IsSender(model, sender, kMainTab.skill))
         Apply(model, kMainTab, data::DpadAdditionalTrigger(model.itemIndex(kMainTab.skill)));
     HighlightMainSkills(session);
@@ -161,25 +174,30 @@ KW_HANDLER(OW_Skill1Change) { HighlightOneWaySkills(session); }
 // --- enable rules ------------------------------------------------------------------------------
 
 KW_HANDLER(LMDCheckBoxOneDirChange) {
-    EnableFrom(session.model(), "Z16_OneDirSkills", session.model().checked("LMDCheckBoxOneDir"));
+    EnableFrom(session.model(), controls::edition16::OneDirectionSkill,
+               session.model().checked(controls::edition16::EnableOneDirection));
     HighlightEdition16(session);
 }
 KW_HANDLER(LMDCheckBoxAdditionalSkillsChange) {
-    EnableFrom(session.model(), "Z16_AdditionalSkills",
-               session.model().checked("LMDCheckBoxAdditionalSkills"));
+    EnableFrom(session.model(), controls::edition16::AdditionalSkill,
+               session.model().checked(controls::edition16::EnableAdditional));
     HighlightEdition16(session);
 }
 KW_HANDLER(EnOneDirSkillChange) {
-    EnableFrom(session.model(), "CBOneDirSkill", session.model().checked("EnOneDirSkill"));
+    EnableFrom(session.model(), controls::edition17::OneDirectionSkill,
+               session.model().checked(controls::edition17::EnableOneDirection));
 }
 KW_HANDLER(EnAdditSkillChange) {
-    EnableFrom(session.model(), "CBAddSkill", session.model().checked("EnAdditSkill"));
+    EnableFrom(session.model(), controls::edition17::AdditionalSkill,
+               session.model().checked(controls::edition17::EnableAdditional));
 }
 KW_HANDLER(led_OneWaySkillsClick) {
-    EnableFrom(session.model(), "cbbSkills5", session.model().ledValue("led_OneWaySkills"));
+    EnableFrom(session.model(), controls::dpad::OneWaySkill,
+               session.model().ledValue(controls::dpad::AddOneWaySkill));
 }
 KW_HANDLER(led_AddSkillsClick) {
-    EnableFrom(session.model(), "cbbSkills6", session.model().ledValue("led_AddSkills"));
+    EnableFrom(session.model(), controls::dpad::AdditionalSkill,
+               session.model().ledValue(controls::dpad::AddAdditionalSkill));
 }
 
 // --- "Refresh list" buttons ----------------------------------------------------------------------

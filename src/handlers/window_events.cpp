@@ -1,5 +1,6 @@
 // The main window's life: its creation handler (FormCreate), its first show (FormShow) and its
 // close (FormClose). The session's startUp() and close() run them by name.
+#include "data/controls.h"
 #include "data/elite_modes.h"
 #include "data/layout.h"
 #include "data/lists.h"
@@ -19,7 +20,7 @@ constexpr std::int32_t kConsoleOfAMissingFile = 1;
 // Shows the Elite tab's view of the saved mode: the mode's controls, then the paddle skills of
 // the mode's row or of the banks in use.
 void RestoreEliteView(Session& session) {
-    const std::int32_t mode = session.model().at("LMDImg_Modifiers").listIndex;
+    const std::int32_t mode = session.model().at(controls::elite::Mode).listIndex;
     if (!data::IsEliteMode(mode)) return;
     elite::ShowModeControls(session, mode);
     RefreshModifierView(session);
@@ -35,22 +36,27 @@ KW_HANDLER(FormCreate) {
     // The hint handler is the window's to install: it calls ShowHintInStatusBar.
 
     session.step([&] {
-        model.setItemIndex("cmboxExitLeft", 0);
-        model.setItemIndex("cmboxExitRight", 1);
-        model.setItemIndex("cb_ExitSkill1", 0);
-        model.setItemIndex("cb_ExitSkill2", 1);
+        model.setItemIndex(controls::one_way::Skill3Exit, 0);
+        model.setItemIndex(controls::one_way::Skill4Exit, 1);
+        model.setItemIndex(controls::one_way::Skill1Exit, 0);
+        model.setItemIndex(controls::one_way::Skill2Exit, 1);
     });
 
     session.step([&] {
-        static constexpr const char* kEdition17Skills[] = {
-            "Z17_skill1", "Z17_skill2",    "Z17_skill3", "Z17_skill4",
-            "Z17_skill5", "CBOneDirSkill", "CBAddSkill"};
-        for (const char* name : kEdition17Skills) model.setItemIndex(name, 0);
-        for (const char* name : kEdition17Skills) session.run("Z17_skill1Change", &model.at(name));
+        static constexpr controls::Name kEdition17Skills[] = {
+            controls::edition17::ShareSkill,     controls::edition17::UpSkill,
+            controls::edition17::RightSkill,     controls::edition17::DownSkill,
+            controls::edition17::LeftSkill,      controls::edition17::OneDirectionSkill,
+            controls::edition17::AdditionalSkill};
+        for (controls::Name name : kEdition17Skills) model.setItemIndex(name, 0);
+        for (controls::Name name : kEdition17Skills)
+            session.run("Z17_skill1Change", &model.at(name));
     });
 
     session.step([&] {
-        for (const char* name : {"Penalty_ON", "Penalty_OFF", "FK_ON", "FK_OFF", "PenaltyON2"})
+        for (controls::Name name : {controls::penalties::OnColour, controls::penalties::OffColour,
+                                    controls::free_kicks::OnColour, controls::free_kicks::OffColour,
+                                    controls::free_kicks::PenaltyOnColour})
             model.setItemIndex(name, 0);
     });
 
@@ -65,25 +71,27 @@ KW_HANDLER(FormCreate) {
         session.step([&] { ApplySavedConsole(session, kConsoleOfAMissingFile); });
 
     session.step([&] {
-        const bool timedFinish =
-            model.ledValue("led_TimedFinish") || model.ledValue("led_TFInstant");
-        model.at("pan_TimedFinish").color = timedFinish ? colors::clLime : colors::clRed;
+        const bool timedFinish = model.ledValue(controls::shot_restriction::TimedFinish) ||
+                                 model.ledValue(controls::shot_restriction::InstantTimedFinish);
+        model.at(controls::header::TimedFinishStrip).color =
+            timedFinish ? colors::clLime : colors::clRed;
     });
 
     session.step([&] {
-        if (model.ledValue("led_OneWaySkills")) model.at("cbbSkills5").enabled = true;
-        if (model.ledValue("led_AddSkills")) model.at("cbbSkills6").enabled = true;
+        if (model.ledValue(controls::dpad::AddOneWaySkill))
+            model.at(controls::dpad::OneWaySkill).enabled = true;
+        if (model.ledValue(controls::dpad::AddAdditionalSkill))
+            model.at(controls::dpad::AdditionalSkill).enabled = true;
     });
 
-    session.step([&] { model.at("FormZOTA").caption = WindowCaption(session); });
+    session.step([&] { model.at(controls::window::Form).caption = WindowCaption(session); });
 
     session.step([&] {
-        for (const char* name : {"XBOXElite_1", "XBOXElite_2", "XBOXElite_3"})
-            model.at(name).color = colors::clWhite;
+        for (controls::Name name : controls::elite::Banks) model.at(name).color = colors::clWhite;
     });
 
     session.step([&] {
-        for (const char* name : {"ShotColor_1", "ShotColor_2", "ShotColor_3", "ShotColor_4"})
+        for (controls::Name name : controls::shot_restriction::Colours)
             session.run(std::string(name) + "Change", &model.at(name));
     });
 

@@ -92,10 +92,6 @@ const Control* Model::find(std::string_view name) const {
     return it == byName_.end() ? nullptr : it->second;
 }
 
-Control* Model::find(std::string_view prefix, int number) {
-    return find(std::string(prefix) + std::to_string(number));
-}
-
 Control& Model::at(std::string_view name) {
     if (Control* c = find(name)) return *c;
     throw LayoutError("no control named " + std::string(name));

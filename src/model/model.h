@@ -28,8 +28,6 @@ public:
     // Lookup without regard to letter case; nullptr when there is no such control.
     Control* find(std::string_view name);
     const Control* find(std::string_view name) const;
-    // Numbered families: prefix + decimal number without leading zeros ("cbbSkills" + 3).
-    Control* find(std::string_view prefix, int number);
     // Lookup of a control the layout must have; throws LayoutError when missing.
     Control& at(std::string_view name);
     const Control& at(std::string_view name) const;

@@ -1,5 +1,6 @@
 #include "program/lifecycle.h"
 
+#include "data/controls.h"
 #include "program/session.h"
 
 namespace kw {
@@ -17,7 +18,7 @@ std::string WindowCaption(const Session& session) {
 }
 
 void ShowHintInStatusBar(Session& session, const std::string& hint) {
-    session.model().at("StatusBar1").text = hint;
+    session.model().at(controls::window::StatusBar).text = hint;
 }
 
 }  // namespace kw

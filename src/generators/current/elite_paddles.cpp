@@ -9,6 +9,7 @@
 #include "blocks/finishing.h"
 #include "blocks/frame.h"
 #include "blocks/mods_combos.h"
+#include "data/controls.h"
 #include "generators/current/elite.h"
 #include "generators/current/elite_pieces.h"
 #include "generators/current/right_stick_block.h"
@@ -28,7 +29,8 @@ constexpr int kOnlyPaddlesRow = 0;
 // The right-stick skills join this script while the right-stick tab's ChkBoxCombine is visible
 // and ticked.
 bool CombinedWithRightStick(const Model& model) {
-    return model.visible("ChkBoxCombine") && Checked(model, "ChkBoxCombine");
+    return model.visible(controls::right_stick::CombineWithPaddles) &&
+           Checked(model, controls::right_stick::CombineWithPaddles);
 }
 
 void WriteTitle(Writer& out) {
@@ -79,7 +81,7 @@ void WritePaddles(Model& model, Writer& out) {
         const std::int32_t id = PaddleSkill(model, kOnlyPaddlesRow, paddle);
         if (id <= 0) continue;
         const std::string& statement = PaddleRunStatement(model, id);
-        if (On(model, "led_TapBtn")) {
+        if (On(model, controls::elite::PaddlesOnOnePress)) {
             out.line(std::string(kOnePress[i]) + statement);
             continue;
         }
@@ -109,8 +111,10 @@ void GenerateElitePaddlesScript(Session& session) {
     Model& model = session.model();
     MarkPaddleSkills(model, kOnlyPaddlesRow, kOnlyPaddlesRow);
     if (CombinedWithRightStick(model))
-        MarkSkills(model,
-                   {"RS_Skill1", "RS_Skill2", "RS_Skill3", "RS_Skill4", "RS_Skill5", "RS_Skill6"});
+        MarkSkills(model, {controls::right_stick::UpSkill, controls::right_stick::RightSkill,
+                           controls::right_stick::DownSkill, controls::right_stick::LeftSkill,
+                           controls::right_stick::LeftButtonSkill,
+                           controls::right_stick::RightButtonSkill});
     MarkAdditionalSkills(model);
 
     Writer out(model.at(blocks::kScriptBuffer));
@@ -120,7 +124,9 @@ void GenerateElitePaddlesScript(Session& session) {
     WritePaddleComments(model, out);
     WriteUnmapping(out);
 
-    WriteDeclarations(model, out, {.doubleClickEdit = "LMDEdit28", .delayDefines = true});
+    WriteDeclarations(
+        model, out,
+        {.doubleClickEdit = controls::edition16::DoubleClickTime, .delayDefines = true});
     blocks::EmitButtonLayoutAndSkillList(model, out);
     WriteCelebrationDeclarations(model, out);
     WriteFlickVariables(model, out);

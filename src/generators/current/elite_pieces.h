@@ -25,7 +25,7 @@ namespace kw::current {
 struct Paddle {
     std::string_view id;         // the script's identifier, "XB1_PR1"
     int column;                  // its column of PaddleSkills
-    std::string_view nameCombo;  // the skill combo that names its skill, "LMDSkills_1"
+    std::string_view nameCombo;  // the skill combo that names its skill, elite::PaddlePR1
     std::string_view comment;    // the opening of its comment line, "///\ Paddle Right 1 : "
     int rightOn;                 // the side its skills exit to: 1 right, 0 left
 };

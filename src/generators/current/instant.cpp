@@ -4,6 +4,7 @@
 
 #include "blocks/frame.h"
 #include "blocks/mods_combos.h"
+#include "data/controls.h"
 #include "generators/current/sections.h"
 #include "program/session.h"
 
@@ -32,7 +33,9 @@ void WriteTitle(Writer& out) {
 
 KW_HANDLER(cySkinButton2Click) {
     Model& model = session.model();
-    MarkSkills(model, {"Skill_1_L", "Skill_1_R", "Skill_2", "Skill_3", "Skill_4"});
+    MarkSkills(model,
+               {controls::instant::Skill1Left, controls::instant::Skill1Right,
+                controls::instant::Skill2, controls::instant::Skill3, controls::instant::Skill4});
 
     Control& buffer = model.at(blocks::kScriptBuffer);
     Writer out(buffer);

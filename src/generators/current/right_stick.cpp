@@ -8,6 +8,7 @@
 
 #include "blocks/frame.h"
 #include "blocks/mods_combos.h"
+#include "data/controls.h"
 #include "generators/current/right_stick_block.h"
 #include "generators/current/sections.h"
 #include "program/session.h"
@@ -52,8 +53,9 @@ void WriteInstantBanner(Writer& out) {
 }
 
 void WriteOwnVariables(Model& model, Writer& out) {
-    if (On(model, "ledDisableRStick")) out.line("int Temp;", 10);
-    if (Checked(model, "ChckBoxAddInstantSkills")) WriteInstantSlotVariables(model, out);
+    if (On(model, controls::right_stick::DisableWhileHeld)) out.line("int Temp;", 10);
+    if (Checked(model, controls::right_stick::CombineWithInstantSkills))
+        WriteInstantSlotVariables(model, out);
     out.line("int flick_up;", 14);
     out.line("int flick_d;", 14);
     out.line("int flick_l;", 14);
@@ -65,9 +67,13 @@ void WriteOwnVariables(Model& model, Writer& out) {
 KW_HANDLER(btn_RightStickClick) {
     Model& model = session.model();
     MarkSkills(model,
-               {"RS_Skill1", "RS_Skill2", "RS_Skill3", "RS_Skill4", "RS_Skill5", "RS_Skill6"});
-    if (Checked(model, "ChckBoxAddInstantSkills"))
-        MarkSkills(model, {"Skill_1_L", "Skill_1_R", "Skill_2", "Skill_3", "Skill_4"});
+               {controls::right_stick::UpSkill, controls::right_stick::RightSkill,
+                controls::right_stick::DownSkill, controls::right_stick::LeftSkill,
+                controls::right_stick::LeftButtonSkill, controls::right_stick::RightButtonSkill});
+    if (Checked(model, controls::right_stick::CombineWithInstantSkills))
+        MarkSkills(model, {controls::instant::Skill1Left, controls::instant::Skill1Right,
+                           controls::instant::Skill2, controls::instant::Skill3,
+                           controls::instant::Skill4});
 
     Control& buffer = model.at(blocks::kScriptBuffer);
     Writer out(buffer);
@@ -79,7 +85,7 @@ KW_HANDLER(btn_RightStickClick) {
     blocks::EmitEditionBanner(out);
     out.line("//" + Rule('=', 100));
     WriteRightStickBanner(out);
-    if (Checked(model, "ChckBoxAddInstantSkills")) WriteInstantBanner(out);
+    if (Checked(model, controls::right_stick::CombineWithInstantSkills)) WriteInstantBanner(out);
 
     WriteDeclarations(model, out);
     blocks::EmitButtonLayoutAndSkillList(model, out);

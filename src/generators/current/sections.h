@@ -15,6 +15,7 @@
 
 #include "blocks/choices.h"
 #include "blocks/writer.h"
+#include "data/controls.h"
 #include "model/model.h"
 
 namespace kw::current {
@@ -23,7 +24,8 @@ using script::Ln;
 
 // --- declarations ----------------------------------------------------------------------------
 struct DeclarationsOptions {
-    std::string_view doubleClickEdit = "LMDEdit1";  // the Elite scripts read LMDEdit28
+    std::string_view doubleClickEdit =
+        controls::button_layout::DoubleClickTime;  // the Elite scripts read LMDEdit28
     bool delayDefines = false;      // the five Delay defines of the switch and only-paddles scripts
     bool doubleClickDefine = true;  // the edition-17 script defines time_to_dblclick later on
 };

@@ -4,6 +4,7 @@
 
 #include "blocks/choices.h"
 #include "blocks/frame.h"
+#include "data/controls.h"
 
 namespace kw::editions {
 
@@ -19,7 +20,7 @@ using text::Rule;
 
 void ClearEdition16View(Model& model) {
     model.at(blocks::kEdition16View).items.clear();
-    model.at("LMDSpBtn_Z16_Copy").enabled = false;
+    model.at(controls::edition16::Copy).enabled = false;
 }
 
 void ClearEdition17View(Model& model) { model.at(blocks::kEdition17View).items.clear(); }
@@ -132,13 +133,13 @@ void WriteButtonLayout(const Model& model, Writer& out, const TabButtons& b) {
     out.line(Rule('/', 66));
     out.line("// YOUR BUTTON LAYOUT", 22);
     const LayoutDefine layout[] = {
-        {"PaceCtrol", "cb_BL_2", "; // Pace Control"},
-        {"FinesseShot", "cb_BL_3", "; // Finesse Shot"},
-        {"PlayerRun", "cb_BL_1", "; // Player Run  "},
-        {"ShotBtn", "cb_BL_4", "; // Shot Btn  "},
-        {"SprintBtn", "cb_BL_5", "; // Sprint Btn "},
-        {"CrossBtn", "cb_BL_7", "; // Cross Btn "},
-        {"ThroughBall", "cb_BL_8", "; // Through Ball Btn "},
+        {"PaceCtrol", controls::button_layout::PaceControl, "; // Pace Control"},
+        {"FinesseShot", controls::button_layout::FinesseShot, "; // Finesse Shot"},
+        {"PlayerRun", controls::button_layout::PlayerRun, "; // Player Run  "},
+        {"ShotBtn", controls::button_layout::Shot, "; // Shot Btn  "},
+        {"SprintBtn", controls::button_layout::Sprint, "; // Sprint Btn "},
+        {"CrossBtn", controls::button_layout::Cross, "; // Cross Btn "},
+        {"ThroughBall", controls::button_layout::ThroughBall, "; // Through Ball Btn "},
     };
     for (const LayoutDefine& d : layout) WriteLayoutDefine(model, out, d);
     blocks::EmitStickDefines(out);
@@ -150,7 +151,8 @@ void WriteButtonLayout(const Model& model, Writer& out, const TabButtons& b) {
         {"OneDirectBtn", b.oneDirection,
          ";// Modifier Button to activate Skill with One Direction   "},
         {"DopBTN", b.additional, ";// Modifier Button to activate Aditional Skill "},
-        {"SPRINT", "cb_BL_5", ";// Modifier Button to activate Aditional Skill "},
+        {"SPRINT", controls::button_layout::Sprint,
+         ";// Modifier Button to activate Aditional Skill "},
     };
     for (const LayoutDefine& d : tab) WriteLayoutDefine(model, out, d);
 }
