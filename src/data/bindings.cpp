@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <unordered_map>
 
+#include "data/commands.h"
 #include "data/controls.h"
 #include "data/layout.h"
 #include "model/model.h"
@@ -25,8 +26,9 @@ constexpr Event MouseLeave = Event::MouseLeave;
 
 class Table {
 public:
-    void bind(const char* handler, Event event, std::initializer_list<Name> controls) {
-        for (Name control : controls) rows_.push_back({std::string(control), event, handler});
+    void bind(std::string_view handler, Event event, std::initializer_list<Name> controls) {
+        for (Name control : controls)
+            rows_.push_back({std::string(control), event, std::string(handler)});
     }
     std::vector<Binding> take() { return std::move(rows_); }
 
@@ -67,19 +69,21 @@ std::vector<Binding> BuildBindings() {
     t.bind("White1Click", Click, {window::WhiteItem});
 
     // --- generate controls --------------------------------------------------------------------
-    t.bind("btn2Click", Click, {dpad::Generate});
-    t.bind("cyAdvSpeedButton1Click", Click, {elite::Generate});
-    t.bind("cySkinButton2Click", Click, {instant::Generate});
-    t.bind("btn_RightStickClick", Click, {right_stick::Generate});
-    t.bind("btnOneWayGenerateClick", Click, {one_way::Generate});
-    t.bind("cySkinButton3Click", Click, {penalties::Generate});
-    t.bind("cySkinButton4Click", Click, {free_kicks::Generate});
-    t.bind("cySkinButton1Click", Click, {shot_restriction::Generate});
-    t.bind("btnTimedFinishingClick", Click, {shot_restriction::TimedFinishingPicture});
-    t.bind("cySkinButton5Click", Click, {shot_restriction::GenerateTimedFinishing});
-    t.bind("led_CelebrationsClick", Click, {celebrations::Generate});
-    t.bind("LMDSpBtnZOTA17Click", Click, {edition17::Generate});
-    t.bind("LMDSpBtn_Z16_GenerateClick", Click, {edition16::Generate});
+    t.bind(commands::GenerateDpadSkillsScript, Click, {dpad::Generate});
+    t.bind(commands::GenerateEliteScript, Click, {elite::Generate});
+    t.bind(commands::GenerateInstantSkillsScript, Click, {instant::Generate});
+    t.bind(commands::GenerateRightStickScript, Click, {right_stick::Generate});
+    t.bind(commands::GenerateOneWaySkillsScript, Click, {one_way::Generate});
+    t.bind(commands::GeneratePenaltiesScript, Click, {penalties::Generate});
+    t.bind(commands::GenerateFreeKicksScript, Click, {free_kicks::Generate});
+    t.bind(commands::GenerateShotPowerScript, Click, {shot_restriction::Generate});
+    t.bind(commands::GenerateTimedFinishingScriptFromPicture, Click,
+           {shot_restriction::TimedFinishingPicture});
+    t.bind(commands::GenerateTimedFinishingScript, Click,
+           {shot_restriction::GenerateTimedFinishing});
+    t.bind(commands::GenerateCelebrationsScript, Click, {celebrations::Generate});
+    t.bind(commands::GenerateEdition17Script, Click, {edition17::Generate});
+    t.bind(commands::GenerateEdition16Script, Click, {edition16::Generate});
 
     // --- tutorial links -----------------------------------------------------------------------
     t.bind("cySkinButton6Click", Click, {instant::Tutorial});

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/commands.h"
 #include "model/model.h"
 #include "platform/platform.h"
 #include "program/version.h"
@@ -57,6 +58,13 @@ struct HandlerRegistration {
     static const ::kw::HandlerRegistration KwHandlerReg_##NAME(#NAME, &KwHandler_##NAME); \
     static void KwHandler_##NAME([[maybe_unused]] ::kw::Session& session,                 \
                                  [[maybe_unused]] ::kw::Control* sender)
+
+// Defines the generate command NAME, a function of that name registered under the handler name
+// commands::NAME (data/commands.h):  KW_COMMAND(GeneratePenaltiesScript) { ... }
+#define KW_COMMAND(NAME)                                                                     \
+    void NAME(::kw::Session& session, ::kw::Control* sender);                                \
+    static const ::kw::HandlerRegistration KwCommandReg_##NAME(::kw::commands::NAME, &NAME); \
+    void NAME([[maybe_unused]] ::kw::Session& session, [[maybe_unused]] ::kw::Control* sender)
 
 enum class MouseButton { Left, Right };
 

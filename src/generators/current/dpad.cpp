@@ -439,7 +439,7 @@ void WriteDirectionCombo(const Dpad& d, Writer& out) {
 
 }  // namespace
 
-KW_HANDLER(btn2Click) {
+KW_COMMAND(GenerateDpadSkillsScript) {
     Model& model = session.model();
     RepairShotColours(model);
     const Dpad d(model);

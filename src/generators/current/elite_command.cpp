@@ -8,7 +8,7 @@
 
 namespace kw::current {
 
-KW_HANDLER(cyAdvSpeedButton1Click) {
+KW_COMMAND(GenerateEliteScript) {
     Model& model = session.model();
     // The mode is the picture index of LMDImg_Modifiers; any other index does nothing at all.
     switch (model.at(controls::elite::Mode).listIndex) {

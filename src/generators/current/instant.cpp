@@ -31,7 +31,7 @@ void WriteTitle(Writer& out) {
 
 }  // namespace
 
-KW_HANDLER(cySkinButton2Click) {
+KW_COMMAND(GenerateInstantSkillsScript) {
     Model& model = session.model();
     MarkSkills(model,
                {controls::instant::Skill1Left, controls::instant::Skill1Right,

@@ -164,7 +164,7 @@ void WriteSkillBlock(const Model& model, const OneWaySkill& s, Writer& out) {
 
 }  // namespace
 
-KW_HANDLER(btnOneWayGenerateClick) {
+KW_COMMAND(GenerateOneWaySkillsScript) {
     Model& model = session.model();
     StoreCombineIndexes(model);
     MarkOneWaySkills(model);

@@ -64,7 +64,7 @@ void WriteOwnVariables(Model& model, Writer& out) {
 
 }  // namespace
 
-KW_HANDLER(btn_RightStickClick) {
+KW_COMMAND(GenerateRightStickScript) {
     Model& model = session.model();
     MarkSkills(model,
                {controls::right_stick::UpSkill, controls::right_stick::RightSkill,

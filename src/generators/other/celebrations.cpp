@@ -80,7 +80,7 @@ void EmitMainBlock(Writer& out) {
 
 }  // namespace
 
-KW_HANDLER(led_CelebrationsClick) {
+KW_COMMAND(GenerateCelebrationsScript) {
     Model& model = session.model();
     Control& buffer = model.at(blocks::kScriptBuffer);
     Writer out(buffer);

@@ -376,7 +376,7 @@ Edition16Run ReadEdition16(const Model& model) {
 
 namespace kw {
 
-KW_HANDLER(LMDSpBtn_Z16_GenerateClick) {
+KW_COMMAND(GenerateEdition16Script) {
     Model& model = session.model();
     editions::WriteIntoView(model, editions::ClearEdition16View, [&] {
         const editions::Edition16Run run = editions::ReadEdition16(model);

@@ -403,7 +403,7 @@ Edition17Run ReadEdition17(const Model& model) {
 
 namespace kw {
 
-KW_HANDLER(LMDSpBtnZOTA17Click) {
+KW_COMMAND(GenerateEdition17Script) {
     Model& model = session.model();
     for (controls::Name combo : controls::shot_restriction::Colours)
         if (model.itemIndex(combo) < 0) model.setItemIndex(combo, 0);

@@ -35,7 +35,7 @@ bool LedColours(const Model& model) {
 
 }  // namespace
 
-KW_HANDLER(cySkinButton4Click) {
+KW_COMMAND(GenerateFreeKicksScript) {
     Model& model = session.model();
     Control& buffer = model.at(blocks::kScriptBuffer);
     Writer out(buffer);

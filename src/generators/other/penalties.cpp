@@ -131,7 +131,7 @@ void WritePenaltyFunction(Writer& out) {
 
 }  // namespace
 
-KW_HANDLER(cySkinButton3Click) {
+KW_COMMAND(GeneratePenaltiesScript) {
     Model& model = session.model();
     Control& buffer = model.at(blocks::kScriptBuffer);
     Writer out(buffer);

@@ -34,7 +34,7 @@ void WriteVariablesAndInit(Model& model, Writer& out) {
 
 }  // namespace
 
-KW_HANDLER(cySkinButton1Click) {
+KW_COMMAND(GenerateShotPowerScript) {
     Model& model = session.model();
     for (controls::Name colour : controls::shot_restriction::Colours)
         if (model.itemIndex(colour) < 0) model.at(colour).itemIndex = 0;

@@ -64,8 +64,10 @@ void WriteTimedFinishingScript(Session& session, Form form) {
 
 }  // namespace
 
-KW_HANDLER(btnTimedFinishingClick) { WriteTimedFinishingScript(session, Form::Picture); }
+KW_COMMAND(GenerateTimedFinishingScriptFromPicture) {
+    WriteTimedFinishingScript(session, Form::Picture);
+}
 
-KW_HANDLER(cySkinButton5Click) { WriteTimedFinishingScript(session, Form::Button); }
+KW_COMMAND(GenerateTimedFinishingScript) { WriteTimedFinishingScript(session, Form::Button); }
 
 }  // namespace kw::single
