@@ -43,8 +43,8 @@ protected:
     Model model_{data::LayoutControls()};
 };
 
-// The window's controls by page and kind, written from the window description.
-TEST_F(LayoutTest, EveryDescribedControlExistsWithItsKindAndPage) {
+// The window's controls by page and kind.
+TEST_F(LayoutTest, EveryControlExistsWithItsKindAndPage) {
     const struct {
         int page;
         Kind kind;
@@ -276,7 +276,7 @@ TEST_F(LayoutTest, LedGroupsShareAParentAndLightTheirFirstMember) {
     EXPECT_TRUE(model_.ledValue("led_UF_Default"));
 }
 
-TEST_F(LayoutTest, StartingValuesFollowTheDescription) {
+TEST_F(LayoutTest, StartingValuesOfTheControls) {
     // Pickers: items by list label, index, tag.
     EXPECT_EQ(model_.at("cbbSkills3").items, model_.at("cbbSkills1").items);
     EXPECT_EQ(model_.at("cbbSkills3").shownText, "7. Drag Back Universal");
@@ -302,7 +302,7 @@ TEST_F(LayoutTest, StartingValuesFollowTheDescription) {
     EXPECT_EQ(model_.selectedText("LMDRadioGroupRight"), "Double Click");
     EXPECT_EQ(model_.selectedText("cmboxExitRight"), "RIGHT");
 
-    // Button choices: XB21 or XB25 with the layout's index.
+    // Button choices: the 21 or the 25 Xbox One buttons with the layout's index.
     EXPECT_EQ(model_.at("cb_BL_4").count(), 21);
     EXPECT_EQ(model_.selectedText("cb_BL_4"), "XB1_B");
     EXPECT_EQ(model_.selectedText("cb_BL_6"), "XB1_A");

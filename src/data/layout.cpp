@@ -31,11 +31,10 @@ class Row {
 public:
     explicit Row(Control& c) : c_(c) {}
 
-    // Items of a picker from its item-list label (XB21, S50, CEL81 and the like).
-    Row& items(std::string_view label) {
-        const Lines* list = ItemList(label);
-        if (!list) throw LayoutError("no item list " + std::string(label) + " for " + c_.name);
-        c_.items.assign(list->begin(), list->end());
+    // Items of a picker from its item list.
+    Row& items(Picker list) {
+        const Lines& lines = ItemList(list);
+        c_.items.assign(lines.begin(), lines.end());
         return *this;
     }
     // Lines of a hidden list or memo from the fixed data of the window.
@@ -136,11 +135,12 @@ public:
     }
 
     Row listCombo(Name name) { return add(name, Kind::ListCombo); }
-    // A button choice: its console's identifiers (XB21 or XB25) and the layout's index.
-    Row buttons(Name name, std::string_view list, int index) {
+    // A button choice: its console's identifiers (Picker::Buttons21 or Buttons25) and the layout's
+    // index.
+    Row buttons(Name name, Picker list, int index) {
         return listCombo(name).items(list).index(index);
     }
-    Row combo(Name name, std::string_view list) { return add(name, Kind::Combo).items(list); }
+    Row combo(Name name, Picker list) { return add(name, Kind::Combo).items(list); }
     Row colorCombo(Name name, int tag) {
         return add(name, Kind::ColorCombo)
             .lines(LineList(kColorComboNames.begin(), kColorComboNames.end()))
@@ -158,13 +158,11 @@ public:
     Row lmdCheck(Name name, std::string caption) {
         return add(name, Kind::LmdCheckBox).caption(std::move(caption));
     }
-    Row radio(Name name, std::string_view list, int index) {
+    Row radio(Name name, Picker list, int index) {
         return add(name, Kind::RadioGroup).items(list).index(index);
     }
     // A multi-select highlight list; the focus starts on item 0 and nothing is selected.
-    Row textList(Name name, std::string_view list) {
-        return add(name, Kind::TextList).items(list).index(0);
-    }
+    Row textList(Name name, Picker list) { return add(name, Kind::TextList).items(list).index(0); }
     Row hiddenList(Name name) { return add(name, Kind::HiddenList).fixedLines().hidden(); }
     Row memo(Name name) { return add(name, Kind::Memo).fixedLines().hidden(); }
     // A script buffer or script view: one line holding a single blank.
@@ -292,7 +290,7 @@ void HeaderBar(Builder& b) {
 void DpadSkills(Builder& b) {
     b.place(0, window::DpadSkillsTab);
     b.listCombo(dpad::ShareSkill)
-        .items("S50D")
+        .items(Picker::DpadSkills)
         .index(7)
         .tag(0)
         .popup(window::ColourMenu)
@@ -300,20 +298,20 @@ void DpadSkills(Builder& b) {
         .role("skill on the SHARE/VIEW button");
     for (int n = 1; n <= 4; ++n)
         b.listCombo(dpad::SkillSlots[n])
-            .items("S50D")
+            .items(Picker::DpadSkills)
             .index(7)
             .tag(n)
             .popup(window::ColourMenu)
             .role(std::string("skill on D-pad ") + kDirections[n - 1]);
     b.listCombo(dpad::OneWaySkill)
-        .items("S15")
+        .items(Picker::FirstSkills15)
         .index(7)
         .tag(5)
         .disabled()
         .popup(window::ColourMenu)
         .role("one-way skill");
     b.listCombo(dpad::AdditionalSkill)
-        .items("S29")
+        .items(Picker::FirstSkills29)
         .index(7)
         .tag(6)
         .disabled()
@@ -331,15 +329,19 @@ void DpadSkills(Builder& b) {
     b.led(dpad::ColourIndication)
         .caption("add color indication")
         .role("LED colour of the skill slots");
-    b.buttons(dpad::RightStartButton, "XB25", 3).role("start skill to the right");
-    b.buttons(dpad::LeftStartButton, "XB25", 6).role("start skill to the left");
-    b.buttons(dpad::ModifierButton, "XB21", 6).role("modifier held with the D-pad");
-    b.buttons(dpad::OneWayButton, "XB21", 5).role("one-way skill button");
-    b.buttons(dpad::AdditionalFirstButton, "XB21", 7).role("additional skill: button held");
-    b.buttons(dpad::AdditionalSecondButton, "XB21", 8).role("additional skill: button pressed");
+    b.buttons(dpad::RightStartButton, Picker::Buttons25, 3).role("start skill to the right");
+    b.buttons(dpad::LeftStartButton, Picker::Buttons25, 6).role("start skill to the left");
+    b.buttons(dpad::ModifierButton, Picker::Buttons21, 6).role("modifier held with the D-pad");
+    b.buttons(dpad::OneWayButton, Picker::Buttons21, 5).role("one-way skill button");
+    b.buttons(dpad::AdditionalFirstButton, Picker::Buttons21, 7)
+        .role("additional skill: button held");
+    b.buttons(dpad::AdditionalSecondButton, Picker::Buttons21, 8)
+        .role("additional skill: button pressed");
     b.label(dpad::AdditionalFirstLabel, "hold").role("additional skill trigger");
     b.label(dpad::AdditionalSecondLabel, "press").role("additional skill trigger");
-    b.textList(dpad::SkillsInUse, "S50D").popup(window::ListCopyMenu).role("skills in use");
+    b.textList(dpad::SkillsInUse, Picker::DpadSkills)
+        .popup(window::ListCopyMenu)
+        .role("skills in use");
     b.hiddenList(dpad::RunStatements).role("skill id to run statement");
     b.skinButton(dpad::Generate).role("generate the D-pad skills script");
     b.coveredRefresh(dpad::RefreshList);
@@ -354,24 +356,27 @@ void Elite(Builder& b) {
     b.image(elite::PickOnlyPaddles, -1).role("mode pick: only paddles");
     b.image(elite::PickSwitchButtons, -1).role("mode pick: switch buttons");
     for (int n = 1; n <= 3; ++n)
-        b.buttons(elite::Banks[n - 1], "XB25", 6)
+        b.buttons(elite::Banks[n - 1], Picker::Buttons25, 6)
             .color(clWhite)
             .hint("Modifier Button")
             .role(Num("modifier or bank button ", n));
-    b.buttons(elite::SwitchButton, "XB25", 6).color(clSilver).hidden().role("switch button");
-    b.buttons(elite::LeftAdditionalButton, "XB25", 6)
+    b.buttons(elite::SwitchButton, Picker::Buttons25, 6)
+        .color(clSilver)
+        .hidden()
+        .role("switch button");
+    b.buttons(elite::LeftAdditionalButton, Picker::Buttons25, 6)
         .color(clSilver)
         .role("left additional double-click button");
-    b.buttons(elite::RightAdditionalButton, "XB25", 6)
+    b.buttons(elite::RightAdditionalButton, Picker::Buttons25, 6)
         .color(clSilver)
         .role("right additional double-click button");
     b.listCombo(elite::LeftAdditionalSkill)
-        .items("S15")
+        .items(Picker::FirstSkills15)
         .index(6)
         .color(clSilver)
         .role("left additional skill");
     b.listCombo(elite::RightAdditionalSkill)
-        .items("S15")
+        .items(Picker::FirstSkills15)
         .index(6)
         .color(clSilver)
         .role("right additional skill");
@@ -381,9 +386,9 @@ void Elite(Builder& b) {
     b.led(elite::PaddlesOnOnePress).on().role("paddles start by one press (off: double tap)");
     for (int n = 0; n < 4; ++n)
         b.add(elite::Paddles[n], Kind::PaddleCombo)
-            .items("S50D")
+            .items(Picker::DpadSkills)
             .role(std::string("skill of paddle ") + kPaddles[n]);
-    b.textList(elite::SkillsInUse, "S50D").role("skills assigned to paddles");
+    b.textList(elite::SkillsInUse, Picker::DpadSkills).role("skills assigned to paddles");
     for (int n = 1; n <= 3; ++n)
         b.image(elite::BankLamps[n - 1], 20).hidden().role(Num("lamp of bank ", n));
     b.image(elite::ModePanel, 26).role("mode panel");
@@ -401,22 +406,23 @@ void Elite(Builder& b) {
 void InstantSkills(Builder& b) {
     b.place(2, window::InstantSkillsTab);
     auto skill = [&](Name name, int tag) {
-        return b.listCombo(name).items("S50").index(0).tag(tag).popup(window::ColourMenu);
+        return b.listCombo(name).items(Picker::Skills).index(0).tag(tag).popup(window::ColourMenu);
     };
     skill(instant::Skill1Left, 5).role("instant skill 1, left");
     skill(instant::Skill1Right, 5).role("instant skill 1, right");
     skill(instant::Skill2, 5).role("instant skill 2");
     skill(instant::Skill3, 5).role("instant skill 3");
     skill(instant::Skill4, 6).role("instant skill 4 (one way)");
-    b.buttons(instant::ModifierButton, "XB21", 6).role("modifier held with the other buttons");
-    b.buttons(instant::Skill1LeftButton, "XB21", 7).role("first skill to the left");
-    b.buttons(instant::Skill1RightButton, "XB21", 7).role("first skill to the right");
-    b.buttons(instant::Skill2LeftButton, "XB21", 7).role("second skill to the left");
-    b.buttons(instant::Skill2RightButton, "XB21", 5).role("second skill to the right");
-    b.buttons(instant::Skill3LeftButton, "XB25", 6).role("third skill to the left");
-    b.buttons(instant::Skill3RightButton, "XB25", 3).role("third skill to the right");
-    b.buttons(instant::Skill4Button, "XB21", 8).role("one-way skill (skill 4)");
-    b.textList(instant::SkillsInUse, "S50")
+    b.buttons(instant::ModifierButton, Picker::Buttons21, 6)
+        .role("modifier held with the other buttons");
+    b.buttons(instant::Skill1LeftButton, Picker::Buttons21, 7).role("first skill to the left");
+    b.buttons(instant::Skill1RightButton, Picker::Buttons21, 7).role("first skill to the right");
+    b.buttons(instant::Skill2LeftButton, Picker::Buttons21, 7).role("second skill to the left");
+    b.buttons(instant::Skill2RightButton, Picker::Buttons21, 5).role("second skill to the right");
+    b.buttons(instant::Skill3LeftButton, Picker::Buttons25, 6).role("third skill to the left");
+    b.buttons(instant::Skill3RightButton, Picker::Buttons25, 3).role("third skill to the right");
+    b.buttons(instant::Skill4Button, Picker::Buttons21, 8).role("one-way skill (skill 4)");
+    b.textList(instant::SkillsInUse, Picker::Skills)
         .blankRows(4)
         .popup(window::ListCopyMenu)
         .role("instant skills in use");
@@ -431,27 +437,30 @@ void RightStick(Builder& b) {
     b.place(3, window::RightStickTab);
     for (int n = 1; n <= 4; ++n)
         b.listCombo(right_stick::Skills[n - 1])
-            .items("S50")
+            .items(Picker::Skills)
             .index(0)
             .tag(n)
             .popup(window::ColourMenu)
             .role(std::string("skill on right-stick ") + kDirections[n - 1]);
     for (int n = 5; n <= 6; ++n)
         b.listCombo(right_stick::Skills[n - 1])
-            .items("S50")
+            .items(Picker::Skills)
             .index(0)
             .tag(1)
             .popup(window::ColourMenu)
             .role(std::string("one-way skill of the ") + (n == 5 ? "left" : "right") + " button");
-    b.buttons(right_stick::LeftSkillButton, "XB21", 5)
+    b.buttons(right_stick::LeftSkillButton, Picker::Buttons21, 5)
         .hint("Adidtional Skills start button")
         .role("left additional skill start button");
-    b.buttons(right_stick::RightSkillButton, "XB21", 5)
+    b.buttons(right_stick::RightSkillButton, Picker::Buttons21, 5)
         .hint("Adidtional Skills start button")
         .role("right additional skill start button");
-    b.buttons(right_stick::ModifierButton, "XB21", 8).role("modifier held (modifier mode)");
-    b.buttons(right_stick::OnOffButton, "XB21", 5).role("switch on and off (on/off mode)");
-    b.buttons(right_stick::DisableButton, "XB21", 7).role("held to disable the right-stick skills");
+    b.buttons(right_stick::ModifierButton, Picker::Buttons21, 8)
+        .role("modifier held (modifier mode)");
+    b.buttons(right_stick::OnOffButton, Picker::Buttons21, 5)
+        .role("switch on and off (on/off mode)");
+    b.buttons(right_stick::DisableButton, Picker::Buttons21, 7)
+        .role("held to disable the right-stick skills");
     b.led(right_stick::ModifierMode).on().group(113).role("active while the modifier is held");
     b.led(right_stick::OnOffMode).group(113).role("switched by double tap");
     b.led(right_stick::AlwaysOnMode).group(113).role("always active");
@@ -486,15 +495,15 @@ void OneWaySkills(Builder& b) {
     constexpr int kTags[] = {5, 5, 5, 6};
     for (int n = 1; n <= 4; ++n)
         b.listCombo(one_way::Skills[n - 1])
-            .items("S50")
+            .items(Picker::Skills)
             .index(0)
             .tag(kTags[n - 1])
             .popup(window::ColourMenu)
             .role(Num("one-way skill ", n));
-    b.buttons(one_way::Skill1Button, "XB21", 6).role("start button of skill 1");
-    b.buttons(one_way::Skill2Button, "XB21", 3).role("start button of skill 2");
-    b.buttons(one_way::Skill3Button, "XB25", 8).role("start button of skill 3");
-    b.buttons(one_way::Skill4Button, "XB21", 5).role("start button of skill 4");
+    b.buttons(one_way::Skill1Button, Picker::Buttons21, 6).role("start button of skill 1");
+    b.buttons(one_way::Skill2Button, Picker::Buttons21, 3).role("start button of skill 2");
+    b.buttons(one_way::Skill3Button, Picker::Buttons25, 8).role("start button of skill 3");
+    b.buttons(one_way::Skill4Button, Picker::Buttons21, 5).role("start button of skill 4");
     // Groups 72 and 73 pair their double-tap LEDs crosswise.
     const std::pair<Name, Name> kTaps[] = {{one_way::Skill1OneTap, one_way::Skill1DoubleTap},
                                            {one_way::Skill2OneTap, one_way::Skill2DoubleTap},
@@ -509,23 +518,23 @@ void OneWaySkills(Builder& b) {
     b.led(one_way::BlockSkill2Button).on().role("stop start button 2's output");
     b.led(one_way::BlockSkill3Button).on().role("stop start button 3's output");
     b.led(one_way::BlockSkill4Button).on().role("stop start button 4's output");
-    b.listCombo(one_way::Skill3Exit).items("LR").index(0).role("exit side of skill 3");
-    b.listCombo(one_way::Skill4Exit).items("LR").index(1).role("exit side of skill 4");
-    b.listCombo(one_way::Skill1Exit).items("LR").index(0).role("exit side of skill 1");
-    b.listCombo(one_way::Skill2Exit).items("LR").index(1).role("exit side of skill 2");
+    b.listCombo(one_way::Skill3Exit).items(Picker::Sides).index(0).role("exit side of skill 3");
+    b.listCombo(one_way::Skill4Exit).items(Picker::Sides).index(1).role("exit side of skill 4");
+    b.listCombo(one_way::Skill1Exit).items(Picker::Sides).index(0).role("exit side of skill 1");
+    b.listCombo(one_way::Skill2Exit).items(Picker::Sides).index(1).role("exit side of skill 2");
     b.led(one_way::CombineSkill3).role("combine skill 3 with a second skill");
     b.led(one_way::CombineSkill4).role("combine skill 4 with a second skill");
     b.listCombo(one_way::Skill3Follow)
-        .items("C46")
+        .items(Picker::CombineSkills)
         .index(0)
         .popup(window::ColourMenu)
         .role("skill combined with skill 3");
     b.listCombo(one_way::Skill4Follow)
-        .items("C46")
+        .items(Picker::CombineSkills)
         .index(0)
         .popup(window::ColourMenu)
         .role("skill combined with skill 4");
-    b.textList(one_way::SkillsInUse, "S50")
+    b.textList(one_way::SkillsInUse, Picker::Skills)
         .blankRows(2)
         .popup(window::ListCopyMenu)
         .role("one-way skills in use");
@@ -546,11 +555,11 @@ void SpecialMods(Builder& b) {
 
     b.place(5, kModsPages[0]);
     b.led(mods::FullPower).role("shot with full power");
-    b.buttons(mods::FullPowerButton, "XB21", 5).role("full-power shot button");
+    b.buttons(mods::FullPowerButton, Picker::Buttons21, 5).role("full-power shot button");
     b.edit(mods::FullPowerStrength, "240").role("full-power strength");
     b.memo(mods::FullPowerCombo).role("full-power combo template");
     b.led(mods::ChipShot).role("chip shot");
-    b.buttons(mods::ChipShotButton, "XB21", 5).role("chip shot button");
+    b.buttons(mods::ChipShotButton, Picker::Buttons21, 5).role("chip shot button");
     b.edit(mods::ChipShotStrength, "180").role("chip-shot strength");
     b.memo(mods::ChipShotCombo).role("chip-shot combo template");
     b.led(mods::LeftStickSensitivity).role("left-stick sensitivity while dribbling");
@@ -570,7 +579,7 @@ void SpecialMods(Builder& b) {
         .role("ultimate finishing with full power");
     b.edit(mods::ShotLimitInsideBox, "170").role("shot hold limit inside the box");
     b.edit(mods::FinesseLimitOutsideBox, "210").role("finesse shot hold limit outside the box");
-    b.buttons(mods::UnusedButton, "XB21", 5).hidden().role("no role in any script");
+    b.buttons(mods::UnusedButton, Picker::Buttons21, 5).hidden().role("no role in any script");
     b.memo(mods::UltimateFinishingHelp).role("help text of ultimate finishing");
     b.speedButton(mods::UltimateFinishingHelpButton, "HOW IT WORKS")
         .role("shows the ultimate finishing help");
@@ -655,17 +664,19 @@ void FreeKicks(Builder& b) {
 // Page 8: button layout, settings and the low driven shot.
 void ButtonLayout(Builder& b) {
     b.place(8, window::ButtonLayoutTab);
-    b.buttons(button_layout::PlayerRun, "XB21", 6).role("player run / modifier (PlayerRun)");
-    b.buttons(button_layout::PaceControl, "XB21", 7).role("pace control (PaceCtrol)");
-    b.buttons(button_layout::FinesseShot, "XB21", 3).role("finesse shot modifier (FinesseShot)");
-    b.buttons(button_layout::Shot, "XB21", 18).role("shot, volley, header (ShotBtn)");
-    b.buttons(button_layout::Sprint, "XB21", 4).role("sprint (SprintBtn)");
-    b.buttons(button_layout::Pass, "XB21", 19).role("pass (PassBtn)");
-    b.buttons(button_layout::Cross, "XB21", 20).role("cross (CrossBtn)");
-    b.buttons(button_layout::ThroughBall, "XB21", 17).role("through ball (ThroughBall)");
-    b.buttons(button_layout::LowDrivenButton, "XB21", 5).role("low driven shot button");
+    b.buttons(button_layout::PlayerRun, Picker::Buttons21, 6)
+        .role("player run / modifier (PlayerRun)");
+    b.buttons(button_layout::PaceControl, Picker::Buttons21, 7).role("pace control (PaceCtrol)");
+    b.buttons(button_layout::FinesseShot, Picker::Buttons21, 3)
+        .role("finesse shot modifier (FinesseShot)");
+    b.buttons(button_layout::Shot, Picker::Buttons21, 18).role("shot, volley, header (ShotBtn)");
+    b.buttons(button_layout::Sprint, Picker::Buttons21, 4).role("sprint (SprintBtn)");
+    b.buttons(button_layout::Pass, Picker::Buttons21, 19).role("pass (PassBtn)");
+    b.buttons(button_layout::Cross, Picker::Buttons21, 20).role("cross (CrossBtn)");
+    b.buttons(button_layout::ThroughBall, Picker::Buttons21, 17).role("through ball (ThroughBall)");
+    b.buttons(button_layout::LowDrivenButton, Picker::Buttons21, 5).role("low driven shot button");
     for (int n = 0; n < 4; ++n)
-        b.buttons(button_layout::PaddleButtons[n], "XB21", 5)
+        b.buttons(button_layout::PaddleButtons[n], Picker::Buttons21, 5)
             .role(std::string("button mapped to paddle ") + kPaddles[n]);
     b.led(button_layout::BlockMappedButtons)
         .caption("Block maped buttons ")
@@ -687,9 +698,12 @@ void ButtonLayout(Builder& b) {
     b.led(button_layout::TwoScripts).role("two scripts for two consecutive slots");
     b.led(button_layout::FirstScript).on().group(63).role("this is the first script");
     b.led(button_layout::SecondScript).group(63).role("this is the second script");
-    b.buttons(button_layout::SlotHoldButton1, "XB21", 5).role("slot switch: hold button 1");
-    b.buttons(button_layout::SlotHoldButton2, "XB21", 5).role("slot switch: hold button 2");
-    b.buttons(button_layout::SlotPressButton, "XB21", 5).role("slot switch: press button");
+    b.buttons(button_layout::SlotHoldButton1, Picker::Buttons21, 5)
+        .role("slot switch: hold button 1");
+    b.buttons(button_layout::SlotHoldButton2, Picker::Buttons21, 5)
+        .role("slot switch: hold button 2");
+    b.buttons(button_layout::SlotPressButton, Picker::Buttons21, 5)
+        .role("slot switch: press button");
     b.label(button_layout::FirstScriptLabel, "FIRST SCRIPT was generated")
         .hidden()
         .role("two scripts status");
@@ -715,7 +729,7 @@ void ShotRestriction(Builder& b) {
         b.colorCombo(shot_restriction::Colours[n - 1], 5).role(Num("LED colour of shot power ", n));
     for (int n = 1; n <= 4; ++n)
         b.image(shot_restriction::Swatches[n - 1], 5).role(Num("swatch of ShotColor_", n));
-    b.buttons(shot_restriction::PowerModifierButton, "XB21", 7)
+    b.buttons(shot_restriction::PowerModifierButton, Picker::Buttons21, 7)
         .role("modifier held with the D-pad for the shot power");
     b.check(shot_restriction::AddShotPower, "add this script to the Skills")
         .role("adds the shot power restriction");
@@ -742,11 +756,11 @@ void ShotRestriction(Builder& b) {
         .group(84)
         .role("timed finesse by finesse + shot");
     b.led(shot_restriction::FinesseByOwnButton).group(84).role("timed finesse by its own button");
-    b.buttons(shot_restriction::FinesseButton, "XB21", 5)
+    b.buttons(shot_restriction::FinesseButton, Picker::Buttons21, 5)
         .hint("Button to start Timed Finesse Finishing")
         .role("custom timed finesse button");
     b.led(shot_restriction::VmSpeed).role("script cycle time line");
-    b.radio(shot_restriction::VmSpeedRate, "VM6", 0).role("script cycle time");
+    b.radio(shot_restriction::VmSpeedRate, Picker::VmSpeeds, 0).role("script cycle time");
     b.scriptMemo(shot_restriction::ScriptBuffer).hidden().role("the main script buffer");
     b.skinButton(shot_restriction::Generate)
         .hint("Generate only Shot Power Restriction script and copy it to Clipboard")
@@ -773,7 +787,7 @@ void Defence(Builder& b) {
         .group(167)
         .role("bridge skill by double tap of sprint");
     b.led(defence::BridgeByOwnButton).group(167).role("bridge skill by its own button");
-    b.buttons(defence::BridgeButton, "XB21", 0).role("bridge skill button");
+    b.buttons(defence::BridgeButton, Picker::Buttons21, 0).role("bridge skill button");
     b.memo(defence::ZoneFunction).role("zone function template");
     b.hiddenList(defence::StepOverBoost).role("step-over boost template");
     b.tutorial(defence::Tutorial);
@@ -782,11 +796,11 @@ void Defence(Builder& b) {
 // Page 11: celebrations.
 void Celebrations(Builder& b) {
     b.place(11, window::CelebrationsTab);
-    b.buttons(celebrations::HoldButton, "XB21", 5)
+    b.buttons(celebrations::HoldButton, Picker::Buttons21, 5)
         .role("button held while the D-pad starts a celebration");
     for (int n = 1; n <= 4; ++n)
         b.listCombo(celebrations::Picks[n - 1])
-            .items("CEL81")
+            .items(Picker::Celebrations)
             .index(n - 1)
             .role(std::string("celebration on D-pad ") + kDirections[n - 1]);
     b.led(celebrations::AddCelebrations).role("adds celebrations to the skill scripts");
@@ -795,7 +809,7 @@ void Celebrations(Builder& b) {
             .role(std::string("celebration on D-pad ") + kDirections[n - 1] + " enabled");
     b.memo(celebrations::ScriptTemplate).role("celebrations script template");
     b.memo(celebrations::SkillScriptTemplate).role("celebration template of the skill scripts");
-    b.textList(celebrations::AllCelebrations, "CEL81")
+    b.textList(celebrations::AllCelebrations, Picker::Celebrations)
         .popup(window::ListCopyMenu)
         .role("the 81 celebrations");
     b.skinButton(celebrations::Generate).role("generate the celebrations script");
@@ -805,24 +819,32 @@ void Celebrations(Builder& b) {
 // Page 12: the edition-17 script.
 void Edition17(Builder& b) {
     b.place(12, window::Edition17Tab);
-    b.combo(edition17::ShareSkill, "S31").role("skill on SHARE/VIEW");
+    b.combo(edition17::ShareSkill, Picker::Edition17Skills).role("skill on SHARE/VIEW");
     for (int n = 2; n <= 5; ++n)
-        b.combo(edition17::DpadSkills[n - 1], "S31")
+        b.combo(edition17::DpadSkills[n - 1], Picker::Edition17Skills)
             .role(std::string("skill on D-pad ") + kDirections[n - 2]);
-    b.combo(edition17::OneDirectionSkill, "S31").disabled().role("one-direction skill");
+    b.combo(edition17::OneDirectionSkill, Picker::Edition17Skills)
+        .disabled()
+        .role("one-direction skill");
     b.lmdCheck(edition17::EnableOneDirection, "Enable Skills with one direction.")
         .role("enables the one-direction skill");
-    b.combo(edition17::AdditionalSkill, "S31").disabled().role("additional skill");
+    b.combo(edition17::AdditionalSkill, Picker::Edition17Skills)
+        .disabled()
+        .role("additional skill");
     b.lmdCheck(edition17::EnableAdditional, "Enable - Additional Skills. ")
         .role("enables the additional skill");
-    b.buttons(edition17::HoldButton, "XB21", 7).role("button held with the D-pad");
-    b.buttons(edition17::LeftButton, "XB25", 6).role("execute skill to the left");
-    b.buttons(edition17::RightButton, "XB25", 3).role("execute skill to the right");
-    b.radio(edition17::LeftRightClick, "CLK", 1).role("left/right start by one or double click");
-    b.buttons(edition17::OneDirectionButton, "XB21", 5).role("one-direction skill button");
-    b.radio(edition17::OneDirectionClick, "CLK", 0).role("one-direction click mode");
-    b.buttons(edition17::AdditionalFirstButton, "XB21", 7).role("additional skill: press button");
-    b.buttons(edition17::AdditionalSecondButton, "XB21", 8).role("additional skill: hold button");
+    b.buttons(edition17::HoldButton, Picker::Buttons21, 7).role("button held with the D-pad");
+    b.buttons(edition17::LeftButton, Picker::Buttons25, 6).role("execute skill to the left");
+    b.buttons(edition17::RightButton, Picker::Buttons25, 3).role("execute skill to the right");
+    b.radio(edition17::LeftRightClick, Picker::Clicks, 1)
+        .role("left/right start by one or double click");
+    b.buttons(edition17::OneDirectionButton, Picker::Buttons21, 5)
+        .role("one-direction skill button");
+    b.radio(edition17::OneDirectionClick, Picker::Clicks, 0).role("one-direction click mode");
+    b.buttons(edition17::AdditionalFirstButton, Picker::Buttons21, 7)
+        .role("additional skill: press button");
+    b.buttons(edition17::AdditionalSecondButton, Picker::Buttons21, 8)
+        .role("additional skill: hold button");
     b.label(edition17::AdditionalFirstLabel, "Hold button").role("additional skill trigger");
     b.label(edition17::AdditionalSecondLabel, "Press button").role("additional skill trigger");
     b.lmdCheck(edition17::ColourIndication, "Add Color Indication")
@@ -833,7 +855,9 @@ void Edition17(Builder& b) {
             .hidden()
             .role(n == 1 ? std::string("colour of the default skill")
                          : std::string("colour of D-pad ") + kDirections[n - 2]);
-    b.textList(edition17::SkillsInUse, "Z17MARK").popup(window::ListCopyMenu).role("skills in use");
+    b.textList(edition17::SkillsInUse, Picker::Edition17Marks)
+        .popup(window::ListCopyMenu)
+        .role("skills in use");
     b.image(edition17::ButtonStrip, 50).role("generate, copy and clear buttons");
     b.image(edition17::Generate, -1).role("generate the edition-17 script");
     b.image(edition17::Copy, -1).role("copy the edition-17 script");
@@ -846,27 +870,34 @@ void Edition17(Builder& b) {
 // Page 13: the edition-16 script, and the data lists the window keeps there.
 void Edition16(Builder& b) {
     b.place(13, window::Edition16Tab);
-    b.combo(edition16::DefaultSkill, "S21").role("default skill");
+    b.combo(edition16::DefaultSkill, Picker::Edition16Skills).role("default skill");
     for (int n = 2; n <= 5; ++n)
-        b.combo(edition16::DpadSkills[n - 1], "S21")
+        b.combo(edition16::DpadSkills[n - 1], Picker::Edition16Skills)
             .role(std::string("skill on D-pad ") + kDirections[n - 2]);
-    b.combo(edition16::OneDirectionSkill, "D6").disabled().role("one-direction skill");
+    b.combo(edition16::OneDirectionSkill, Picker::Edition16OneDirection)
+        .disabled()
+        .role("one-direction skill");
     b.lmdCheck(edition16::EnableOneDirection, "Enable Skills with one direction.")
         .role("enables the one-direction skill");
-    b.radio(edition16::OneDirectionClick, "CLK", 0)
+    b.radio(edition16::OneDirectionClick, Picker::Clicks, 0)
         .caption("How to work")
         .role("one-direction skill by one or double click");
-    b.combo(edition16::AdditionalSkill, "A5").disabled().role("additional skill");
+    b.combo(edition16::AdditionalSkill, Picker::Edition16Additional)
+        .disabled()
+        .role("additional skill");
     b.lmdCheck(edition16::EnableAdditional, "Enable - Additional Skills. ")
         .role("enables the additional skill");
-    b.buttons(edition16::HoldButton, "XB21", 7).role("button held with the D-pad");
-    b.buttons(edition16::LeftButton, "XB25", 6).role("execute skill to the left");
-    b.buttons(edition16::RightButton, "XB25", 3).role("execute skill to the right");
-    b.radio(edition16::LeftClick, "CLK", 1).role("left start by one or double click");
-    b.radio(edition16::RightClick, "CLK", 1).role("right start by one or double click");
-    b.buttons(edition16::OneDirectionButton, "XB21", 5).role("one-direction skill button");
-    b.buttons(edition16::AdditionalFirstButton, "XB21", 7).role("additional skill: press button");
-    b.buttons(edition16::AdditionalSecondButton, "XB21", 8).role("additional skill: hold button");
+    b.buttons(edition16::HoldButton, Picker::Buttons21, 7).role("button held with the D-pad");
+    b.buttons(edition16::LeftButton, Picker::Buttons25, 6).role("execute skill to the left");
+    b.buttons(edition16::RightButton, Picker::Buttons25, 3).role("execute skill to the right");
+    b.radio(edition16::LeftClick, Picker::Clicks, 1).role("left start by one or double click");
+    b.radio(edition16::RightClick, Picker::Clicks, 1).role("right start by one or double click");
+    b.buttons(edition16::OneDirectionButton, Picker::Buttons21, 5)
+        .role("one-direction skill button");
+    b.buttons(edition16::AdditionalFirstButton, Picker::Buttons21, 7)
+        .role("additional skill: press button");
+    b.buttons(edition16::AdditionalSecondButton, Picker::Buttons21, 8)
+        .role("additional skill: hold button");
     b.label(edition16::AdditionalFirstLabel, "Hold button").role("additional skill trigger");
     b.label(edition16::AdditionalSecondLabel, "Press button").role("additional skill trigger");
     b.edit(edition16::DoubleClickTime, "300")
@@ -879,7 +910,7 @@ void Edition16(Builder& b) {
         b.colorCombo(edition16::Colours[n], n)
             .hidden()
             .role(std::string("colour of D-pad ") + kDirections[n - 1]);
-    b.textList(edition16::SkillsInUse, "Z16MARK").blankRows(1).role("skills in use");
+    b.textList(edition16::SkillsInUse, Picker::Edition16Marks).blankRows(1).role("skills in use");
     b.speedButton(edition16::Copy, "Copy Script").disabled().role("copy the edition-16 script");
     b.speedButton(edition16::Generate, "").role("generate the edition-16 script");
     b.speedButton(edition16::Clear, "Clear Script").role("clear the edition-16 script");

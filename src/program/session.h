@@ -87,9 +87,13 @@ public:
 
     // Where start-up reads and close writes the settings file; none means no file.
     std::optional<std::filesystem::path> settingsPath;
-    // Read by start-up instead while nothing is at settingsPath yet: the file beside a program
-    // whose folder cannot be written, when the settings now live elsewhere. Never written.
-    std::optional<std::filesystem::path> settingsSeedPath;
+    // The fallback settings file: read by start-up instead while nothing is at settingsPath yet,
+    // the file beside a program whose folder cannot be written, when the settings now live
+    // elsewhere. Never written.
+    std::optional<std::filesystem::path> fallbackSettingsPath;
+    // The former name of fallbackSettingsPath, for the desktop program's start-up until it uses
+    // the new one.
+    std::optional<std::filesystem::path>& settingsSeedPath = fallbackSettingsPath;
     // True when start-up found the settings file unreadable and so began with the defaults.
     bool settingsUnreadableAtStart = false;
     // The link addresses and the update server's settings, loaded and saved with the file.

@@ -11,7 +11,7 @@ using script::Writer;
 using text::Blanks;
 using text::Rule;
 
-// --- D1 to D7 --------------------------------------------------------------------------------
+// --- the declarations ----------------------------------------------------------------------------
 
 void WriteDeclarations(Model& model, Writer& out, const DeclarationsOptions& options) {
     out.line("//" + Rule('-', 62), 65);
@@ -110,7 +110,7 @@ void WriteShotPowerAndTwoScriptsSlot(Model& model, Writer& out,
                  ColourName(model, controls::shot_restriction::UpColour));
     };
 
-    // D5
+    // The shot-power variable.
     if (shotPower.variable && Checked(model, controls::button_layout::FixedShotPower)) {
         out.line(
             "int ShootPower    = " + Text(model, controls::button_layout::FixedShotPowerValue) +
@@ -121,14 +121,14 @@ void WriteShotPowerAndTwoScriptsSlot(Model& model, Writer& out,
         else
             out.line("int ShootPower    = " + Text(model, controls::shot_restriction::UpPower) +
                      "; // Shot Power" + Blanks(3));
-        if (!slotInit) {  // otherwise D6's init block takes the statement
+        if (!slotInit) {  // otherwise the slot's init block takes the statement
             out.line("init {", 8);
             colourStatement();
             out.line("}");
         }
     }
 
-    // D6
+    // The two-scripts slot variable.
     if (!twoScripts.slot) return;
     if (twoScripts.leadingBlank) out.blanks(47);
     if (!slotInit) return;
@@ -149,7 +149,7 @@ void WriteMainOpening(Model&, Writer& out, const MainOpeningOptions& options) {
     if (options.trailingBlank) out.blanks(48);
 }
 
-// --- M1 to M21 -------------------------------------------------------------------------------
+// --- the main block ------------------------------------------------------------------------------
 
 void WriteVmSpeed(Model& model, Writer& out, const VmSpeedOptions& options) {
     if (!On(model, controls::shot_restriction::VmSpeed)) return;
@@ -407,7 +407,7 @@ void WriteLedColorHeading(Writer& out) {
     out.line("   // LED color indication", 37);
 }
 
-// The right-stick colour lines that rows D to F write before their last line.
+// The right-stick colour lines, written before the last line of the mods' colours.
 void WriteRightStickColourLines(Model& model, Writer& out, const std::string& rsOn) {
     if (On(model, controls::right_stick::OnOffMode)) out.line("   else if(OnOffMods)" + rsOn);
     if (On(model, controls::right_stick::ModifierMode))
@@ -446,16 +446,16 @@ void WriteLedColorIndication(Model& model, Writer& out, const LedColourOptions& 
         return;
     }
     if (!rightStick) {
-        if (addFk && fkColor && !penaltyColours) {  // row A
+        if (addFk && fkColor && !penaltyColours) {  // the free-kick colours
             WriteLedColorHeading(out);
             out.line("   if(onoff_FK) " + ColourStatement(model, controls::free_kicks::OnColour));
             out.line("   else         " + ColourStatement(model, controls::free_kicks::OffColour));
-        } else if (penaltyColours && !fkColor) {  // row B
+        } else if (penaltyColours && !fkColor) {  // the penalty colours
             WriteLedColorHeading(out);
             out.line("   if(onoff_penalty)   " +
                      ColourStatement(model, controls::penalties::OnColour));
             out.line("   else        " + ColourStatement(model, controls::penalties::OffColour));
-        } else if (penaltyColours && addFk && fkColor) {  // row C
+        } else if (penaltyColours && addFk && fkColor) {  // both
             WriteLedColorHeading(out);
             out.line("   if(onoff_FK)        " +
                      ColourStatement(model, controls::free_kicks::OnColour));
@@ -466,17 +466,17 @@ void WriteLedColorIndication(Model& model, Writer& out, const LedColourOptions& 
         return;
     }
     const std::string& rsOn = ColourStatement(model, controls::right_stick::OnColour);
-    if (addFk && fkColor && !penaltyColours) {  // row D
+    if (addFk && fkColor && !penaltyColours) {  // the free-kick colours
         WriteLedColorHeading(out);
         out.line("   if(onoff_FK)      " + ColourStatement(model, controls::free_kicks::OnColour));
         WriteRightStickColourLines(model, out, rsOn);
         out.line("   else              " + ColourStatement(model, controls::free_kicks::OffColour));
-    } else if (penaltyColours && !fkColor) {  // row E
+    } else if (penaltyColours && !fkColor) {  // the penalty colours
         WriteLedColorHeading(out);
         out.line("   if(onoff_penalty)   " + ColourStatement(model, controls::penalties::OnColour));
         WriteRightStickColourLines(model, out, rsOn);
         out.line("   else              " + ColourStatement(model, controls::free_kicks::OffColour));
-    } else if (penaltyColours && addFk && fkColor) {  // row F
+    } else if (penaltyColours && addFk && fkColor) {  // both
         WriteLedColorHeading(out);
         out.line("   if(onoff_FK)        " +
                  ColourStatement(model, controls::free_kicks::OnColour));
@@ -702,7 +702,8 @@ void WriteAllSkillsOpening(Writer& out, int blankLines) {
     for (int i = 0; i < blankLines; ++i) out.blanks(48);
 }
 
-// --- instant-skill slots ---------------------------------------------------------------------
+// --- instant-skill slots
+// ---------------------------------------------------------------------------
 
 void WriteInstantSkillDrawing(Writer& out) {
     static const std::array<std::string_view, 6> kDrawing = {
