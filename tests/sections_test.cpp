@@ -28,12 +28,7 @@ using text::Rule;
 class SectionsTest : public ::testing::Test {
 protected:
     SectionsTest() {
-        // The step table as start-up fills it.
-        const auto& steps = data::CelebrationStepTable();
-        for (std::size_t r = 1; r <= steps.size(); ++r) {
-            const data::CelebrationStep& s = steps[r - 1];
-            model.tables().celebrationSteps[r] = {s.subCmd, s.btnId, s.btnVal, s.holdBtn};
-        }
+        data::FillCelebrationSteps(model.tables());  // as start-up fills it
     }
 
     void on(std::string_view led) { model.setLedValue(led, true); }

@@ -81,7 +81,7 @@ const std::string& ColourName(const Model& model, std::string_view combo) {
     return model.item(combo, ColourIndex(model, combo));
 }
 
-void MarkSkills(Model& model, std::initializer_list<std::string_view> skillCombos) {
+void MarkSkills(Model& model, std::span<const std::string_view> skillCombos) {
     for (std::string_view combo : skillCombos) {
         const std::int32_t id = SkillId(model, combo);
         if (id >= 1 && id <= kLastSkillId) model.tables().markUsed(id);

@@ -195,6 +195,10 @@ inline constexpr Name RefreshList = "btn1";
 // The skill slots 0 to 6 (their Tag and colour-menu slot).
 inline constexpr std::array<Name, 7> SkillSlots = {
     ShareSkill, UpSkill, RightSkill, DownSkill, LeftSkill, OneWaySkill, AdditionalSkill};
+
+// The skills on SHARE/VIEW and the four D-pad directions: slots 0 to 4, which light colours.
+inline constexpr std::array<Name, 5> ButtonSkills = {ShareSkill, UpSkill, RightSkill, DownSkill,
+                                                     LeftSkill};
 }  // namespace dpad
 
 // --- tab 1: the Xbox Elite controller ------------------------------------------------------------
@@ -314,6 +318,9 @@ inline constexpr Name Generate = "cySkinButton2";
 inline constexpr Name Tutorial = "cySkinButton6";
 // Refreshes the highlight list (under the list)
 inline constexpr Name RefreshList = "LMDSpeedButton2";
+
+// The instant skills in slot order.
+inline constexpr std::array<Name, 5> Skills = {Skill1Left, Skill1Right, Skill2, Skill3, Skill4};
 }  // namespace instant
 
 // --- tab 3: right-stick skills -------------------------------------------------------------------

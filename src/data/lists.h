@@ -11,6 +11,10 @@
 #include <string_view>
 #include <vector>
 
+namespace kw {
+struct Tables;
+}
+
 namespace kw::data {
 
 using Lines = std::vector<std::string>;
@@ -60,6 +64,9 @@ struct CelebrationStep {
     std::int32_t subCmd, btnId, btnVal, holdBtn;
 };
 const std::array<CelebrationStep, 81>& CelebrationStepTable();  // element r-1 = celebration r
+// Fills the unit-level table CelebrationSteps from the step table, rows 1 to 81, as start-up
+// does.
+void FillCelebrationSteps(Tables& tables);
 
 // The 81 celebration names without number or padding; element r-1 = celebration r.
 const std::array<std::string_view, 81>& CelebrationNames();

@@ -117,7 +117,7 @@ void HighlightEdition17(Session& session) {
 
 void HighlightMainSkills(Session& session) {
     Model& model = session.model();
-    std::vector<Marker> markers = Family(model, std::span(controls::dpad::SkillSlots).first(5));
+    std::vector<Marker> markers = Family(model, controls::dpad::ButtonSkills);
     if (model.ledValue(controls::dpad::AddOneWaySkill))
         markers.push_back({model.itemIndex(controls::dpad::OneWaySkill)});
     if (model.ledValue(controls::dpad::AddAdditionalSkill))
@@ -127,12 +127,7 @@ void HighlightMainSkills(Session& session) {
 
 void HighlightInstantSkills(Session& session) {
     Model& model = session.model();
-    std::vector<Marker> markers;
-    for (controls::Name name :
-         {controls::instant::Skill1Left, controls::instant::Skill1Right, controls::instant::Skill2,
-          controls::instant::Skill3, controls::instant::Skill4})
-        markers.push_back({model.itemIndex(name)});
-    Highlight(model, controls::instant::SkillsInUse, 1, markers);
+    Highlight(model, controls::instant::SkillsInUse, 1, Family(model, controls::instant::Skills));
 }
 
 void HighlightOneWaySkills(Session& session) {

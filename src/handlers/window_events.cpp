@@ -95,13 +95,7 @@ KW_HANDLER(FormCreate) {
             session.run(std::string(name) + "Change", &model.at(name));
     });
 
-    session.step([&] {
-        const auto& steps = data::CelebrationStepTable();
-        for (std::size_t r = 1; r <= steps.size(); ++r) {
-            const data::CelebrationStep& s = steps[r - 1];
-            session.tables().celebrationSteps[r] = {s.subCmd, s.btnId, s.btnVal, s.holdBtn};
-        }
-    });
+    session.step([&] { data::FillCelebrationSteps(session.tables()); });
 }
 
 KW_HANDLER(FormShow) {

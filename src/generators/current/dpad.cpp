@@ -443,9 +443,7 @@ KW_COMMAND(GenerateDpadSkillsScript) {
     Model& model = session.model();
     RepairShotColours(model);
     const Dpad d(model);
-    MarkSkills(model,
-               {controls::dpad::ShareSkill, controls::dpad::UpSkill, controls::dpad::RightSkill,
-                controls::dpad::DownSkill, controls::dpad::LeftSkill});
+    MarkSkills(model, controls::dpad::ButtonSkills);
     if (On(model, controls::dpad::AddOneWaySkill)) MarkSkills(model, {controls::dpad::OneWaySkill});
     if (On(model, controls::dpad::AddAdditionalSkill))
         MarkSkills(model, {controls::dpad::AdditionalSkill});
@@ -453,11 +451,7 @@ KW_COMMAND(GenerateDpadSkillsScript) {
     Control& buffer = model.at(blocks::kScriptBuffer);
     Writer out(buffer);
     out.clear();
-    blocks::EmitHeader(session, out);
-    blocks::EmitNoticeBox(out);
-    out.blanks(71);
-    blocks::EmitEditionBanner(out);
-    out.blanks(73);
+    WriteOpening(session, out, {.afterBanner = {BlankLine(73)}});
     WriteTitle(d, out);
     WriteInstructions(d, out);
 

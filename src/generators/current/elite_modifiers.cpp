@@ -52,7 +52,9 @@ void GenerateEliteModifiersScript(Session& session) {
 
     Writer out(model.at(blocks::kScriptBuffer));
     out.clear();
-    WriteEliteOpening(session, out, {71, 71, 71}, {71, 73});
+    WriteOpening(session, out,
+                 {.afterNotice = {BlankLine(71), BlankLine(71), BlankLine(71)},
+                  .afterBanner = {BlankLine(71), BlankLine(73)}});
     WriteTitle(out);
     WriteBankComments(model, out);
     WriteAdditionalSkillComments(model, out);

@@ -110,16 +110,14 @@ void WriteRightStickSkills(Model& model, Writer& out) {
 void GenerateElitePaddlesScript(Session& session) {
     Model& model = session.model();
     MarkPaddleSkills(model, kOnlyPaddlesRow, kOnlyPaddlesRow);
-    if (CombinedWithRightStick(model))
-        MarkSkills(model, {controls::right_stick::UpSkill, controls::right_stick::RightSkill,
-                           controls::right_stick::DownSkill, controls::right_stick::LeftSkill,
-                           controls::right_stick::LeftButtonSkill,
-                           controls::right_stick::RightButtonSkill});
+    if (CombinedWithRightStick(model)) MarkSkills(model, controls::right_stick::Skills);
     MarkAdditionalSkills(model);
 
     Writer out(model.at(blocks::kScriptBuffer));
     out.clear();
-    WriteEliteOpening(session, out, {71, 71}, {73, 73});
+    WriteOpening(session, out,
+                 {.afterNotice = {BlankLine(71), BlankLine(71)},
+                  .afterBanner = {BlankLine(73), BlankLine(73)}});
     WriteTitle(out);
     WritePaddleComments(model, out);
     WriteUnmapping(out);

@@ -70,16 +70,6 @@ void MarkAdditionalSkills(Model& model) {
 
 // --- comments and declarations -----------------------------------------------------------------
 
-void WriteEliteOpening(Session& session, Writer& out,
-                       std::initializer_list<std::size_t> afterNotice,
-                       std::initializer_list<std::size_t> afterBanner) {
-    blocks::EmitHeader(session, out);
-    blocks::EmitNoticeBox(out);
-    for (std::size_t blanks : afterNotice) out.blanks(blanks);
-    blocks::EmitEditionBanner(out);
-    for (std::size_t blanks : afterBanner) out.blanks(blanks);
-}
-
 void WriteBankComments(Model& model, Writer& out) {
     for (int bank = 1; bank <= kBanks; ++bank) {
         out.line(Cat("// Modifier  ", bank, "  : ",

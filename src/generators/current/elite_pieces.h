@@ -45,11 +45,6 @@ void MarkPaddleSkills(Model& model, int firstRow, int lastRow);
 void MarkAdditionalSkills(Model& model);
 
 // --- comments and declarations ---------------------------------------------------------------
-// The header line with its rule, the notice box and the edition banner, each followed by the
-// script's own blank lines (their widths in order).
-void WriteEliteOpening(Session& session, script::Writer& out,
-                       std::initializer_list<std::size_t> afterNotice,
-                       std::initializer_list<std::size_t> afterBanner);
 // For banks 1 to 3, whether in use or not: the bank button and the skill of each paddle.
 void WriteBankComments(Model& model, script::Writer& out);
 // "unmap" of the four paddles, under its heading.

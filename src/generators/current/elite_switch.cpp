@@ -66,7 +66,9 @@ void GenerateEliteSwitchScript(Session& session) {
 
     Writer out(model.at(blocks::kScriptBuffer));
     out.clear();
-    WriteEliteOpening(session, out, {73, 71, 71}, {71, 73, 73});
+    WriteOpening(session, out,
+                 {.afterNotice = {BlankLine(73), BlankLine(71), BlankLine(71)},
+                  .afterBanner = {BlankLine(71), BlankLine(73), BlankLine(73)}});
     WriteTitle(out);
     WriteBankComments(model, out);
     WriteUnmapping(out);

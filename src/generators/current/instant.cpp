@@ -33,17 +33,12 @@ void WriteTitle(Writer& out) {
 
 KW_COMMAND(GenerateInstantSkillsScript) {
     Model& model = session.model();
-    MarkSkills(model,
-               {controls::instant::Skill1Left, controls::instant::Skill1Right,
-                controls::instant::Skill2, controls::instant::Skill3, controls::instant::Skill4});
+    MarkSkills(model, controls::instant::Skills);
 
     Control& buffer = model.at(blocks::kScriptBuffer);
     Writer out(buffer);
     out.clear();
-    blocks::EmitHeader(session, out);
-    blocks::EmitNoticeBox(out);
-    out.blanks(71);
-    blocks::EmitEditionBanner(out);
+    WriteOpening(session, out);
     WriteTitle(out);
 
     WriteDeclarations(model, out);

@@ -82,8 +82,7 @@ void StoreCombineIndexes(Model& model) {
 }
 
 void MarkOneWaySkills(Model& model) {
-    MarkSkills(model, {controls::one_way::Skill1, controls::one_way::Skill2,
-                       controls::one_way::Skill3, controls::one_way::Skill4});
+    MarkSkills(model, controls::one_way::Skills);
     if (On(model, controls::one_way::CombineSkill3))
         MarkSkills(model, {controls::one_way::Skill3Follow});
     if (On(model, controls::one_way::CombineSkill4))
@@ -172,11 +171,7 @@ KW_COMMAND(GenerateOneWaySkillsScript) {
     Control& buffer = model.at(blocks::kScriptBuffer);
     Writer out(buffer);
     out.clear();
-    blocks::EmitHeader(session, out);
-    blocks::EmitNoticeBox(out);
-    out.blanks(71);
-    out.blanks(71);
-    blocks::EmitEditionBanner(out);
+    WriteOpening(session, out, {.afterNotice = {BlankLine(71), BlankLine(71)}});
     WriteTitle(model, out);
 
     blocks::EmitButtonLayoutAndSkillList(model, out);

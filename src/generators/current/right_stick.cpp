@@ -66,24 +66,17 @@ void WriteOwnVariables(Model& model, Writer& out) {
 
 KW_COMMAND(GenerateRightStickScript) {
     Model& model = session.model();
-    MarkSkills(model,
-               {controls::right_stick::UpSkill, controls::right_stick::RightSkill,
-                controls::right_stick::DownSkill, controls::right_stick::LeftSkill,
-                controls::right_stick::LeftButtonSkill, controls::right_stick::RightButtonSkill});
+    MarkSkills(model, controls::right_stick::Skills);
     if (Checked(model, controls::right_stick::CombineWithInstantSkills))
-        MarkSkills(model, {controls::instant::Skill1Left, controls::instant::Skill1Right,
-                           controls::instant::Skill2, controls::instant::Skill3,
-                           controls::instant::Skill4});
+        MarkSkills(model, controls::instant::Skills);
 
     Control& buffer = model.at(blocks::kScriptBuffer);
     Writer out(buffer);
     out.clear();
-    blocks::EmitHeader(session, out, blocks::HeaderRule::None);
-    blocks::EmitNoticeBox(out);
-    out.blanks(71);
-    out.line("//" + Rule('=', 100));
-    blocks::EmitEditionBanner(out);
-    out.line("//" + Rule('=', 100));
+    WriteOpening(session, out,
+                 {.headerRule = blocks::HeaderRule::None,
+                  .afterNotice = {BlankLine(71), "//" + Rule('=', 100)},
+                  .afterBanner = {"//" + Rule('=', 100)}});
     WriteRightStickBanner(out);
     if (Checked(model, controls::right_stick::CombineWithInstantSkills)) WriteInstantBanner(out);
 

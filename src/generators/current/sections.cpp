@@ -11,6 +11,17 @@ using script::Writer;
 using text::Blanks;
 using text::Rule;
 
+// --- the opening
+// -----------------------------------------------------------------------------------
+
+void WriteOpening(Session& session, Writer& out, const OpeningOptions& options) {
+    blocks::EmitHeader(session, out, options.headerRule);
+    blocks::EmitNoticeBox(out);
+    out.rows(options.afterNotice);
+    blocks::EmitEditionBanner(out);
+    out.rows(options.afterBanner);
+}
+
 // --- the declarations ----------------------------------------------------------------------------
 
 void WriteDeclarations(Model& model, Writer& out, const DeclarationsOptions& options) {

@@ -15,13 +15,26 @@
 #include <vector>
 
 #include "blocks/choices.h"
+#include "blocks/frame.h"
 #include "blocks/writer.h"
 #include "data/controls.h"
 #include "model/model.h"
 
 namespace kw::current {
 
+using script::BlankLine;
 using script::Ln;
+
+// --- the opening -----------------------------------------------------------------------------
+struct OpeningOptions {
+    blocks::HeaderRule headerRule = blocks::HeaderRule::Hyphens;  // the right-stick script: none
+    // The script's own lines between the notice box and the edition banner, and after the banner.
+    std::vector<Ln> afterNotice = {BlankLine(71)};
+    std::vector<Ln> afterBanner = {};
+};
+// The header line with its rule, the notice box and the edition banner, each followed by the
+// script's own lines: what every current-edition skill script opens with.
+void WriteOpening(Session& session, script::Writer& out, const OpeningOptions& options = {});
 
 // --- declarations ----------------------------------------------------------------------------
 struct DeclarationsOptions {
