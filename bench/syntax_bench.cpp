@@ -1,0 +1,269 @@
+// The script language's analyser without a window: the tokenizer on floods of braces and
+// functions (bytes of memory per input byte), the driver's `highlight` on 1 MiB and 10 MiB
+// scripts (time and peak memory of the driver process), and the analysis a keystroke costs in
+// the edition-17 script, a 1 MiB script and a 10 MiB one.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <malloc.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench_platforms.h"
+#include "program/session.h"
+#include "scenario.h"
+#include "syntax/analyzer.h"
+#include "syntax/listing.h"
+
+// --- the heap this process holds: every allocation through operator new is counted -------------
+
+namespace {
+std::atomic<std::size_t> g_heapLive{0};
+std::atomic<std::size_t> g_heapPeak{0};
+
+void CountIn(void* p) {
+    const std::size_t live = g_heapLive += malloc_usable_size(p);
+    std::size_t peak = g_heapPeak.load(std::memory_order_relaxed);
+    while (live > peak && !g_heapPeak.compare_exchange_weak(peak, live)) {}
+}
+}  // namespace
+
+void* operator new(std::size_t n) {
+    void* p = std::malloc(n ? n : 1);
+    if (!p) throw std::bad_alloc();
+    CountIn(p);
+    return p;
+}
+void operator delete(void* p) noexcept {
+    if (!p) return;
+    g_heapLive -= malloc_usable_size(p);
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+
+namespace {
+
+// The heap's growth over a piece of work: its peak above what was live when it began.
+class HeapWatch {
+public:
+    HeapWatch() : base_(g_heapLive.load()) { g_heapPeak = base_; }
+    std::size_t peakGrowth() const { return g_heapPeak.load() - base_; }
+
+private:
+    std::size_t base_;
+};
+
+// --- texts --------------------------------------------------------------------------------------
+
+// The edition-17 script with every switch and check box on: the script its editor shows, lines
+// joined by line feeds.
+const std::string& Edition17Script() {
+    static const std::string script = [] {
+        kw::bench::QuietPlatform platform;
+        kw::Session session(platform);
+        session.startUp();
+        kw::Model& model = session.model();
+        for (const auto& control : model.controls()) {
+            if (control->kind == kw::Kind::Led) model.setLedValue(*control, true);
+            if (control->kind == kw::Kind::CheckBox || control->kind == kw::Kind::LmdCheckBox)
+                session.guard([&] { model.setChecked(*control, true); });
+        }
+        session.click(model.at("img_Generate"));
+        std::string text;
+        for (const std::string& line : model.at("SyntaxMemo17").items) text += line + '\n';
+        if (!text.empty()) text.pop_back();
+        return text;
+    }();
+    return script;
+}
+
+// The edition-17 script repeated to at least `bytes`.
+std::string ScriptOfSize(std::size_t bytes) {
+    const std::string& one = Edition17Script();
+    std::string text;
+    text.reserve(bytes + one.size() + 1);
+    while (text.size() < bytes) text += one + '\n';
+    return text;
+}
+
+constexpr std::size_t kMiB = 1024 * 1024;
+
+std::string Repeated(std::string_view unit, std::size_t bytes) {
+    std::string text;
+    text.reserve(bytes + unit.size());
+    while (text.size() < bytes) text += unit;
+    return text;
+}
+
+void Counters(benchmark::State& state, std::size_t inputBytes, std::size_t peakBytes) {
+    state.counters["input_MiB"] = static_cast<double>(inputBytes) / kMiB;
+    state.counters["bytes_per_input_byte"] =
+        static_cast<double>(peakBytes) / static_cast<double>(inputBytes);
+}
+
+// --- the tokenizer on floods --------------------------------------------------------------------
+
+// The full analysis into plain tokens and ranges, as the editor's lexer calls it today.
+void BM_AnalyzeFlood(benchmark::State& state, std::string_view unit, std::size_t bytes) {
+    const std::string text = Repeated(unit, bytes);
+    std::size_t peak = 0;
+    for (auto _ : state) {
+        HeapWatch watch;
+        kw::syntax::Analysis analysis = kw::syntax::Analyze(text);
+        benchmark::DoNotOptimize(analysis.tokens.data());
+        peak = std::max(peak, watch.peakGrowth());
+    }
+    Counters(state, text.size(), peak);
+}
+BENCHMARK_CAPTURE(BM_AnalyzeFlood, braces_1MiB, "{", kMiB)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AnalyzeFlood, functions_1MiB, "f(){", kMiB)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AnalyzeFlood, script_1MiB, ScriptOfSize(kMiB), kMiB)
+    ->Unit(benchmark::kMillisecond);
+
+// --- the driver's highlight command -------------------------------------------------------------
+
+std::string DriverPath() {
+    if (const char* path = std::getenv("KW_SCENARIO_BIN")) return path;
+    return (std::filesystem::path(KW_PROGRAM_BIN).parent_path() / "kickwright-scenario").string();
+}
+
+// A folder with a scenario that highlights a script of `bytes`, removed at the end.
+class HighlightFolder {
+public:
+    explicit HighlightFolder(std::size_t bytes) {
+        char pattern[] = "/tmp/kw-highlight-XXXXXX";
+        dir_ = mkdtemp(pattern);
+        std::ofstream(dir_ / "script.txt", std::ios::binary) << ScriptOfSize(bytes);
+        std::ofstream(dir_ / "run.scn", std::ios::binary) << "highlight script.txt\n";
+        bytes_ = std::filesystem::file_size(dir_ / "script.txt");
+    }
+    ~HighlightFolder() { std::filesystem::remove_all(dir_); }
+    const std::filesystem::path& dir() const { return dir_; }
+    std::size_t bytes() const { return bytes_; }
+
+private:
+    std::filesystem::path dir_;
+    std::size_t bytes_ = 0;
+};
+
+// The driver started as a process of its own, its output thrown away: from the start to its
+// exit, so the process's own start-up (the row with an empty script) is in every row.
+void BM_HighlightDriverProcess(benchmark::State& state) {
+    const HighlightFolder folder(static_cast<std::size_t>(state.range(0)) * kMiB);
+    const std::string bin = DriverPath(), scenario = (folder.dir() / "run.scn").string();
+    char* argv[] = {const_cast<char*>(bin.c_str()), const_cast<char*>(scenario.c_str()), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        pid_t pid = 0;
+        int status = 0;
+        if (posix_spawn(&pid, bin.c_str(), &actions, nullptr, argv, environ) != 0 ||
+            waitpid(pid, &status, 0) != pid || status != 0) {
+            state.SkipWithError("the driver did not run");
+            break;
+        }
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    state.counters["input_MiB"] = static_cast<double>(folder.bytes()) / kMiB;
+}
+BENCHMARK(BM_HighlightDriverProcess)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A "VmRSS:" or "VmHWM:" figure of /proc/self/status, in bytes.
+double StatusBytes(const char* field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field))
+            return std::strtod(line.c_str() + std::strlen(field), nullptr) * 1024;
+    return 0;
+}
+
+// The driver's highlight command in a child of this process, its output going to /dev/null:
+// the command's time, and the memory it took beyond what the child held when it began (the
+// child's peak resident memory less its resident memory at the start).
+void BM_HighlightDriver(benchmark::State& state) {
+    const HighlightFolder folder(static_cast<std::size_t>(state.range(0)) * kMiB);
+    const std::filesystem::path scenario = folder.dir() / "run.scn";
+    double growth = 0;
+    for (auto _ : state) {
+        int fds[2];
+        if (pipe(fds) != 0) break;
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(fds[0]);
+            const double before = StatusBytes("VmRSS:");
+            std::ifstream in(scenario, std::ios::binary);
+            std::ofstream out("/dev/null", std::ios::binary);
+            std::ostringstream err;
+            const auto start = std::chrono::steady_clock::now();
+            kw::RunScenario(in, folder.dir(), out, err);
+            out.flush();
+            const double figures[2] = {
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                StatusBytes("VmHWM:") - before};
+            (void)!write(fds[1], figures, sizeof figures);
+            _exit(0);
+        }
+        close(fds[1]);
+        double figures[2] = {0, 0};
+        (void)!read(fds[0], figures, sizeof figures);
+        close(fds[0]);
+        waitpid(pid, nullptr, 0);
+        state.SetIterationTime(figures[0]);
+        growth = std::max(growth, figures[1]);
+    }
+    state.counters["input_MiB"] = static_cast<double>(folder.bytes()) / kMiB;
+    state.counters["peak_growth_MB"] = growth / 1e6;
+}
+BENCHMARK(BM_HighlightDriver)->Arg(1)->Arg(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The listing alone, in this process, written to a stream that drops it.
+void BM_WriteTokenListing(benchmark::State& state) {
+    const std::string text = ScriptOfSize(static_cast<std::size_t>(state.range(0)) * kMiB);
+    std::ostream nowhere(nullptr);
+    for (auto _ : state) kw::syntax::WriteTokenListing(text, nowhere);
+    state.counters["input_MiB"] = static_cast<double>(text.size()) / kMiB;
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_WriteTokenListing)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// --- a keystroke's analysis ---------------------------------------------------------------------
+
+// The whole text analysed again, as the editor's lexer does after every keystroke today.
+void BM_KeystrokeFullAnalysis(benchmark::State& state) {
+    const std::string text = state.range(0) == 0
+                                 ? Edition17Script()
+                                 : ScriptOfSize(static_cast<std::size_t>(state.range(0)) * kMiB);
+    kw::syntax::Analysis analysis;
+    for (auto _ : state) {
+        kw::syntax::Analyze(text, analysis);
+        benchmark::DoNotOptimize(analysis.tokens.data());
+    }
+    state.counters["input_MiB"] = static_cast<double>(text.size()) / kMiB;
+}
+BENCHMARK(BM_KeystrokeFullAnalysis)->Arg(0)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
