@@ -27,7 +27,10 @@
 #include "program/session.h"
 #include "scenario.h"
 #include "syntax/analyzer.h"
+#include "syntax/line_analysis.h"
+#include "syntax/lines.h"
 #include "syntax/listing.h"
+#include "text/text.h"
 
 // --- the heap this process holds: every allocation through operator new is counted -------------
 
@@ -69,31 +72,56 @@ private:
 
 // --- texts --------------------------------------------------------------------------------------
 
-// The edition-17 script with every switch and check box on: the script its editor shows, lines
-// joined by line feeds.
-const std::string& Edition17Script() {
+// The longest script the program writes: every switch on, every check box ticked and a skill in
+// every skill or celebration choice (a list of at least 29 items), spread over the lists; then
+// every generate command, keeping the longest script from the clipboard or a script view. Lines
+// joined by line feeds, as the editors hold them.
+const std::string& LargestScript() {
     static const std::string script = [] {
         kw::bench::QuietPlatform platform;
         kw::Session session(platform);
         session.startUp();
         kw::Model& model = session.model();
+        std::int32_t spread = 0;
         for (const auto& control : model.controls()) {
-            if (control->kind == kw::Kind::Led) model.setLedValue(*control, true);
-            if (control->kind == kw::Kind::CheckBox || control->kind == kw::Kind::LmdCheckBox)
-                session.guard([&] { model.setChecked(*control, true); });
+            kw::Control& c = *control;
+            const bool choice = c.kind == kw::Kind::ListCombo || c.kind == kw::Kind::Combo ||
+                                c.kind == kw::Kind::PaddleCombo;
+            if (c.kind == kw::Kind::Led) model.setLedValue(c, true);
+            session.guard([&] {
+                if (c.kind == kw::Kind::CheckBox || c.kind == kw::Kind::LmdCheckBox)
+                    model.setChecked(c, true);
+                else if (choice && c.count() >= 29)
+                    model.setItemIndex(c, 1 + (spread++ * 7) % (c.count() - 1));
+            });
         }
-        session.click(model.at("img_Generate"));
+        std::vector<std::string> longest;
+        auto keep = [&](std::vector<std::string> lines) {
+            if (kw::text::JoinCrLf(lines).size() > kw::text::JoinCrLf(longest).size())
+                longest = std::move(lines);
+        };
+        for (const auto& c : model.controls()) {
+            const std::string& handler = c->handler(kw::Event::Click);
+            if (!c->role.starts_with("generate the") || handler.empty() ||
+                !kw::HandlerRegistry::find(handler))
+                continue;
+            platform.clipboard.clear();
+            session.click(*c);
+            keep(kw::syntax::SplitLines(platform.clipboard));
+            for (const char* view : {"SyntaxMemo1", "SyntaxMemo13", "SyntaxMemo17"})
+                keep(model.at(view).items);
+        }
         std::string text;
-        for (const std::string& line : model.at("SyntaxMemo17").items) text += line + '\n';
+        for (const std::string& line : longest) text += line + '\n';
         if (!text.empty()) text.pop_back();
         return text;
     }();
     return script;
 }
 
-// The edition-17 script repeated to at least `bytes`.
+// The largest script repeated to at least `bytes`.
 std::string ScriptOfSize(std::size_t bytes) {
-    const std::string& one = Edition17Script();
+    const std::string& one = LargestScript();
     std::string text;
     text.reserve(bytes + one.size() + 1);
     while (text.size() < bytes) text += one + '\n';
@@ -133,6 +161,55 @@ BENCHMARK_CAPTURE(BM_AnalyzeFlood, braces_1MiB, "{", kMiB)->Unit(benchmark::kMil
 BENCHMARK_CAPTURE(BM_AnalyzeFlood, functions_1MiB, "f(){", kMiB)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_AnalyzeFlood, script_1MiB, ScriptOfSize(kMiB), kMiB)
     ->Unit(benchmark::kMillisecond);
+
+// The editor's line-by-line analysis of a whole text: what it holds per input byte and the peak
+// of the heap while it is made (the text's own lines, which the editor holds, are not counted).
+void BM_LineAnalysisFlood(benchmark::State& state, std::string_view unit, std::size_t bytes) {
+    const std::string text = Repeated(unit, bytes);
+    const kw::syntax::TextLines lines(text);
+    std::size_t peak = 0, held = 0;
+    for (auto _ : state) {
+        HeapWatch watch;
+        kw::syntax::LineAnalysis analysis;
+        analysis.reset(lines);
+        held = analysis.memoryBytes();
+        peak = std::max(peak, watch.peakGrowth());
+    }
+    Counters(state, text.size(), peak);
+    state.counters["held_bytes_per_input_byte"] =
+        static_cast<double>(held) / static_cast<double>(text.size());
+    state.counters["lines"] = static_cast<double>(lines.lineCount());
+}
+BENCHMARK_CAPTURE(BM_LineAnalysisFlood, braces_1MiB, "{", kMiB)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LineAnalysisFlood, functions_1MiB, "f(){", kMiB)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LineAnalysisFlood, braces_50MiB, "{", 50 * kMiB)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LineAnalysisFlood, functions_50MiB, "f(){", 50 * kMiB)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LineAnalysisFlood, line_ends_8MiB, "\n", 8 * kMiB)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LineAnalysisFlood, brace_lines_8MiB, "{\n", 8 * kMiB)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LineAnalysisFlood, function_lines_8MiB, "f()\n{\n", 8 * kMiB)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LineAnalysisFlood, script_1MiB, ScriptOfSize(kMiB), kMiB)
+    ->Unit(benchmark::kMillisecond);
+
+// The tokens alone, streamed with nothing kept (what the driver does), on the same floods.
+void BM_ScanFlood(benchmark::State& state, std::string_view unit, std::size_t bytes) {
+    const std::string text = Repeated(unit, bytes);
+    std::size_t peak = 0;
+    for (auto _ : state) {
+        HeapWatch watch;
+        std::ostream nowhere(nullptr);
+        kw::syntax::WriteTokenListing(text, nowhere);
+        peak = std::max(peak, watch.peakGrowth());
+    }
+    Counters(state, text.size(), peak);
+}
+BENCHMARK_CAPTURE(BM_ScanFlood, braces_50MiB, "{", 50 * kMiB)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScanFlood, functions_50MiB, "f(){", 50 * kMiB)->Unit(benchmark::kMillisecond);
 
 // --- the driver's highlight command -------------------------------------------------------------
 
@@ -252,11 +329,105 @@ BENCHMARK(BM_WriteTokenListing)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
 // --- a keystroke's analysis ---------------------------------------------------------------------
 
+// The text as the editor holds it: one string per line, each with its line end.
+class EditorLines : public kw::syntax::LineSource {
+public:
+    explicit EditorLines(std::string_view text) {
+        const kw::syntax::TextLines lines(text);
+        for (std::size_t i = 0; i < lines.lineCount(); ++i) lines_.emplace_back(lines.line(i));
+    }
+    std::size_t lineCount() const override { return lines_.size(); }
+    std::string_view line(std::size_t i) const override { return lines_[i]; }
+    std::string& at(std::size_t i) { return lines_[i]; }
+    void split(std::size_t i, std::size_t column) {
+        std::string rest = lines_[i].substr(column);
+        lines_[i].resize(column);
+        lines_[i] += '\n';
+        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(i) + 1, std::move(rest));
+    }
+    void join(std::size_t i) {
+        lines_[i].pop_back();
+        lines_[i] += lines_[i + 1];
+        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    }
+
+private:
+    std::vector<std::string> lines_;
+};
+
+std::string KeystrokeText(std::int64_t mib) {
+    return mib == 0 ? LargestScript() : ScriptOfSize(static_cast<std::size_t>(mib) * kMiB);
+}
+
+// One character typed in the middle of the script and taken back by the next iteration: the
+// line analysis told of the changed line. Rows: the edition-17 script, 1 MiB and 10 MiB.
+void BM_KeystrokeLineAnalysis(benchmark::State& state, char typed) {
+    EditorLines lines(KeystrokeText(state.range(0)));
+    kw::syntax::LineAnalysis analysis;
+    analysis.reset(lines);
+    const std::size_t line = lines.lineCount() / 2;
+    const std::size_t column = lines.at(line).size() / 2;
+    bool insert = true;
+    std::size_t restyled = 0;
+    for (auto _ : state) {
+        if (insert)
+            lines.at(line).insert(column, 1, typed);
+        else
+            lines.at(line).erase(column, 1);
+        insert = !insert;
+        const kw::syntax::LineChanges changes = analysis.edit(lines, line, 1, 1);
+        restyled = std::max(restyled, changes.tokens.end - changes.tokens.first);
+        benchmark::DoNotOptimize(changes);
+    }
+    state.counters["lines"] = static_cast<double>(lines.lineCount());
+    state.counters["restyled_lines"] = static_cast<double>(restyled);
+}
+BENCHMARK_CAPTURE(BM_KeystrokeLineAnalysis, letter, 'x')
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(10)
+    ->Unit(benchmark::kMicrosecond);
+// A "{" opens a range: the fold level of every line after it, up to where the count is back, is
+// one more.
+BENCHMARK_CAPTURE(BM_KeystrokeLineAnalysis, brace, '{')
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(10)
+    ->Unit(benchmark::kMicrosecond);
+
+// A line end typed in the middle of the script and taken back: lines come and go. Only the
+// analysis is timed, not the benchmark's own list of lines.
+void BM_EnterLineAnalysis(benchmark::State& state) {
+    EditorLines lines(KeystrokeText(state.range(0)));
+    kw::syntax::LineAnalysis analysis;
+    analysis.reset(lines);
+    const std::size_t line = lines.lineCount() / 2;
+    const std::size_t column = lines.at(line).size() / 2;
+    bool split = true;
+    for (auto _ : state) {
+        if (split)
+            lines.split(line, column);
+        else
+            lines.join(line);
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(split ? analysis.edit(lines, line, 1, 2)
+                                       : analysis.edit(lines, line, 2, 1));
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        split = !split;
+    }
+    state.counters["lines"] = static_cast<double>(lines.lineCount());
+}
+BENCHMARK(BM_EnterLineAnalysis)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
 // The whole text analysed again, as the editor's lexer does after every keystroke today.
 void BM_KeystrokeFullAnalysis(benchmark::State& state) {
-    const std::string text = state.range(0) == 0
-                                 ? Edition17Script()
-                                 : ScriptOfSize(static_cast<std::size_t>(state.range(0)) * kMiB);
+    const std::string text = KeystrokeText(state.range(0));
     kw::syntax::Analysis analysis;
     for (auto _ : state) {
         kw::syntax::Analyze(text, analysis);
