@@ -361,35 +361,58 @@ std::string KeystrokeText(std::int64_t mib) {
 
 // One character typed in the middle of the script and taken back by the next iteration: the
 // line analysis told of the changed line. Rows: the edition-17 script, 1 MiB and 10 MiB.
-void BM_KeystrokeLineAnalysis(benchmark::State& state, char typed) {
+enum class Typed { Letter, Brace, BraceShown };
+
+// The first line from the middle of the script on that calls set_val: a line of code.
+std::size_t CodeLine(const EditorLines& lines) {
+    std::size_t line = lines.lineCount() / 2;
+    while (line + 1 < lines.lineCount() && lines.line(line).find("set_val(") == std::string::npos)
+        ++line;
+    return line;
+}
+
+// A letter typed in the middle of the script, or a "{" at the start of a line of code, and taken
+// back by the next iteration: the line analysis told of the changed line. A "{" opens a range,
+// so the level of every line after it is one more: analysed to where the count is back (here
+// the end of the text), or, as an editor would, to a screen of 60 lines after it, the rest left
+// for later.
+void BM_KeystrokeLineAnalysis(benchmark::State& state, Typed typed) {
     EditorLines lines(KeystrokeText(state.range(0)));
     kw::syntax::LineAnalysis analysis;
     analysis.reset(lines);
-    const std::size_t line = lines.lineCount() / 2;
-    const std::size_t column = lines.at(line).size() / 2;
+    const bool letter = typed == Typed::Letter;
+    const std::size_t line = letter ? lines.lineCount() / 2 : CodeLine(lines);
+    const std::size_t column = letter ? lines.at(line).size() / 2 : 0;
+    const std::size_t analyseTo =
+        typed == Typed::BraceShown ? line + 60 : kw::syntax::LineAnalysis::kAll;
     bool insert = true;
-    std::size_t restyled = 0;
+    std::size_t restyled = 0, refolded = 0;
     for (auto _ : state) {
         if (insert)
-            lines.at(line).insert(column, 1, typed);
+            lines.at(line).insert(column, 1, letter ? 'x' : '{');
         else
             lines.at(line).erase(column, 1);
         insert = !insert;
-        const kw::syntax::LineChanges changes = analysis.edit(lines, line, 1, 1);
+        const kw::syntax::LineChanges changes = analysis.edit(lines, line, 1, 1, analyseTo);
         restyled = std::max(restyled, changes.tokens.end - changes.tokens.first);
+        refolded = std::max(refolded, changes.folds.end - changes.folds.first);
         benchmark::DoNotOptimize(changes);
     }
     state.counters["lines"] = static_cast<double>(lines.lineCount());
     state.counters["restyled_lines"] = static_cast<double>(restyled);
+    state.counters["refolded_lines"] = static_cast<double>(refolded);
 }
-BENCHMARK_CAPTURE(BM_KeystrokeLineAnalysis, letter, 'x')
+BENCHMARK_CAPTURE(BM_KeystrokeLineAnalysis, letter, Typed::Letter)
     ->Arg(0)
     ->Arg(1)
     ->Arg(10)
     ->Unit(benchmark::kMicrosecond);
-// A "{" opens a range: the fold level of every line after it, up to where the count is back, is
-// one more.
-BENCHMARK_CAPTURE(BM_KeystrokeLineAnalysis, brace, '{')
+BENCHMARK_CAPTURE(BM_KeystrokeLineAnalysis, brace, Typed::Brace)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(10)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_KeystrokeLineAnalysis, brace_to_a_screen, Typed::BraceShown)
     ->Arg(0)
     ->Arg(1)
     ->Arg(10)

@@ -215,16 +215,22 @@ std::vector<std::string> LinesOf(std::string_view text) {
     return out;
 }
 
+// Every other round the edits stop a line or a few after the edit when the state has not
+// settled, and the rest is analysed now and then, as an editor does with the lines it does not
+// show: once all is analysed, it is again what a fresh analysis gives.
 TEST(SyntaxLineAnalysis, EditsGiveWhatAFreshAnalysisGives) {
     const unsigned seed = 20260115;
     std::mt19937 rng(seed);
-    for (int round = 0; round < 120; ++round) {
+    for (int round = 0; round < 200; ++round) {
+        const bool partly = round % 2 == 1;
         std::string text = RandomText(rng, 20 + round * 3);
         TextLines lines(text);
         LineAnalysis analysis;
         analysis.reset(lines);
-        Lines before = Fresh(text);
         for (int step = 0; step < 60; ++step) {
+            SCOPED_TRACE(testing::Message()
+                         << "seed " << seed << " round " << round << " step " << step << "\n"
+                         << text);
             // Replace a stretch of the text with new pieces.
             std::uniform_int_distribution<std::size_t> posOf(0, text.size());
             const std::size_t pos = posOf(rng);
@@ -245,41 +251,71 @@ TEST(SyntaxLineAnalysis, EditsGiveWhatAFreshAnalysisGives) {
                    oldLines[oldLines.size() - 1 - tail] == newLines[newLines.size() - 1 - tail])
                 ++tail;
             const std::size_t widen = rng() % 3;
-            const std::size_t before_ = std::min(first, widen), after = std::min(tail, widen);
-            first -= before_;
-            tail -= after;
+            first -= std::min(first, widen);
+            tail -= std::min(tail, widen);
             const std::size_t removed = oldLines.size() - first - tail;
             const std::size_t inserted = newLines.size() - first - tail;
 
+            const Lines before = Read(analysis, lines);
             text = std::move(next);
             lines = TextLines(text);
-            const LineChanges changes = analysis.edit(lines, first, removed, inserted);
-            const Lines got = Read(analysis, lines);
-            const Lines fresh = Fresh(text);
-            ASSERT_EQ(got, fresh) << "seed " << seed << " round " << round << " step " << step
-                                  << "\n"
-                                  << text;
-            // Every line whose level or tokens differ from before lies in the reported spans.
-            for (std::size_t l = 0; l < fresh.levels.size(); ++l) {
-                std::size_t old = l;
-                if (l >= first + inserted)
-                    old = l - inserted + removed;
-                else if (l >= first)
-                    continue;
-                if (fresh.levels[l] != before.levels[old]) {
-                    EXPECT_TRUE(l >= changes.folds.first && l < changes.folds.end)
-                        << "fold of line " << l << " seed " << seed << " round " << round;
+            const std::size_t limit = partly ? first + rng() % 4 : LineAnalysis::kAll;
+            LineChanges changes = analysis.edit(lines, first, removed, inserted, limit);
+            // Every line whose level or tokens differ from what the analysis held before lies in
+            // the reported spans.
+            auto checkReported = [&](const Lines& was, const LineChanges& c, auto oldOf) {
+                const Lines now = Read(analysis, lines);
+                for (std::size_t l = 0; l < now.levels.size(); ++l) {
+                    const std::size_t old = oldOf(l);
+                    if (old == LineAnalysis::kAll) continue;
+                    if (now.levels[l] != was.levels[old]) {
+                        EXPECT_TRUE(l >= c.folds.first && l < c.folds.end) << "fold of " << l;
+                    }
+                    if (now.tokens[l] != was.tokens[old]) {
+                        EXPECT_TRUE(l >= c.tokens.first && l < c.tokens.end) << "tokens of " << l;
+                    }
                 }
-                if (fresh.tokens[l] != before.tokens[old]) {
-                    EXPECT_TRUE(l >= changes.tokens.first && l < changes.tokens.end)
-                        << "tokens of line " << l << " seed " << seed << " round " << round;
-                }
+            };
+            checkReported(before, changes, [&](std::size_t l) {
+                return l < first               ? l
+                       : l >= first + inserted ? l - inserted + removed
+                                               : LineAnalysis::kAll;
+            });
+            if (partly && rng() % 2 == 0) {
+                // On a little further, or to the end.
+                const Lines was = Read(analysis, lines);
+                changes = analysis.analyse(
+                    lines, rng() % 3 ? analysis.analysedTo() + rng() % 8 : LineAnalysis::kAll);
+                checkReported(was, changes, [](std::size_t l) { return l; });
             }
-            before = fresh;
+            if (analysis.analysedTo() == lines.lineCount()) {
+                ASSERT_EQ(Read(analysis, lines), Fresh(text));
+            }
         }
+        analysis.analyse(lines);
+        ASSERT_EQ(analysis.analysedTo(), lines.lineCount());
+        ASSERT_EQ(Read(analysis, lines), Fresh(text)) << "seed " << seed << " round " << round;
         ASSERT_EQ(Fresh(text), Reference(text)) << "seed " << seed << " round " << round << "\n"
                                                 << text;
     }
+}
+
+// An edit that stops short may not leave a count unchecked: here the "{" on line 15 that the
+// edit takes away was the second of two that began ranges at "g" on line 0, and line 16, where
+// the pass may stop, makes the next call at once.
+TEST(SyntaxLineAnalysis, AnEditThatStopsShortIsCaughtUpWith) {
+    std::string before = "g\n(x)\n)\n{\n}\n";
+    for (int i = 5; i < 14; ++i) before += ";\n";
+    before += ")\n{ } h\n(y)\n{\n}";
+    std::string after = before;
+    after.replace(after.find("{ } h"), 5, "( h");
+    const TextLines was(before), now(after);
+    LineAnalysis analysis;
+    analysis.reset(was);
+    analysis.edit(now, 15, 1, 1, 15);
+    analysis.analyse(now);
+    EXPECT_EQ(Read(analysis, now), Fresh(after));
+    EXPECT_EQ(Fresh(after).levels[1], (FoldLevel{1, false}));  // one range begun at "g" left
 }
 
 // Texts of single pieces repeated are where the counts run high: the same as the whole text.

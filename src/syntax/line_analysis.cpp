@@ -221,6 +221,9 @@ struct LineAnalysis::Store {
     std::vector<State> states;
     std::vector<std::uint32_t> freeStates;
     bool lastLineEmpty = true;
+    // The first line a pass stopped short of: from it on, the lines keep the analysis they had
+    // before until a later pass reaches them. kNone when every line is analysed.
+    std::size_t stale = kNone;
 
     std::size_t lines() const { return level.size(); }
     Carry carry(std::size_t line) const { return static_cast<Carry>(flags[line] & kCarryBits); }
@@ -238,18 +241,22 @@ struct LineAnalysis::Store {
 // analysis gave them; when one does not, the pass starts again at an earlier line.
 class LineAnalysis::Run {
 public:
-    Run(const Store& old, const LineSource& src, bool hasOld, std::size_t first,
-        std::size_t removed, std::size_t inserted)
+    // The old analysis' lines [first, first + removed) became lines [first, first + inserted).
+    Run(const Store& old, const LineSource& src, bool hasOld, std::size_t removed,
+        std::size_t inserted)
         : old_(old),
           src_(src),
           hasOld_(hasOld),
-          first_(first),
           removed_(removed),
           inserted_(inserted),
           newCount_(src.lineCount()) {}
 
-    // False when a call named before `start` would change its count: start earlier.
-    bool go(std::size_t start, Walk w, std::uint32_t retro, std::size_t keptBefore);
+    // False when a call named before `start` would change its count: start earlier. The pass
+    // may settle from line `settleFrom` on, and stops at the first line after `limit` where the
+    // old analysis kept a state (`stopped` then).
+    bool go(std::size_t start, Walk w, std::uint32_t retro, std::size_t keptBefore,
+            std::size_t settleFrom, std::size_t limit);
+    bool stopped = false;
 
     std::size_t start = 0, end = 0,
                 oldEnd = 0;  // new lines [start, end) replace old [start, oldEnd)
@@ -280,12 +287,13 @@ private:
     void endReign();
     void finish(Reign& r, std::uint32_t later, std::size_t to);
     bool settle(std::size_t line, std::size_t oldLine);
+    bool stop(std::size_t line, std::size_t oldLine);
     bool endOfText();
 
     const Store& old_;
     const LineSource& src_;
     bool hasOld_;
-    std::size_t first_, removed_, inserted_, newCount_;
+    std::size_t removed_, inserted_, newCount_;
 
     Reign reign_;
     std::uint32_t preRetro_ = 0;  // what the call covering the pass's start has left to begin
@@ -376,6 +384,17 @@ bool LineAnalysis::Run::settle(std::size_t line, std::size_t oldLine) {
     return !mismatch_;
 }
 
+// The pass stops before the state has settled: the lines from `line` on keep their old analysis
+// for a later pass to compare with. The call named in the pass counts the ranges it began so far;
+// a later pass that finds more starts again at the call's name.
+bool LineAnalysis::Run::stop(std::size_t line, std::size_t oldLine) {
+    if (reign_.inRun) finish(reign_, 0, 0);
+    end = line;
+    oldEnd = oldLine;
+    stopped = true;
+    return true;
+}
+
 bool LineAnalysis::Run::endOfText() {
     if (waiting_ != kNone || !covered_)
         cover(false, waiting_ == kNone ? newCount_ : waiting_, newCount_);
@@ -386,8 +405,10 @@ bool LineAnalysis::Run::endOfText() {
     return !mismatch_;
 }
 
-bool LineAnalysis::Run::go(std::size_t from, Walk w, std::uint32_t retro, std::size_t keptBefore) {
+bool LineAnalysis::Run::go(std::size_t from, Walk w, std::uint32_t retro, std::size_t keptBefore,
+                           std::size_t settleFrom, std::size_t limit) {
     start = from;
+    stopped = false;
     level.clear();
     uses.clear();
     state.clear();
@@ -448,11 +469,16 @@ bool LineAnalysis::Run::go(std::size_t from, Walk w, std::uint32_t retro, std::s
 
     for (std::size_t line = from;; ++line) {
         if (line == newCount_) return endOfText();
-        if (hasOld_ && line >= first_ + inserted_) {
+        if (hasOld_ && line >= settleFrom) {
             const std::size_t oldLine = line - inserted_ + removed_;
-            if (oldLine < old_.lines() && old_.state[oldLine] != kNoState &&
-                w.sameAs(old_.states[old_.state[oldLine]], old_.carry(oldLine)))
-                return settle(line, oldLine);
+            if (oldLine < old_.lines() && old_.state[oldLine] != kNoState) {
+                if (w.sameAs(old_.states[old_.state[oldLine]], old_.carry(oldLine)))
+                    return settle(line, oldLine);
+                // A pass stops only where it leaves nothing to check: no line waiting for its
+                // cover, and no call named before the pass with ranges still to begin.
+                if (line > limit && waiting_ == kNone && (reign_.inRun || preRetro_ == 0))
+                    return stop(line, oldLine);
+            }
         }
         const std::uint32_t open = w.brace + w.cond;
         if (kept == kNone || line - kept >= kStateSpacing || line == kept) {
@@ -493,7 +519,8 @@ bool LineAnalysis::Run::go(std::size_t from, Walk w, std::uint32_t retro, std::s
 
 std::pair<Walk, std::uint32_t> LineAnalysis::Store::stateAt(const LineSource& src, std::size_t line,
                                                             std::size_t& kept) const {
-    kept = line;
+    // The stale line's own kept state is the old one: start below it.
+    kept = line == stale ? line - 1 : line;
     while (state[kept] == kNoState) --kept;
     const State& s = states[state[kept]];
     Walk w;
@@ -558,12 +585,12 @@ std::size_t LineAnalysis::memoryBytes() const {
 }
 
 LineChanges LineAnalysis::reset(const LineSource& text) {
-    Run run(*store_, text, false, 0, 0, 0);
+    Run run(*store_, text, false, 0, 0);
     run.level.reserve(text.lineCount());
     run.uses.reserve(text.lineCount());
     run.state.reserve(text.lineCount());
     run.flags.reserve(text.lineCount());
-    run.go(0, Walk{}, 0, kNone);
+    run.go(0, Walk{}, 0, kNone, 0, kAll);
     Store& s = *store_;
     s.level.assign(std::move(run.level));
     s.uses.assign(std::move(run.uses));
@@ -571,24 +598,51 @@ LineChanges LineAnalysis::reset(const LineSource& text) {
     s.flags.assign(std::move(run.flags));
     s.states = std::move(run.states);
     s.freeStates.clear();
+    s.stale = kNone;
     s.lastLineEmpty = text.line(text.lineCount() - 1).empty();
     const LineSpan all{0, text.lineCount()};
     return {all, all};
 }
 
 LineChanges LineAnalysis::edit(const LineSource& text, std::size_t first, std::size_t removed,
-                               std::size_t inserted) {
-    Store& s = *store_;
-    const std::size_t oldCount = s.lines();
+                               std::size_t inserted, std::size_t analyseTo) {
+    const std::size_t oldCount = store_->lines();
     if (oldCount == 0 || first + removed > oldCount || text.lineCount() == 0 ||
         oldCount - removed + inserted != text.lineCount())
         return reset(text);
-    Run run(s, text, true, first, removed, inserted);
+    return pass(text, first, removed, inserted, analyseTo);
+}
+
+LineChanges LineAnalysis::analyse(const LineSource& text, std::size_t to) {
+    if (store_->stale == kNone) return {};
+    if (text.lineCount() != store_->lines()) return reset(text);
+    return pass(text, store_->stale, 0, 0, to);
+}
+
+std::size_t LineAnalysis::analysedTo() const {
+    return store_->stale == kNone ? store_->lines() : store_->stale;
+}
+
+LineChanges LineAnalysis::pass(const LineSource& text, std::size_t first, std::size_t removed,
+                               std::size_t inserted, std::size_t limit) {
+    Store& s = *store_;
+    const std::size_t oldCount = s.lines();
+    // The pass starts at the first changed line, or at the first line not analysed yet; it
+    // settles past both.
     std::size_t from = std::min(first, oldCount - 1);
+    std::size_t settleFrom = first + inserted;
+    if (s.stale != kNone) {
+        from = std::min(from, s.stale);
+        const std::size_t stale = s.stale < first              ? s.stale
+                                  : s.stale >= first + removed ? s.stale - removed + inserted
+                                                               : first + inserted;
+        settleFrom = std::max(settleFrom, stale);
+    }
+    Run run(s, text, true, removed, inserted);
     for (;;) {
         std::size_t kept = 0;
         const auto [w, retro] = s.stateAt(text, from, kept);
-        if (run.go(from, w, retro, kept)) break;
+        if (run.go(from, w, retro, kept, settleFrom, limit)) break;
         if (from == 0) return reset(text);  // nothing comes before the first line
         // A call named before `from` begins another number of ranges than it did: start again
         // at its name, where nothing before changes. The call is the last one made before
@@ -621,7 +675,10 @@ LineChanges LineAnalysis::edit(const LineSource& text, std::size_t first, std::s
             foldFirst = std::min(foldFirst, l);
             foldEnd = l + 1;
         }
-        if (!sameCarry && l >= first) changes.tokens.end = std::max(changes.tokens.end, l + 1);
+        if (!sameCarry) {
+            changes.tokens.first = std::min(changes.tokens.first, l);
+            changes.tokens.end = std::max(changes.tokens.end, l + 1);
+        }
     }
     changes.folds = foldFirst == kNone ? LineSpan{first, first} : LineSpan{foldFirst, foldEnd};
 
@@ -646,6 +703,7 @@ LineChanges LineAnalysis::edit(const LineSource& text, std::size_t first, std::s
     s.state.replace(run.start, oldLines, run.state.data(), newLines);
     s.flags.replace(run.start, oldLines, run.flags.data(), newLines);
     s.lastLineEmpty = text.line(text.lineCount() - 1).empty();
+    s.stale = run.stopped ? run.end : kNone;
     return changes;
 }
 

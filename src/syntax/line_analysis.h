@@ -56,14 +56,26 @@ public:
     LineAnalysis(LineAnalysis&&) noexcept;
     LineAnalysis& operator=(LineAnalysis&&) noexcept;
 
+    static constexpr std::size_t kAll = static_cast<std::size_t>(-1);
+
     // Analyses a whole text; every line changed.
     LineChanges reset(const LineSource& text);
     // Lines [first, first + removed) of the text as it was became lines [first, first + inserted)
     // of `text`; the lines before them and after them kept their texts. An edit inside one line
     // is (line, 1, 1); typing a line end in it (line, 1, 2); joining it with the next
     // (line, 2, 1). An edit that does not fit the lines held analyses the whole text again.
+    //
+    // The analysis goes on until the state settles, which may be the end of the text (a "{"
+    // typed in the middle of a script raises the level of every line after it). With
+    // `analyseTo`, it may stop a few lines after that line instead: the lines from analysedTo()
+    // on then keep their tokens and levels of before until analyse() reaches them, as an editor
+    // styles the lines it shows first and the rest when idle.
     LineChanges edit(const LineSource& text, std::size_t first, std::size_t removed,
-                     std::size_t inserted);
+                     std::size_t inserted, std::size_t analyseTo = kAll);
+    // Goes on with the analysis an edit left, to line `to` at least (when it has not settled).
+    LineChanges analyse(const LineSource& text, std::size_t to = kAll);
+    // The first line not analysed yet since the last edit: lineCount() when all are.
+    std::size_t analysedTo() const;
 
     std::size_t lineCount() const;
     FoldLevel foldLevel(std::size_t line) const;
@@ -78,6 +90,8 @@ public:
 private:
     struct Store;
     class Run;
+    LineChanges pass(const LineSource& text, std::size_t first, std::size_t removed,
+                     std::size_t inserted, std::size_t limit);
     std::unique_ptr<Store> store_;
 };
 

@@ -1,7 +1,8 @@
 // libFuzzer target: any bytes as a script text. The tokens stand in text order without overlap,
 // inside the text; every range lies inside the text; the driver's listing has a line per token.
 // Read line by line, the text gives the same tokens; and the text made from it by cutting out a
-// stretch, analysed as an edit of it, gives the fold levels and heads of a fresh analysis.
+// stretch, analysed as an edit of it (to the end, or stopped short and caught up with later),
+// gives the fold levels and heads of a fresh analysis.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -66,11 +67,17 @@ void CheckEdit(std::string_view text) {
     while (tail < before.lineCount() - first && tail < now.lineCount() - first &&
            before.line(before.lineCount() - 1 - tail) == now.line(now.lineCount() - 1 - tail))
         ++tail;
-    LineAnalysis edited, fresh;
+    LineAnalysis edited, stopped, fresh;
     edited.reset(before);
     edited.edit(now, first, before.lineCount() - first - tail, now.lineCount() - first - tail);
     fresh.reset(now);
     Check(SameFolds(edited, fresh));
+    // Stopped right after the edit, then caught up with.
+    stopped.reset(before);
+    stopped.edit(now, first, before.lineCount() - first - tail, now.lineCount() - first - tail,
+                 first);
+    stopped.analyse(now);
+    Check(SameFolds(stopped, fresh));
 }
 
 }  // namespace
