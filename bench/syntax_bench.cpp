@@ -30,7 +30,6 @@
 #include "syntax/line_analysis.h"
 #include "syntax/lines.h"
 #include "syntax/listing.h"
-#include "text/text.h"
 
 // --- the heap this process holds: every allocation through operator new is counted -------------
 
@@ -72,10 +71,9 @@ private:
 
 // --- texts --------------------------------------------------------------------------------------
 
-// The longest script the program writes: every switch on, every check box ticked and a skill in
-// every skill or celebration choice (a list of at least 29 items), spread over the lists; then
-// every generate command, keeping the longest script from the clipboard or a script view. Lines
-// joined by line feeds, as the editors hold them.
+// The longest script the program writes, the right-stick script with every switch on, every
+// check box ticked and a skill in every skill or celebration choice (a list of at least 29
+// items), spread over the lists. Lines joined by line feeds, as the editors hold them.
 const std::string& LargestScript() {
     static const std::string script = [] {
         kw::bench::QuietPlatform platform;
@@ -95,24 +93,10 @@ const std::string& LargestScript() {
                     model.setItemIndex(c, 1 + (spread++ * 7) % (c.count() - 1));
             });
         }
-        std::vector<std::string> longest;
-        auto keep = [&](std::vector<std::string> lines) {
-            if (kw::text::JoinCrLf(lines).size() > kw::text::JoinCrLf(longest).size())
-                longest = std::move(lines);
-        };
-        for (const auto& c : model.controls()) {
-            const std::string& handler = c->handler(kw::Event::Click);
-            if (!c->role.starts_with("generate the") || handler.empty() ||
-                !kw::HandlerRegistry::find(handler))
-                continue;
-            platform.clipboard.clear();
-            session.click(*c);
-            keep(kw::syntax::SplitLines(platform.clipboard));
-            for (const char* view : {"SyntaxMemo1", "SyntaxMemo13", "SyntaxMemo17"})
-                keep(model.at(view).items);
-        }
+        session.click(model.at("btn_RightStick"));
         std::string text;
-        for (const std::string& line : longest) text += line + '\n';
+        for (const std::string& line : kw::syntax::SplitLines(platform.clipboard))
+            text += line + '\n';
         if (!text.empty()) text.pop_back();
         return text;
     }();
@@ -237,45 +221,76 @@ private:
     std::size_t bytes_ = 0;
 };
 
-// The driver started as a process of its own, its output thrown away: from the start to its
-// exit, so the process's own start-up (the row with an empty script) is in every row.
-void BM_HighlightDriverProcess(benchmark::State& state) {
-    const HighlightFolder folder(static_cast<std::size_t>(state.range(0)) * kMiB);
-    const std::string bin = DriverPath(), scenario = (folder.dir() / "run.scn").string();
+// A "VmRSS:" or "VmHWM:" figure of a /proc status file, in bytes.
+double StatusBytes(const char* field, const std::string& file = "/proc/self/status") {
+    std::ifstream status(file);
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field))
+            return std::strtod(line.c_str() + std::strlen(field), nullptr) * 1024;
+    return 0;
+}
+
+// Starts the driver on `scenario` with its output thrown away and waits for it. With `peak`, it
+// is watched while it runs for its peak resident memory (its own: a process started from this
+// one would report this one's as well); false when it did not run.
+bool RunDriver(const std::string& bin, const std::string& scenario, double* peak = nullptr) {
     char* argv[] = {const_cast<char*>(bin.c_str()), const_cast<char*>(scenario.c_str()), nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const bool started = posix_spawn(&pid, bin.c_str(), &actions, nullptr, argv, environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    if (!started) return false;
+    if (peak) {
+        const std::string status = "/proc/" + std::to_string(pid) + "/status";
+        siginfo_t info{};
+        for (;;) {
+            *peak = std::max(*peak, StatusBytes("VmHWM:", status));
+            if (waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+                info.si_pid == pid)
+                break;
+            usleep(200);
+        }
+    }
+    int exit = 0;
+    return waitpid(pid, &exit, 0) == pid && exit == 0;
+}
+
+// The driver started as a process of its own: from the start to its exit, so the process's own
+// start-up (the row with an empty script) is in every row; and its peak resident memory. With
+// KW_SCENARIO_BIN_BEFORE naming an earlier build, the same rows for it follow.
+void BM_HighlightDriverProcess(benchmark::State& state, const std::string& bin) {
+    const HighlightFolder folder(static_cast<std::size_t>(state.range(0)) * kMiB);
+    const std::string scenario = (folder.dir() / "run.scn").string();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        pid_t pid = 0;
-        int status = 0;
-        if (posix_spawn(&pid, bin.c_str(), &actions, nullptr, argv, environ) != 0 ||
-            waitpid(pid, &status, 0) != pid || status != 0) {
+        if (!RunDriver(bin, scenario)) {
             state.SkipWithError("the driver did not run");
             break;
         }
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    posix_spawn_file_actions_destroy(&actions);
+    double peak = 0;
+    RunDriver(bin, scenario, &peak);
     state.counters["input_MiB"] = static_cast<double>(folder.bytes()) / kMiB;
+    state.counters["peak_MB"] = peak / 1e6;
 }
-BENCHMARK(BM_HighlightDriverProcess)
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(10)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-
-// A "VmRSS:" or "VmHWM:" figure of /proc/self/status, in bytes.
-double StatusBytes(const char* field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.starts_with(field))
-            return std::strtod(line.c_str() + std::strlen(field), nullptr) * 1024;
-    return 0;
-}
+const bool kDriverRows = [] {
+    std::vector<std::pair<std::string, std::string>> builds = {{"", DriverPath()}};
+    if (const char* before = std::getenv("KW_SCENARIO_BIN_BEFORE"))
+        builds.emplace_back("/before", before);
+    for (const auto& [name, bin] : builds)
+        benchmark::RegisterBenchmark(("BM_HighlightDriverProcess" + name).c_str(),
+                                     BM_HighlightDriverProcess, bin)
+            ->Arg(0)
+            ->Arg(1)
+            ->Arg(10)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 // The driver's highlight command in a child of this process, its output going to /dev/null:
 // the command's time, and the memory it took beyond what the child held when it began (the

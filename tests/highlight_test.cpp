@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "scenario.h"
 #include "support/temp_files.h"
@@ -15,17 +16,14 @@
 namespace kw {
 namespace {
 
-struct Played {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-Played Highlight(const std::filesystem::path& dir, const std::string& name) {
+// The transcript and the error stream of a scenario that highlights `name` in `dir`; the run
+// ends with status 0.
+std::pair<std::string, std::string> Highlight(const std::filesystem::path& dir,
+                                              const std::string& name) {
     std::istringstream in("highlight " + name + "\n");
     std::ostringstream out, err;
-    const int status = RunScenario(in, dir, out, err);
-    return {status, out.str(), err.str()};
+    EXPECT_EQ(RunScenario(in, dir, out, err), 0);
+    return {out.str(), err.str()};
 }
 
 std::string Listing(const std::string& text) {
@@ -47,14 +45,13 @@ TEST(HighlightCommand, TokensAcrossReadsListAsInTheWholeText) {
     text += "*/ #define A \\\r\n  B\n" + std::string(3 * read, 'x') + " }\n";
     test::WriteFile(dir.path() / "script.txt", text);
 
-    const Played p = Highlight(dir.path(), "script.txt");
-    EXPECT_EQ(p.status, 0);
-    EXPECT_EQ(p.err, "");
+    const auto [out, err] = Highlight(dir.path(), "script.txt");
+    EXPECT_EQ(err, "");
     // The listing runs to megabytes: a difference is shown by where it begins.
     const std::string expected = "@@ tokens script.txt\n" + Listing(text) + "@@ end\n";
-    const auto differ = std::mismatch(p.out.begin(), p.out.end(), expected.begin(), expected.end());
-    EXPECT_TRUE(p.out == expected) << "from byte " << (differ.first - p.out.begin()) << ": "
-                                   << std::string(differ.first, p.out.end()).substr(0, 80);
+    const auto differ = std::mismatch(out.begin(), out.end(), expected.begin(), expected.end());
+    EXPECT_TRUE(out == expected) << "from byte " << (differ.first - out.begin()) << ": "
+                                 << std::string(differ.first, out.end()).substr(0, 80);
 }
 
 TEST(HighlightCommand, WhatIsNoRegularFileListsNothing) {
@@ -63,10 +60,9 @@ TEST(HighlightCommand, WhatIsNoRegularFileListsNothing) {
     ASSERT_EQ(mkfifo((dir.path() / "pipe").c_str(), 0600), 0);
     for (const char* name : {"folder", "pipe", "missing.txt"}) {
         SCOPED_TRACE(name);
-        const Played p = Highlight(dir.path(), name);
-        EXPECT_EQ(p.status, 0);
-        EXPECT_EQ(p.out, std::string("@@ tokens ") + name + "\n@@ end\n");
-        EXPECT_EQ(p.err, std::string("highlight: cannot read '") + name + "'\n");
+        const auto [out, err] = Highlight(dir.path(), name);
+        EXPECT_EQ(out, std::string("@@ tokens ") + name + "\n@@ end\n");
+        EXPECT_EQ(err, std::string("highlight: cannot read '") + name + "'\n");
     }
 }
 

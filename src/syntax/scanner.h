@@ -87,9 +87,8 @@ private:
     Call call_ = NoCall;
 };
 
-// The block rules' button names: rule 10's 80 names of the four consoles, and rule 7's names of
-// the Xbox 360, PS4 and PS3 lists.
-bool IsButtonName(std::string_view word);
+// Whether a word is a button name of the Xbox 360, PS4 or PS3 list: one that makes a class
+// function when it stands before "::" and a call.
 bool IsClassButtonName(std::string_view word);
 
 }  // namespace kw::syntax
