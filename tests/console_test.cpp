@@ -148,6 +148,20 @@ TEST_F(ConsoleTest, AnIndexPastAShorterListLeavesNoSelection) {
     EXPECT_EQ(model().at("Z17_CtrInput9").count(), 21);
 }
 
+TEST(ConsoleNamesTest, TheRefilledButtonChoicesAreTheNamesOfThePatterns) {
+    const struct {
+        const char* name;
+        bool refilled;
+    } cases[] = {
+        {"cb_BL_1", true},         {"CB_bl_8", true},         {"cb_BL_9", false},
+        {"cb_BL_01", false},       {"cb_BL_", false},         {"cb_ControllerInput20", true},
+        {"XBOXElite_4", true},     {"XBOXElite_5", false},    {"Z17_CtrInput36", true},
+        {"Z17_CtrInput37", false}, {"Z17_CtrInput1x", false}, {"LMDSkills_1", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(console::IsRefilledButtonChoice(c.name), c.refilled) << c.name;
+}
+
 TEST_F(ConsoleTest, SavedConsoleNumbersPickTheirPicture) {
     using console::PickPictureFor;
     EXPECT_EQ(PickPictureFor(0), "");

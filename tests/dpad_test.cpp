@@ -481,10 +481,12 @@ TEST_F(DpadTest, SecondGenerationHasOnlyItsOwnSkills) {
     EXPECT_TRUE(model.at("SyntaxMemo1").items.empty());
 }
 
-// A button combo without a selection stops the command with the list-index error.
+// A button combo without a selection stops the command with the list-index error, whose
+// second line names the box by its label and tab.
 TEST_F(DpadTest, ButtonWithoutSelectionStopsTheCommand) {
     model.at("Z17_CtrInput10").itemIndex = -1;
-    expectListIndexError("btn2");
+    expectButtonError("btn2",
+                      "Pick a button for “Modifier held with the D-pad” on the ZOTA 22 tab.");
 }
 
 }  // namespace

@@ -462,12 +462,15 @@ TEST_F(Edition16Test, GeneratingTwiceGivesTheSameText) {
     EXPECT_TRUE(SameLines(first, generate()));
 }
 
-// A button combo without a selection stops the command with the list-index error; the copy
-// button stays as it was.
+// A button combo without a selection stops the command with the list-index error, which names
+// the box; the editor is left empty and the copy button disabled.
 TEST_F(Edition16Test, ButtonWithoutSelection) {
     model.at("cb_ControllerInput1").itemIndex = -1;
     session.click(model.at("LMDSpBtn_Z16_Generate"));
-    EXPECT_NE(std::string::npos, transcript().find("List index out of bounds (-1)"));
+    EXPECT_NE(std::string::npos,
+              transcript().find("List index out of bounds (-1)\nPick a button for \u201CButton "
+                                "held with the D-pad\u201D on the ZOTA 16 tab.\n"));
+    EXPECT_TRUE(model.at("SyntaxMemo13").items.empty());
     EXPECT_FALSE(model.at("LMDSpBtn_Z16_Copy").enabled);
 }
 

@@ -50,6 +50,16 @@ protected:
     void tick(std::string_view box) { session.check(model.at(box), true); }
     const std::string& name(int id) { return model.item("LMDTextListBox4", id); }
     const std::string& run(int id) { return model.item("ListBoxCombos", id); }
+    // The run statement of a skill that its own button starts: rows 1 to 15 go without their own
+    // test of the active slot's skill ("if( SKill== 8)", "if( SKill==12)", "if( SKill== 15)"),
+    // the rest of the line unchanged; the other rows as they stand.
+    std::string ownRun(int id) {
+        if (id < 1 || id > 15) return run(id);
+        const std::string test =
+            "if( SKill==" + std::string(id < 10 || id == 15 ? " " : "") + std::to_string(id) + ")";
+        EXPECT_EQ(run(id).rfind(test, 0), 0u) << run(id);
+        return run(id).substr(test.size());
+    }
 };
 
 const std::string kStartRule = "   {//" + Rule('-', 48);
@@ -252,7 +262,8 @@ struct AdditionalCase {
     // The notes at the head of the script, after the three heading lines; "B5"/"B6" stand for
     // the two buttons.
     Lines notes;
-    // The block of the main block, after its three heading lines.
+    // The block of the main block, after its three heading lines; "RUN" stands for the skill's
+    // run statement as its own button starts it.
     Lines block;
 };
 
@@ -272,7 +283,7 @@ TEST_P(Edition17Additional, NotesAndBlock) {
         for (const std::string& l : lines) {
             std::string line = test::FillButtons(l, b5, b6);
             if (line.find("RUN") != std::string::npos)
-                line.replace(line.find("RUN"), 3, run(c.skill));
+                line.replace(line.find("RUN"), 3, ownRun(c.skill));
             out.push_back(line);
         }
         return out;
@@ -358,6 +369,12 @@ INSTANTIATE_TEST_SUITE_P(
                        {},
                        {"     //     \\/hold button : B5 \\/ B6",
                         "        if( get_val(B5) && event_press(B6)) ", Blanks(18) + "RUN"}},
+        AdditionalCase{"OtherSkillTwoDigits",
+                       12,
+                       false,
+                       {},
+                       {"     //     \\/hold button : B5 \\/ B6",
+                        "        if( get_val(B5) && event_press(B6)) ", Blanks(18) + "RUN"}},
         // "0. None" has no run statement: no start line that would take the next statement.
         AdditionalCase{"None", 0, false, {}, {"     //     \\/hold button : B5 \\/ B6"}}),
     [](const ::testing::TestParamInfo<AdditionalCase>& info) { return info.param.name; });
@@ -382,7 +399,8 @@ struct OneDirectionCase {
     const char* name;
     int clicks;  // RadGrOneDir
     int skill;
-    Lines lines;  // after the heading; "RUN" stands for the skill's run statement, "B4" its button
+    Lines lines;  // after the heading; "RUN" stands for the skill's run statement as its own
+                  // button starts it, "B4" for the button
 };
 
 class Edition17OneDirection : public Edition17Test,
@@ -397,7 +415,8 @@ TEST_P(Edition17OneDirection, StartOfTheSkill) {
     const std::string b4 = button("Z17_CtrInput4");
     Lines expected;
     for (std::string line : c.lines) {
-        if (line.find("RUN") != std::string::npos) line.replace(line.find("RUN"), 3, run(c.skill));
+        if (line.find("RUN") != std::string::npos)
+            line.replace(line.find("RUN"), 3, ownRun(c.skill));
         if (line.find("B4") != std::string::npos) line.replace(line.find("B4"), 2, b4);
         expected.push_back(line);
     }
@@ -409,28 +428,32 @@ TEST_P(Edition17OneDirection, StartOfTheSkill) {
 
 const std::string kHyphens = "   //" + Rule('-', 62);
 const Lines kEndOfMain = {Blanks(48), Blanks(46)};
+const Lines kOnePress = {kHyphens,
+                         "      if(event_release(OneDirectBtn) && get_ptime(OneDirectBtn)>100)",
+                         Blanks(18) + "RUN", Blanks(48)};
+const Lines kDoubleClick = {kHyphens,
+                            Blanks(6) + Rule('/', 51) + " ",
+                            "      // double click :B4",
+                            "       if (event_press(OneDirectBtn) && !tap) {      ",
+                            "                   combo_run(ONE_TAP);                  ",
+                            "       // Second tap                                    ",
+                            "       }else if (event_press(OneDirectBtn) && tap ){ ",
+                            Blanks(41),
+                            Blanks(18) + "RUN",
+                            W("       }", 55),
+                            kHyphens,
+                            Blanks(48)};
 
+// Skills 3 and 15 are also slot skills, whose rows test the active slot's skill first.
 INSTANTIATE_TEST_SUITE_P(
     Starts, Edition17OneDirection,
-    ::testing::Values(
-        OneDirectionCase{
-            "OnePress",
-            0,
-            19,
-            {kHyphens, "      if(event_release(OneDirectBtn) && get_ptime(OneDirectBtn)>100)",
-             Blanks(18) + "RUN", Blanks(48)}},
-        OneDirectionCase{"DoubleClick",
-                         1,
-                         16,
-                         {kHyphens, Blanks(6) + Rule('/', 51) + " ", "      // double click :B4",
-                          "       if (event_press(OneDirectBtn) && !tap) {      ",
-                          "                   combo_run(ONE_TAP);                  ",
-                          "       // Second tap                                    ",
-                          "       }else if (event_press(OneDirectBtn) && tap ){ ", Blanks(41),
-                          Blanks(18) + "RUN", W("       }", 55), kHyphens, Blanks(48)}},
-        // "0. None" has no run statement; a start line without one would take the next
-        // statement of the main block for its own.
-        OneDirectionCase{"OnePressNone", 0, 0, {kHyphens, Blanks(48), Blanks(46)}}),
+    ::testing::Values(OneDirectionCase{"OnePress", 0, 19, kOnePress},
+                      OneDirectionCase{"DoubleClick", 1, 16, kDoubleClick},
+                      OneDirectionCase{"OnePressSlotSkill", 0, 3, kOnePress},
+                      OneDirectionCase{"DoubleClickSlotSkill", 1, 15, kDoubleClick},
+                      // "0. None" has no run statement; a start line without one would take the
+                      // next statement of the main block for its own.
+                      OneDirectionCase{"OnePressNone", 0, 0, {kHyphens, Blanks(48), Blanks(46)}}),
     [](const ::testing::TestParamInfo<OneDirectionCase>& info) { return info.param.name; });
 
 // Which pieces a script carries, by the choices that use them: the double-tap window, the
@@ -610,9 +633,8 @@ TEST_F(Edition17Test, SkillComboWithoutSelection) {
     const std::string shown = transcript();
     EXPECT_NE(std::string::npos, shown.find("List index out of bounds (-1)"));
     EXPECT_EQ(std::string::npos, shown.find("@@ clipboard"));
-    const Lines& view = model.at("SyntaxMemo17").items;
-    ASSERT_FALSE(view.empty());
-    EXPECT_EQ(Blanks(73), view.back());  // the SKILLS title, right before the summary
+    // The lines written before the summary are not left for the copy command.
+    EXPECT_TRUE(model.at("SyntaxMemo17").items.empty());
 }
 
 }  // namespace

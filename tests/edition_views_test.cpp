@@ -126,6 +126,43 @@ TEST_F(EditionViewsTest, Edition16ClearThenCopy) {
     EXPECT_EQ(text::JoinCrLf(lines("SyntaxMemo13")), platform.clipboard());
 }
 
+// A generate that stops with an error (a button choice that a console change left empty) leaves
+// the editor as the tab's clear command does, also after an earlier whole script: the edition-17
+// copy says there is nothing to copy, the edition-16 copy is disabled, nothing reaches the
+// clipboard. The error box names the empty box by its label and tab.
+TEST_F(EditionViewsTest, AFailedGenerateLeavesTheEditorAsClearDoes) {
+    const struct {
+        const char* generate;
+        const char* view;
+        const char* copy;
+        const char* button;
+        const char* tab;
+        std::string afterCopy;
+    } cases[] = {
+        {"img_Generate", "SyntaxMemo17", "img_copy", "Z17_CtrInput2", "ZOTA 17",
+         "@@ message confirmation Confirm\nThere is nothing to copy!\nHit button Generate script "
+         "first.\n@@ end\n"},
+        {"LMDSpBtn_Z16_Generate", "SyntaxMemo13", "LMDSpBtn_Z16_Copy", "cb_ControllerInput2",
+         "ZOTA 16", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.generate);
+        click(c.generate);
+        ASSERT_GT(lines(c.view).size(), 11u);
+        model.at(c.button).itemIndex = -1;
+        click(c.generate);
+        EXPECT_EQ(std::string("@@ message error Kickwright\nList index out of bounds (-1)\n") +
+                      "Pick a button for \u201CExecute skill to the left\u201D on the " + c.tab +
+                      " tab.\n@@ end\n",
+                  transcript.str());
+        EXPECT_TRUE(lines(c.view).empty());
+        click(c.copy);
+        EXPECT_EQ(c.afterCopy, transcript.str());
+        EXPECT_EQ("", platform.clipboard());
+        EXPECT_EQ(0, platform.minimiseCount());
+    }
+}
+
 // Before any generation the edition-16 copy button is disabled by the layout.
 TEST_F(EditionViewsTest, Edition16CopyDisabledAtStart) {
     EXPECT_FALSE(model.at("LMDSpBtn_Z16_Copy").enabled);

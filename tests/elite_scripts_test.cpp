@@ -851,6 +851,23 @@ TEST_F(EliteScripts, AdditionalButtons) {
     EXPECT_TRUE(HasBlock(generate(), {Blanks(38), W("    // ADITIONAL SKILL", 30)}));
 }
 
+// The program opens on the Elite tab in the only-paddles mode: a console pick leaves the paddle
+// boxes showing that mode's skills, and the generate command writes them with no error box.
+TEST_F(EliteScripts, OnlyPaddlesRightAfterAConsolePick) {
+    ASSERT_EQ(model.at("LMDImg_Modifiers").listIndex, kOnlyPaddles);
+    session.focus(model.at("LMDSkills_2"));
+    pick("LMDSkills_2", 9);
+    for (const char* console : {"LMDImg_XB1", "LMDImg_PS4", "LMDImg_XB360"}) {
+        SCOPED_TRACE(console);
+        session.click(model.at(console));
+        transcript();
+        const Lines script = generate();
+        EXPECT_EQ(std::string::npos, transcript().find("@@ message error"));
+        EXPECT_TRUE(Has(script, R"(///\ Paddle Right 1 : )" + name(0) + R"(//\)"));
+        EXPECT_TRUE(Has(script, R"(///\ Paddle Right 2 : )" + name(9) + R"(//\)"));
+    }
+}
+
 // The only-paddles paddles: one press with the paddles' own pieces, or the double tap with a
 // blank line of 43 (42 for left 2), one more for right 1 and a closing rule; a paddle without a
 // skill keeps its heading and rule.
@@ -1006,16 +1023,23 @@ TEST_F(EliteScripts, RightStickCopyFlicksInEachMode) {
               test::FlickClearing(),
               {Blanks(27), "        set_val(" + modifier + ",0);" + Blanks(19), closing, end}})));
 
+    // The on/off mode's double tap stands before the switch of all skills, outside the all-mods
+    // block that it switches off, so that it switches the skills back on too.
     on("ledOnOff");
     const std::string& toggle = button("Z17_CtrInput25");
+    const Lines script = generate();
     EXPECT_TRUE(HasBlock(
-        generate(),
+        script,
+        {"      if(event_press(" + toggle + ") && !tap){" + Blanks(3),
+         W("\t          combo_run(ONE_TAP);", 62), W("\t", 46),
+         "      }else if( event_press(" + toggle + ") && tap){" + Blanks(16),
+         W(" \t        OnOffMods = !OnOffMods;", 34), W("      }", 62), Blanks(48), Blanks(64),
+         Blanks(61), W("      // ON / OFF All Skills   hold VIEW/SHARE and press A/CROSS", 92)}));
+    EXPECT_EQ(1, Count(script, W(" \t        OnOffMods = !OnOffMods;", 34)));
+    EXPECT_TRUE(HasBlock(
+        script,
         Join(
-            {{"      if(event_press(" + toggle + ") && !tap){" + Blanks(3),
-              W("\t          combo_run(ONE_TAP);", 62), W("\t", 46),
-              "      }else if( event_press(" + toggle + ") && tap){" + Blanks(16),
-              W(" \t        OnOffMods = !OnOffMods;", 34), W("      }", 62),
-              W("   if(OnOffMods && !get_val(PS4_R3) &&  !get_val(PaceCtrol) && !get_val(SprintBtn)){ // all Skills mode",
+            {{W("   if(OnOffMods && !get_val(PS4_R3) &&  !get_val(PaceCtrol) && !get_val(SprintBtn)){ // all Skills mode",
                 119)},
              flicks(false),
              test::FlickClearing(),
@@ -1225,8 +1249,9 @@ TEST_F(EliteScripts, TwoClicksInARow) {
     }
 }
 
-// A list-index error stops the command: the error box, nothing copied, no confirmation, the marks
-// kept, no minimising, and the lines written so far left in the buffer.
+// A list-index error stops the command: the error box (which names a button box without a
+// selection by its label and tab), nothing copied, no confirmation, the marks kept, no
+// minimising, and the lines written so far left in the buffer.
 TEST_F(EliteScripts, ListIndexErrorStopsTheCommand) {
     struct Case {
         std::string name;
@@ -1237,7 +1262,9 @@ TEST_F(EliteScripts, ListIndexErrorStopsTheCommand) {
     };
     const std::vector<Case> cases = {
         {"bank button without a selection", kModifiers, [this] { pick("XBOXElite_2", -1); },
-         "List index out of bounds (-1)", Blanks(73)},
+         "List index out of bounds (-1)\nPick a button for “Modifier or bank button 2” on the "
+         "ZOTA 22 - XB1 ELITE Controler tab.",
+         Blanks(73)},
         {"paddle skill outside its list", kModifiers,
          [this] {
              paddles(2, {0, 0, 50, 0});
@@ -1245,7 +1272,9 @@ TEST_F(EliteScripts, ListIndexErrorStopsTheCommand) {
          "List index out of bounds (50)",
          R"(///\ Paddle Right 2 : )" + model.item("LMDSkills_1", 0) + R"(//\)"},
         {"switch button without a selection", kSwitch, [this] { pick("XBOXElite_4", -1); },
-         "List index out of bounds (-1)", Blanks(38)},
+         "List index out of bounds (-1)\nPick a button for “Switch button” on the ZOTA 22 - "
+         "XB1 ELITE Controler tab.",
+         Blanks(38)},
         {"paddle combo without a selection", kOnlyPaddles, [this] { pick("LMDSkills_2", -1); },
          "List index out of bounds (-1)",
          R"(///\ Paddle Right 1 : )" + model.item("LMDSkills_1", 0) + R"(//\)"},

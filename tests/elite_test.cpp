@@ -2,6 +2,7 @@
 // combos, the paddle table and the highlight list.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -114,6 +115,20 @@ TEST_F(EliteTest, WithEveryBankOffPaddleChangesStoreNothing) {
     EXPECT_EQ(selectedRows("LMDTextListBox3"), V{});
 }
 
+// Passing through a bank button that is off (with the mouse or Tab) chooses no bank: the boxes
+// keep showing the entered bank, and a paddle change still reaches that bank's row.
+TEST_F(EliteTest, FocusOnABankThatIsOffKeepsTheShownBank) {
+    banks(3, 0, 0);
+    focus("XBOXElite_1");
+    pickPaddle(1, 8);
+    focus("XBOXElite_2");
+    EXPECT_EQ(tables().currentModifier, 1);
+    EXPECT_EQ(paddleIndexes(), (V{8, 0, 0, 0}));
+    pickPaddle(2, 12);
+    EXPECT_EQ(tables().paddleSkills[1][2], 12);
+    EXPECT_EQ(selectedRows("LMDTextListBox3"), (V{0, 8, 12}));
+}
+
 TEST_F(EliteTest, BankBackOnItsOffEntryEmptiesThePaddles) {
     banks(0, 4, 0);
     focus("XBOXElite_2");
@@ -130,24 +145,32 @@ TEST_F(EliteTest, BankBackOnItsOffEntryEmptiesThePaddles) {
     EXPECT_EQ(tables().paddleSkills[2][2], 11) << "the table keeps the bank's skills";
 }
 
-TEST_F(EliteTest, SwitchButtonRunsBankThreeFromItsOwnCombo) {
-    banks(0, 0, 2);
-    pickPaddle(2, 30);
-    select("XBOXElite_1", 4);
-    EXPECT_EQ(tables().currentModifier, 1);
-    EXPECT_EQ(paddleIndexes(), (V{0, 0, 0, 0}));
+// The switch button is bound to bank 3's handlers but is no bank button: its change and its
+// focus leave the current bank and the paddle boxes as they are, with bank 3 in use or off, so
+// the next paddle change still goes to the bank the boxes show.
+TEST_F(EliteTest, SwitchButtonLeavesTheCurrentBankAndThePaddleBoxes) {
+    for (int bank3 : {2, 0}) {
+        SCOPED_TRACE(bank3);
+        tables().paddleSkills = {};
+        banks(0, 0, bank3);
+        select("XBOXElite_1", 4);
+        pickPaddle(4, 12);
+        const std::int32_t lamp3 = at("LMD_Img_3").listIndex;
+        const std::int32_t device = at("LMD_BX_Device").listIndex;
 
-    const std::uint32_t switchColor = at("XBOXElite_4").color;
-    select("XBOXElite_4", 7);
-    EXPECT_EQ(tables().currentModifier, 3);
-    EXPECT_EQ(paddleIndexes(), (V{0, 30, 0, 0}));
-    EXPECT_EQ(at("XBOXElite_3").color, colors::clFuchsia);
-    EXPECT_EQ(at("XBOXElite_4").color, switchColor);
+        select("XBOXElite_4", 7);
+        focus("XBOXElite_4");
+        EXPECT_EQ(tables().currentModifier, 1);
+        EXPECT_EQ(paddleIndexes(), (V{0, 0, 0, 12}));
+        EXPECT_EQ(paddleColors(), (C(4, colors::clLime)));
+        EXPECT_EQ(at("LMD_Img_3").listIndex, lamp3);
+        EXPECT_EQ(at("LMD_BX_Device").listIndex, device);
 
-    focus("XBOXElite_4");
-    EXPECT_EQ(at("LMD_BX_Device").listIndex, 34);
-    focus("LMDSkills_1");
-    EXPECT_EQ(at("XBOXElite_3").color, W) << "leaving the switch button whitens bank 3's combo";
+        pickPaddle(1, 30);
+        EXPECT_EQ(at("XBOXElite_3").color, W) << "leaving the switch button whitens bank 3's combo";
+        EXPECT_EQ(tables().paddleSkills[1][1], 30);
+        EXPECT_EQ(tables().paddleSkills[3][1], 0);
+    }
 }
 
 TEST_F(EliteTest, LampClickShowsItsBank) {
@@ -200,6 +223,62 @@ TEST_F(EliteTest, ModeSwitchesShowTheirControlsAndPaddleSkills) {
     EXPECT_FALSE(at("XBOXElite_4").visible);
     EXPECT_FALSE(at("LMDImg_ModifBtn").visible);
     EXPECT_EQ(at("XBOXElite_2").hint, "Modifier Button");
+}
+
+// A console pick never costs a paddle skill: in every mode the paddle boxes keep what the user
+// put in them, in their colours, and the current bank stays, also when the bank button and the
+// switch button hold paddles that the next console lacks.
+TEST_F(EliteTest, AConsolePickLeavesThePaddleBoxes) {
+    const struct {
+        const char* mode;
+        std::function<void()> fill;
+        V boxes;
+        std::uint32_t color;
+    } cases[] = {
+        {"LMD_OnlyPaddles",
+         [this] {
+             pickPaddle(2, 9);
+             pickPaddle(4, 20);
+         },
+         {0, 9, 0, 20},
+         W},
+        {"LMD_UseModifiers",
+         [this] {
+             focus("XBOXElite_2");
+             select("XBOXElite_2", 6);
+             pickPaddle(1, 7);
+         },
+         {7, 0, 0, 0},
+         colors::clAqua},
+        {"LMD_StoreBtns",
+         [this] {
+             focus("XBOXElite_1");
+             pickPaddle(3, 15);
+         },
+         {0, 0, 15, 0},
+         colors::clLime},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        click("LMDImg_XB1");
+        tables().paddleSkills = {};
+        click("LMD_StoreBtns");
+        focus("XBOXElite_1");
+        select("XBOXElite_1", 22);  // paddle XB1_PR1 (item 0 is the off entry)
+        focus("XBOXElite_4");
+        select("XBOXElite_4", 24);  // paddle XB1_PL2
+        click(c.mode);
+        c.fill();
+        ASSERT_EQ(paddleIndexes(), c.boxes);
+        const std::int32_t current = tables().currentModifier;
+        for (const char* console : {"LMDImg_PS4", "LMDImg_XB360", "LMDImg_XB1"}) {
+            click(console);
+            EXPECT_EQ(paddleIndexes(), c.boxes) << console;
+            EXPECT_EQ(paddleColors(), C(4, c.color)) << console;
+            EXPECT_EQ(tables().currentModifier, current) << console;
+        }
+        EXPECT_EQ(at("XBOXElite_1").itemIndex, -1) << "the Xbox 360 has no paddles";
+    }
 }
 
 TEST_F(EliteTest, ClickingTheShownModeChangesNothing) {

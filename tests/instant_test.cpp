@@ -216,11 +216,14 @@ TEST_F(InstantTest, AnotherTabsGenerationLeavesNoSkills) {
     EXPECT_EQ(Tables{}.usedSkills, model.tables().usedSkills);
 }
 
-// A slot button without a selection stops the command with the list-index error.
+// A slot button without a selection stops the command with the list-index error, whose
+// second line names the box by its label and tab.
 TEST_F(InstantTest, ButtonWithoutSelectionStopsTheCommand) {
     pick("Skill_4", 3);
     model.at("Z17_CtrInput22").itemIndex = -1;
-    expectListIndexError("cySkinButton2");
+    expectButtonError("cySkinButton2",
+                      "Pick a button for “One-way skill (skill 4)” on the ZOTA 22 "
+                      "Instant Skills tab.");
 }
 
 }  // namespace

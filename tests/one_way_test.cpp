@@ -333,11 +333,13 @@ TEST_F(OneWayTest, SecondGenerationHasOnlyItsOwnSkills) {
     EXPECT_EQ(Tables{}.usedSkills, model.tables().usedSkills);
 }
 
-// A start button without a selection stops the command with the list-index error.
+// A start button without a selection stops the command with the list-index error, whose
+// second line names the box by its label and tab.
 TEST_F(OneWayTest, ButtonWithoutSelectionStopsTheCommand) {
     pick("OW_Skill2", 4);
     model.at("Z17_CtrInput27").itemIndex = -1;
-    expectListIndexError("btnOneWayGenerate");
+    expectButtonError("btnOneWayGenerate",
+                      "Pick a button for “Start button of skill 2” on the One Way Skills tab.");
 }
 
 }  // namespace

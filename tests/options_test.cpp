@@ -161,7 +161,7 @@ TEST_F(OptionsTest, PenaltyAndFreeKickColours) {
     EXPECT_EQ(picture("Brixom7"), 9);
     EXPECT_EQ(picture("Brixom8"), 6);
     select("Penalty_OFF", -1);
-    EXPECT_EQ(picture("Brixom7"), 4) << "no selection shows the empty picture";
+    EXPECT_EQ(picture("Brixom7"), 5) << "no selection shows the first colour, which scripts light";
 }
 
 TEST_F(OptionsTest, SwatchesFollowTheirCombos) {
@@ -229,6 +229,8 @@ TEST_F(OptionsTest, ColourMenuColoursTheRightClickedSlot) {
     session_.menu(at("Pink1"));
     EXPECT_EQ(session_.tables().slotColorNames[3], "Pinck");
     EXPECT_EQ(session_.tables().slotColorCommands[3], session_.model().item("ListBox2", 3));
+    EXPECT_EQ(color("cbbSkills3"), colors::clWhite) << "no colour lines without the indication";
+    click("led_Color_Z18");
     EXPECT_EQ(color("cbbSkills3"), 0xFF00FFu);
     for (std::size_t slot = 0; slot < 21; ++slot) {
         if (slot != 3) { EXPECT_EQ(session_.tables().slotColorNames[slot], "") << slot; }
@@ -252,7 +254,11 @@ TEST_F(OptionsTest, ColourMenuColoursTheRightClickedSlot) {
         EXPECT_EQ(session_.tables().slotColorNames[6], items[i].name);
         EXPECT_EQ(session_.tables().slotColorCommands[6],
                   session_.model().item("ListBox2", lines[i]));
-        EXPECT_EQ(color("cbbSkills6"), items[i].tint);
+        EXPECT_EQ(color("cbbSkills6"), colors::clWhite) << "the script lights no colour for it";
+        session_.rightClick(at("cbbSkills1"));
+        session_.menu(at(items[i].item));
+        EXPECT_EQ(color("cbbSkills1"), items[i].tint);
+        session_.rightClick(at("cbbSkills6"));
     }
 }
 
@@ -265,27 +271,35 @@ TEST_F(OptionsTest, ColourMenuOverAnotherSkillComboChangesNothing) {
     EXPECT_EQ(color("cbbSkills2"), colors::clWhite);
 }
 
+// The slots show the colours the D-pad script lights: none before a colour is picked, none while
+// the indication is off, and none while no slot has a skill.
 TEST_F(OptionsTest, ColourIndicationOfTheMainSkillTab) {
+    auto slotColor = [&](int slot) { return color(("cbbSkills" + std::to_string(slot)).c_str()); };
     click("led_Color_Z18");
-    const std::uint32_t tints[] = {0xFF9A00, 0x0000FF, 0x00FF00, 0xFF00FF, 0x00FFFF};
-    for (int slot = 0; slot < 5; ++slot)
-        EXPECT_EQ(color(("cbbSkills" + std::to_string(slot)).c_str()), tints[slot]) << slot;
-    EXPECT_EQ(color("cbbSkills5"), colors::clWhite);
+    for (int slot = 0; slot < 7; ++slot) EXPECT_EQ(slotColor(slot), colors::clWhite) << slot;
     EXPECT_EQ(transcript(), "");
+    session_.rightClick(at("cbbSkills2"));
+    session_.menu(at("Yellow1"));
+    EXPECT_EQ(slotColor(2), 0x00FFFFu);
+    EXPECT_EQ(slotColor(1), colors::clWhite);
 
     click("led_Color_Z18");
-    for (int slot = 0; slot < 5; ++slot)
-        EXPECT_EQ(color(("cbbSkills" + std::to_string(slot)).c_str()), colors::clWhite) << slot;
-    EXPECT_EQ(session_.tables().slotColorNames[0], "") << "the colour tables are not touched";
+    EXPECT_EQ(slotColor(2), colors::clWhite);
+    EXPECT_EQ(session_.tables().slotColorNames[2], "Yellow") << "the colour tables are kept";
+    click("led_Color_Z18");
+    EXPECT_EQ(slotColor(2), 0x00FFFFu);
+    for (int slot = 0; slot < 5; ++slot) select(("cbbSkills" + std::to_string(slot)).c_str(), 0);
+    EXPECT_EQ(slotColor(2), colors::clWhite) << "no slot has a skill: no colour lines";
+    select("cbbSkills4", 12);
+    EXPECT_EQ(slotColor(2), 0x00FFFFu);
 
     check("ChBox_AddPowerShot", true);
+    click("led_Color_Z18");  // off: no warning
+    EXPECT_EQ(transcript(), "");
     click("led_Color_Z18");
     EXPECT_EQ(transcript(),
               Box("warning", "Warning",
                   "Warning. You already use color indication for Shot Power Restriction!"));
-    EXPECT_EQ(color("cbbSkills1"), 0x0000FFu);
-    click("led_Color_Z18");  // off: no warning
-    EXPECT_EQ(transcript(), "");
 }
 
 TEST_F(OptionsTest, EditionSeventeenAndSixteenColourPickers) {

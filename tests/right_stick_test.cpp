@@ -442,11 +442,14 @@ TEST_F(RightStickTest, OnceRefusedChoicesGiveScriptsTheCheckerAccepts) {
     }
 }
 
-// A button combo without a selection stops the command with the list-index error: nothing is
+// A button combo without a selection stops the command with the list-index error, which names the
+// box by its label and tab: nothing is
 // copied, no confirmation, no minimising.
 TEST_F(RightStickTest, ButtonWithoutSelectionStopsTheCommand) {
     pick("Z17_CtrInput31", -1);
-    expectListIndexError("btn_RightStick");
+    expectButtonError("btn_RightStick",
+                      "Pick a button for “Modifier held (modifier mode)” on the "
+                      "ZOTA 22 RIGHT STICK tab.");
     EXPECT_FALSE(model.at("SyntaxMemo1").items.empty());  // the lines written so far stay
 }
 

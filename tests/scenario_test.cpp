@@ -81,6 +81,21 @@ TEST(ScenarioTest, DumpsPrintBlocks) {
 
 TEST(ScenarioTest, AnEmptyFileRunsToItsEnd) { EXPECT_EQ(Play("").status, 0); }
 
+// A restart is a new run of the program: what the settings file holds comes back, everything
+// else starts from the layout again.
+TEST(ScenarioTest, RestartStartsTheProgramAnewOverTheSameSettingsFile) {
+    test::TempDir dir;
+    std::istringstream in(
+        "settings run.ini\nstart\nselect cb_BL_4 12\nclick led_TimedFinish\nclose\nrestart\n"
+        "dump cb_BL_4.ItemIndex\ndump led_TimedFinish.LedValue\nrestart x\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunScenario(in, dir.path(), out, err), 2);
+    EXPECT_EQ(
+        out.str(),
+        "@@ dump cb_BL_4.ItemIndex\n12\n@@ end\n@@ dump led_TimedFinish.LedValue\n0\n@@ end\n");
+    EXPECT_EQ(err.str().rfind("line 9:", 0), 0u) << err.str();
+}
+
 TEST(ScenarioTest, AFolderGivenAsTheFileStopsTheRun) {
     test::TempDir dir;
     const std::string command = std::string(KW_SCENARIO_BIN) + " " + dir.path().string() + " >" +

@@ -430,14 +430,20 @@ TEST_F(SectionsTest, TwoScriptsShowsTheLabelOfTheScript) {
     EXPECT_TRUE(model.at("lblSecondScript").visible);
 }
 
-// A button combo without a selection stops the section with the list-index error.
+// A button combo without a selection stops the section with the list-index error, whose
+// second line names the box by its label and tab.
 TEST_F(SectionsTest, ButtonWithoutSelectionIsAListIndexError) {
     on("ledFullPower");
     pick("Z17_CtrInput32", -1);
     try {
         WriteFullPower(model, out);
         FAIL() << "no error";
-    } catch (const ListIndexError& e) { EXPECT_STREQ("List index out of bounds (-1)", e.what()); }
+    } catch (const ListIndexError& e) {
+        EXPECT_STREQ(
+            "List index out of bounds (-1)\r\nPick a button for \u201CFull-power shot button\u201D on "
+            "the SPECIAL MODS tab.",
+            e.what());
+    }
 }
 
 // Each switch-driven section around a chosen button or a typed value: its lines with its switch

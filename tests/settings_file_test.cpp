@@ -211,9 +211,29 @@ TEST(SettingsUnreadableTest, UnreadableFilesAreMovedAsideBeforeAFreshFileIsWritt
         const fs::path path = *p.session.settingsPath;
         EXPECT_EQ(p.saved(), ReadFile(kFixtures / "first_save.ini"));
         const fs::path aside = p.dir / "Kickwright.ini.unreadable";
-        EXPECT_EQ(p.out.str(), Box("warning", "Warning", MovedAsideNotice(path, aside)));
+        EXPECT_EQ(p.out.str(), Box("warning", "Warning", MovedAsideNotice(path, aside, true)));
         EXPECT_TRUE(ReadFile(aside) == c.bytes);
     }
+}
+
+// Start-up read the file; it could no longer be read when the program closed. The notice must not
+// say that the program started with the default settings, and the fresh file holds what it ran
+// with.
+TEST(SettingsUnreadableTest, AFileThatTurnsUnreadableWhileTheProgramRunsHasANoticeOfItsOwn) {
+    TempDir dir;
+    const fs::path path = dir / "Kickwright.ini";
+    WriteFile(path, "[ControllerEntry]\nConsoleType=4\n");
+    const std::string bytes = Utf16(kUtf16Settings, false);
+    const test::Run run = StartAndClose(path, [&](Session&) { WriteFile(path, bytes); });
+    const fs::path aside = dir / "Kickwright.ini.unreadable";
+    EXPECT_EQ(run.transcript,
+              Box("warning", "Warning",
+                  "The settings file " + path.string() +
+                      " could no longer be read when Kickwright closed, so your current settings "
+                      "were written to a fresh file. The unreadable file has been kept as " +
+                      aside.string() + "."));
+    EXPECT_TRUE(ReadFile(aside) == bytes);
+    EXPECT_NE(ReadFile(path).find("[ControllerEntry]\nConsoleType=4\n"), std::string::npos);
 }
 
 TEST(SettingsUnreadableTest, AnEarlierMovedFileIsNeverOverwritten) {
@@ -225,7 +245,7 @@ TEST(SettingsUnreadableTest, AnEarlierMovedFileIsNeverOverwritten) {
         const std::string bytes = Utf16(kUtf16Settings, false) + next;
         WriteFile(path, bytes);
         EXPECT_EQ(StartAndClose(path).transcript,
-                  Box("warning", "Warning", MovedAsideNotice(path, p.dir / next)));
+                  Box("warning", "Warning", MovedAsideNotice(path, p.dir / next, true)));
         EXPECT_TRUE(ReadFile(p.dir / next) == bytes);
     }
     EXPECT_EQ(ReadFile(p.dir / "Kickwright.ini.unreadable"), "the first one");
@@ -272,6 +292,79 @@ TEST(SettingsUnreadableTest, AFileAtTheLimitIsStillRead) {
     EXPECT_EQ(p.tables().consoleKind, 4);
 }
 
+// --- what a save writes, read by the next start -----------------------------------------------
+
+// `text` padded with sections of one key each to exactly `size` bytes.
+std::string PaddedTo(std::string text, std::size_t size) {
+    for (int n = 0;; ++n) {
+        const std::string head = "[pad" + std::to_string(n) + "]\nkey=";
+        const std::size_t left = size - text.size() - head.size() - 1;
+        text += head + std::string(std::min<std::size_t>(left, 100), 'x') + "\n";
+        if (left <= 100) return text;
+    }
+}
+
+// A save never writes a file that the next start would refuse, and keeps what the file's rules
+// keep. Each file is started from and closed, then started from and closed once more.
+TEST(SettingsRoundTripTest, WhatASaveWritesTheNextStartReads) {
+    // A file as a save writes it, with its console changed.
+    std::string saved = Program(std::nullopt).saved();
+    saved.replace(saved.find("ConsoleType=1"), 13, "ConsoleType=4");
+    const std::string big = PaddedTo(saved, 4193721);
+    const struct {
+        const char* name;
+        std::string text;
+        bool written;      // false: the save refuses and leaves the file as it was
+        std::string tail;  // how the written file ends
+    } cases[] = {
+        // The writer's blank lines between sections would take it past the read limit.
+        {"a file of 4,193,721 bytes", big, true, big.substr(big.rfind("[pad"))},
+        {"a comment at the very end",
+         saved + "[Other]\nx=1\n; the end of the file\n\n# said twice\nno key here\n", true,
+         "[Other]\nx=1\n; the end of the file\n\n# said twice\n"},
+        // Its missing keys cannot be added within the limit.
+        {"a file at the limit without the program's keys",
+         PaddedTo("[ControllerEntry]\nConsoleType=4\n", kSettingsFileLimit), false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path path = dir / "Kickwright.ini";
+        WriteFile(path, c.text);
+        const test::Run first = StartAndClose(path);
+        EXPECT_EQ(first.consoleKind, 4);
+        EXPECT_EQ(first.transcript, c.written ? "" : UnableToWrite(path));
+        const std::string written = ReadFile(path);
+        EXPECT_LE(written.size(), kSettingsFileLimit);
+        if (c.written) {
+            EXPECT_TRUE(written.ends_with(c.tail)) << written.substr(written.size() - 200);
+        } else {
+            EXPECT_TRUE(written == c.text);
+        }
+
+        const test::Run second = StartAndClose(path);
+        EXPECT_EQ(second.consoleKind, 4);
+        EXPECT_EQ(second.transcript, first.transcript);
+        EXPECT_EQ(second.values, first.values);
+        EXPECT_TRUE(ReadFile(path) == written);
+        EXPECT_FALSE(fs::exists(dir / "Kickwright.ini.unreadable"));
+    }
+}
+
+// The temporary file of a save takes the settings file's name: a name of 251 characters must not
+// make it longer than a folder allows.
+TEST(SettingsRoundTripTest, ALongFileNameIsSaved) {
+    TempDir dir;
+    const fs::path path = dir.path() / (std::string(247, 'k') + ".ini");
+    ASSERT_EQ(path.filename().string().size(), 251u);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "a first file" : "over it");
+        EXPECT_EQ(StartAndClose(path).transcript, "");
+        EXPECT_EQ(ReadFile(path), ReadFile(kFixtures / "first_save.ini"));
+        EXPECT_EQ(NamesStartingWith(dir.path(), "."), std::vector<std::string>{});
+    }
+}
+
 // --- interrupted saves ---------------------------------------------------------------------------
 
 // Saves the settings file at `path` in a child process that a file size limit kills half way
@@ -291,15 +384,16 @@ std::vector<std::string> KilledSave(const fs::path& dir, const fs::path& path) {
 }
 
 // A save killed half way leaves its temporary file with the settings file's permissions (the
-// user's alone when the file holds the update password), never wider; the old file stays whole.
+// user's alone when the file holds the update password), never wider; the old file stays whole,
+// and one that holds the password is its owner's alone all the same.
 TEST(SettingsTemporaryFileTest, AnInterruptedSaveLeavesNoWiderMode) {
     const struct {
         const char* name;
         std::string text;
-        unsigned mode, left;
+        unsigned mode, left, after;
     } cases[] = {
-        {"a file for its group too", "[ControllerEntry]\nConsoleType=2\n", 0640, 0640},
-        {"a file with the update password", "[Update]\nPassword=secret\n", 0644, 0600},
+        {"a file for its group too", "[ControllerEntry]\nConsoleType=2\n", 0640, 0640, 0640},
+        {"a file with the update password", "[Update]\nPassword=secret\n", 0644, 0600, 0600},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -309,6 +403,7 @@ TEST(SettingsTemporaryFileTest, AnInterruptedSaveLeavesNoWiderMode) {
         ::chmod(path.c_str(), c.mode);
         const std::vector<std::string> left = KilledSave(dir.path(), path);
         EXPECT_EQ(ReadFile(path), c.text);
+        EXPECT_EQ(ModeOf(path), c.after);
         ASSERT_EQ(left.size(), 1u);
         EXPECT_EQ(ModeOf(dir.path() / left[0]), c.left);
     }

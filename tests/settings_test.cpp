@@ -163,15 +163,47 @@ TEST(SettingsLoadTest, TheSavedConsoleNumberPicksTheConsole) {
     }
 }
 
-TEST(SettingsLoadTest, AnIndexSavedUnderAPs4IsLostBeforeTheRefill) {
-    // Index 27 is a PS4 touch entry; at load time the combos hold 21 or 25 items.
-    Program p("[ControllerEntry]\nConsoleType=3\n[Z17Buttons]\nbtn12=27\nbtn2=27\nbtn1=20\n");
-    Model& m = p.model();
-    EXPECT_EQ(m.at("cb_BL_4").count(), 30);
-    EXPECT_EQ(m.itemIndex("cb_BL_4"), -1);
-    EXPECT_EQ(m.itemIndex("Z17_CtrInput2"), -1);
-    EXPECT_EQ(m.itemIndex("Z17_CtrInput1"), 20);  // within the layout's 21 items, kept
-    EXPECT_EQ(m.selectedText("Z17_CtrInput1"), m.item("ListBoxCONS_3", 20));
+// A button choice saved under its console comes back at start-up: the saved console is applied
+// before the choices are restored, so the paddle, motion and touch entries count, as does the off
+// entry of the Elite bank buttons. A number out of range even for that console selects nothing;
+// with no console applied the choices keep the layout's items. A choice that a handler run by
+// the load sets (the main tab's additional skill sets its trigger buttons) comes back as saved.
+TEST(SettingsLoadTest, ButtonChoicesComeBackForTheSavedConsole) {
+    const struct {
+        const char* file;
+        const char* combo;
+        std::int32_t index;
+        const char* shown;
+    } cases[] = {
+        {"[ControllerEntry]\nConsoleType=3\n[Z17Buttons]\nbtn12=27\n", "cb_BL_4", 27, "PS4_TOUCH"},
+        {"[ControllerEntry]\nConsoleType=2\n[Z17Buttons]\nbtn9=22\n", "cb_BL_1", 22, "XB1_PR2"},
+        {"[ControllerEntry]\nConsoleType=2\n[Z17Buttons]\nbtn1=22\n", "Z17_CtrInput1", 22,
+         "XB1_PR2"},
+        {"[ControllerEntry]\nConsoleType=2\n[Modifiers]\nSelect1=22\n", "XBOXElite_1", 22,
+         "XB1_PR1"},
+        {"[ControllerEntry]\nConsoleType=2\n[Modifiers]\nSelect2=0\n", "XBOXElite_2", 0,
+         "Modifier_2_OFF"},
+        {"[ControllerEntry]\nConsoleType=2\n[Modifiers]\nSelect4=24\n", "XBOXElite_4", 24,
+         "XB1_PL2"},
+        {"[ControllerEntry]\nConsoleType=4\n[ZOTA_18_Instant]\nctr4=24\n", "Z17_CtrInput18", 24,
+         "PS3_GYRO"},
+        {"[ControllerEntry]\nConsoleType=3\n[Z17Buttons]\nbtn12=30\n", "cb_BL_4", -1, ""},
+        {"[ControllerEntry]\nConsoleType=1\n[Z17Buttons]\nbtn9=21\n", "cb_BL_1", -1, ""},
+        {"[ControllerEntry]\nConsoleType=0\n[Z17Buttons]\nbtn2=22\n", "Z17_CtrInput2", 22,
+         "XB1_PR2"},
+        {"[ControllerEntry]\nConsoleType=0\n[Z17Buttons]\nbtn1=22\n", "Z17_CtrInput1", -1, ""},
+        {"[ZOTA_18_Skills]\nskill_7=23\n[ZOTA_18]\ncontrol_4=2\ncontrol_5=9\n", "Z17_CtrInput12", 2,
+         "XB360_START"},
+        {"[ZOTA_18_Skills]\nskill_7=23\n[ZOTA_18]\ncontrol_4=2\ncontrol_5=9\n", "Z17_CtrInput13", 9,
+         "XB360_RX"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        Program p(c.file);
+        const Control& combo = p.model().at(c.combo);
+        EXPECT_EQ(combo.itemIndex, c.index);
+        EXPECT_EQ(combo.shownText, c.shown);
+    }
 }
 
 TEST(SettingsLoadTest, GroupedLedsFollowTheirGroupRule) {
@@ -252,12 +284,19 @@ TEST(SettingsSaveTest, ARunWithNoConsolePickSavesConsoleTypeZero) {
     EXPECT_NE(p.saved().find("[ControllerEntry]\nConsoleType=0\n"), std::string::npos);
 }
 
+// Button choices included: the Xbox One paddles, a bank button's paddle past its off entry, and a
+// trigger button that the main tab's additional skill sets when it loads.
 TEST(SettingsSaveTest, TheSavedValuesComeBackOnTheNextRun) {
     Program first(std::nullopt);
     Model& m = first.model();
+    first.session.click(m.at("LMDImg_XB1"));
+    for (const char* paddle : {"cb_BL_1", "Z17_CtrInput1", "XBOXElite_1"})
+        first.session.select(m.at(paddle), 22);
+    first.session.click(m.at("led_AddSkills"));
+    first.session.select(m.at("cbbSkills6"), 23);
+    first.session.select(m.at("Z17_CtrInput12"), 2);
     first.session.select(m.at("cb_BL_4"), 12);
     first.session.type(m.at("ShotPower_2"), "275");
-    m.setLedValue("led_AddSkills", true);
     first.tables().paddleSkills[2][3] = 20;
     m.at("LMDImg_Modifiers").listIndex = 29;
     first.session.close();
@@ -266,6 +305,11 @@ TEST(SettingsSaveTest, TheSavedValuesComeBackOnTheNextRun) {
     second.session.settingsPath = first.session.settingsPath;
     second.session.startUp();
     Model& n = second.model();
+    EXPECT_EQ(n.selectedText("cb_BL_1"), "XB1_PR2");
+    EXPECT_EQ(n.selectedText("Z17_CtrInput1"), "XB1_PR2");
+    EXPECT_EQ(n.selectedText("XBOXElite_1"), "XB1_PR1");
+    EXPECT_EQ(n.itemIndex("cbbSkills6"), 23);
+    EXPECT_EQ(n.itemIndex("Z17_CtrInput12"), 2);
     EXPECT_EQ(n.itemIndex("cb_BL_4"), 12);
     EXPECT_EQ(n.text("ShotPower_2"), "275");
     EXPECT_TRUE(n.ledValue("led_AddSkills"));

@@ -23,7 +23,9 @@ class SingleScriptsTest : public GeneratorTest, public ::testing::WithParamInter
 TEST_P(SingleScriptsTest, LayoutComboWithoutSelectionStopsTheCommand) {
     const Command& c = GetParam();
     model.at("cb_BL_2").itemIndex = -1;
-    expectListIndexError(c.control);
+    expectButtonError(c.control,
+                      "Pick a button for “Pace control (PaceCtrol)” on the Button "
+                      "Layout / Settings / Low Driven Shot tab.");
     const Lines& buffer = model.at("SyntaxMemo1").items;
     ASSERT_EQ(buffer.size(), c.linesBeforeTheLayout + 2);
     EXPECT_EQ(buffer.back(), "// YOUR BUTTON LAYOUT ");

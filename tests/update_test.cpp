@@ -83,8 +83,10 @@ TEST(UpdateManifestTest, ReadsEverySectionWithCommentsBomAndCrLf) {
         std::string("9F86D081884C7D659A2FEAA0C55AD015A3BF4F1B2B0B822CD15D6C15B0F00A08") +
         "\r\n"
         "notes=ignored\r\n"
+        "size=307200\r\n"
         "[ manual ]\n"
         "file=kickwright-manual.pdf\n"
+        "size=0\n"
         "sha256=" +
         kSum + "\n" + "version=2\n";
     const Manifest m = ParseManifest(text);
@@ -94,13 +96,18 @@ TEST(UpdateManifestTest, ReadsEverySectionWithCommentsBomAndCrLf) {
     EXPECT_EQ(m.files[0].version, "16.1");
     EXPECT_EQ(m.files[0].fileName, "kickwright-16.1-linux-x86_64.tar.gz");
     EXPECT_EQ(m.files[0].sha256, kSum);
+    EXPECT_EQ(m.files[0].size, 307200u);
     EXPECT_EQ(m.files[1].name, "manual");
     EXPECT_EQ(m.files[1].version, "2");
     EXPECT_EQ(m.files[1].fileName, "kickwright-manual.pdf");
+    EXPECT_EQ(m.files[1].size, 0u);
 }
 
+// The error names lines by number, never the server's own words (a section name could be a shell
+// command waiting for a log that some shell reads).
 TEST(UpdateManifestTest, AMalformedManifestSaysWhereAndOffersNothing) {
-    const std::string good = "version=16.1\nfile=kw.tar.gz\nsha256=" + kSum + "\n";
+    const std::string good = "version=16.1\nfile=kw.tar.gz\nsha256=" + kSum + "\nsize=9\n";
+    const std::string head = "[kw]\nversion=16.1\nfile=kw.tar.gz\nsha256=" + kSum + "\n";
     struct Case {
         std::string text;
         const char* error;
@@ -111,8 +118,16 @@ TEST(UpdateManifestTest, AMalformedManifestSaysWhereAndOffersNothing) {
         {"<html>Not found</html>\n", "line 1: neither a section nor a key"},
         {"version=16.1\n", "line 1: a key before the first section"},
         {"[kw\n" + good, "line 1: a broken section line"},
-        {"[kw]\nversion=16.1\nfile=kw.tar.gz\n", "line 1: section [kw] has no sha256"},
-        {"[a]\nversion=1\nsha256=" + kSum + "\n[b]\n" + good, "line 1: section [a] has no file"},
+        {"[kw]\nversion=16.1\nfile=kw.tar.gz\nsize=9\n", "line 1: the section has no sha256"},
+        {"[a]\nversion=1\nsize=1\nsha256=" + kSum + "\n[b]\n" + good,
+         "line 1: the section has no file"},
+        {"[x $(touch /tmp/PWNED) #]\nversion=1\n", "line 1: the section has no file"},
+        {head, "line 1: the section has no size"},
+        {head + "size=-5\n", "line 5: the size is not a number of bytes"},
+        {head + "size=12a\n", "line 5: the size is not a number of bytes"},
+        {head + "size=\n", "line 5: the size is not a number of bytes"},
+        {head + "size=" + std::string(kSizeMaxDigits + 1, '1') + "\n",
+         "line 5: the size is not a number of bytes"},
         {"[kw]\nversion=16.1a\nfile=kw.tar.gz\nsha256=" + kSum + "\n",
          "line 2: the version is not dotted numbers"},
         {"[kw]\nversion=16.1\nfile=../kw.tar.gz\nsha256=" + kSum + "\n",
@@ -123,7 +138,8 @@ TEST(UpdateManifestTest, AMalformedManifestSaysWhereAndOffersNothing) {
          "line 4: the SHA-256 sum is not 64 hexadecimal digits"},
         {"[kw]\nversion=16.1\nfile=kw.tar.gz\nsha256=" + kSum.substr(1) + "g\n",
          "line 4: the SHA-256 sum is not 64 hexadecimal digits"},
-        {"[kw]\n" + good + "version=16.2\n", "line 5: the key version is repeated"},
+        {"[kw]\n" + good + "version=16.2\n", "line 6: the key version is repeated"},
+        {"[kw]\n" + good + "size=9\n", "line 6: the key size is repeated"},
         {"[a]\n" + good + "[b]\n" + good, "two sections offer the file kw.tar.gz"},
         {"[kw]\nversion=16.1\x01\n", "line 2: a control character"},
         {"[kw]\n" + good + std::string(kManifestMaxBytes, ';'), "the manifest is too long"},
@@ -147,6 +163,19 @@ TEST(UpdateManifestTest, FileNamesArePlainAndATakenNameGetsANumber) {
     EXPECT_EQ(NumberedFileName("kickwright", 2), "kickwright (2)");
 }
 
+// Names that the program or Qt read or write on their own are never a download's.
+TEST(UpdateManifestTest, ADownloadNeverTakesANameTheProgramUses) {
+    for (const char* name : {"qt.conf", "QT.CONF", "kickwright", "Kickwright", "kickwright.ini",
+                             "KICKWRIGHT.INI", "WUPDATE.LOG", "wupdate.log"})
+        EXPECT_TRUE(IsReservedDownloadName(name, "kickwright")) << name;
+    for (const char* name : {"kickwright-16.1.tar.gz", "kickwright.ini.txt", "qt.conf.bak",
+                             "kickwright (2)", "kw.ini"})
+        EXPECT_FALSE(IsReservedDownloadName(name, "kickwright")) << name;
+    // The settings file takes the program's name with ".ini" in place of its extension.
+    EXPECT_TRUE(IsReservedDownloadName("kickwright.ini", "kickwright.bin"));
+    EXPECT_TRUE(IsReservedDownloadName("kickwright.bin", "kickwright.bin"));
+}
+
 // --- addresses
 // ------------------------------------------------------------------------------------
 
@@ -154,6 +183,7 @@ TEST(UpdateAddressTest, HttpsOrLoopbackHttpNamingAFolderOrTheManifest) {
     struct Case {
         const char* address;
         const char* folder;
+        const char* manifest = "update.inf";  // in the folder; as the address names it
     };
     const Case cases[] = {
         {"https://updates.kickwright.example/kw/", "https://updates.kickwright.example/kw/"},
@@ -161,6 +191,8 @@ TEST(UpdateAddressTest, HttpsOrLoopbackHttpNamingAFolderOrTheManifest) {
         {"https://updates.kickwright.example", "https://updates.kickwright.example/"},
         {"HTTPS://updates.kickwright.example:8443/kw/update.inf",
          "https://updates.kickwright.example:8443/kw/"},
+        {"https://updates.kickwright.example/kw/UPDATE.INF",
+         "https://updates.kickwright.example/kw/", "UPDATE.INF"},
         {"  https://updates.kickwright.example/kw/  ", "https://updates.kickwright.example/kw/"},
         {"http://127.0.0.1:8080/", "http://127.0.0.1:8080/"},
         {"http://127.1.2.3/releases", "http://127.1.2.3/releases/"},
@@ -171,7 +203,7 @@ TEST(UpdateAddressTest, HttpsOrLoopbackHttpNamingAFolderOrTheManifest) {
         const ServerAddress a = CheckServerAddress(c.address);
         ASSERT_TRUE(a.ok()) << c.address << ": " << a.error;
         EXPECT_EQ(a.folder, c.folder);
-        EXPECT_EQ(a.manifest, std::string(c.folder) + "update.inf");
+        EXPECT_EQ(a.manifest, std::string(c.folder) + c.manifest);
     }
 }
 
@@ -224,6 +256,38 @@ TEST(UpdateLogTest, OneStepOneLineWithDateAndTime) {
     AppendUpdateLog(log, LogTime{2026, 12, 31, 23, 59}, "second");
     EXPECT_EQ(ReadFile(log), "02/01/2026 03:04 first\r\n31/12/2026 23:59 second\r\n");
     AppendUpdateLog(dir / "no-such-folder" / "WUPDATE.LOG", t, "skipped");  // no error
+
+    // A step is cut at its limit, so no line grows without bound.
+    const std::string line = UpdateLogLine(t, std::string(kLogStepMaxBytes + 5, 'x'));
+    EXPECT_EQ(line, "02/01/2026 03:04 " + std::string(kLogStepMaxBytes - 3, 'x') + "...");
+    EXPECT_EQ(UpdateLogLine(t, std::string(kLogStepMaxBytes, 'x')).size(), 17 + kLogStepMaxBytes);
+}
+
+// The log is appended to only as a regular file of one name: a link at its name (to a shell's
+// start-up file, or to nothing yet) and a second name of another file are left alone.
+TEST(UpdateLogTest, TheLogIsNeverWrittenThroughALink) {
+    TempDir dir;
+    const LogTime t{2026, 1, 2, 3, 4};
+    WriteFile(dir / ".bashrc", "# shell start-up\n");
+    fs::create_symlink(".bashrc", dir / "WUPDATE.LOG");
+    AppendUpdateLog(dir / "WUPDATE.LOG", t, "[x $(touch PWNED) #]");
+    EXPECT_EQ(ReadFile(dir / ".bashrc"), "# shell start-up\n");
+
+    fs::remove(dir / "WUPDATE.LOG");
+    fs::create_symlink("profile", dir / "WUPDATE.LOG");
+    AppendUpdateLog(dir / "WUPDATE.LOG", t, "step");
+    EXPECT_FALSE(fs::exists(dir / "profile"));
+
+    fs::remove(dir / "WUPDATE.LOG");
+    fs::create_hard_link(dir / ".bashrc", dir / "WUPDATE.LOG");
+    AppendUpdateLog(dir / "WUPDATE.LOG", t, "step");
+    EXPECT_EQ(ReadFile(dir / ".bashrc"), "# shell start-up\n");
+}
+
+TEST(UpdateLogTest, OutsideTextIsShortPrintableAscii) {
+    EXPECT_EQ(PrintableAscii("Host \xC3\xA9vil\r\nX: 1", 100), "Host ??vil??X: 1");
+    EXPECT_EQ(PrintableAscii("abcdefghij", 8), "abcde...");
+    EXPECT_EQ(PrintableAscii("abcdefgh", 8), "abcdefgh");
 }
 
 // --- settings
@@ -248,6 +312,7 @@ TEST(UpdateSettingsTest, TheUpdateSectionFeedsTheWizardAndThePasswordFileIsPriva
     EXPECT_EQ(s.password, "s3cret");
     EXPECT_EQ(s.localVersion, "16.0.1.1");
     EXPECT_EQ(s.log, dir / "WUPDATE.LOG");
+    EXPECT_EQ(s.settingsFile, ini);
     // Links not in the file keep their defaults.
     EXPECT_EQ(session.web.get(WebSetting::Forum),
               "https://forum.kickwright.example/threads/kickwright");
@@ -272,6 +337,7 @@ TEST(UpdateSettingsTest, NoUpdateSectionMeansNoServerAndNoSettingsFileNoLog) {
     EXPECT_EQ(s.userId, "");
     EXPECT_EQ(s.password, "");
     EXPECT_FALSE(s.log);
+    EXPECT_FALSE(s.settingsFile);
 }
 
 TEST(WebAddressTest, OnlyWebAddressesGoToTheBrowser) {

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cstdio>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -24,11 +25,6 @@
 namespace kw {
 
 namespace {
-
-// A line that cannot be run: the run stops with status 2.
-struct ScenarioError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -235,16 +231,26 @@ std::vector<std::string> LinesOf(const std::string& text) {
 class Runner {
 public:
     Runner(const std::filesystem::path& baseDir, std::ostream& out, std::ostream& err)
-        : baseDir_(baseDir), out_(out), err_(err), platform_(out), session_(platform_) {
+        : baseDir_(baseDir), out_(out), err_(err), platform_(out) {
         platform_.setClock(MakeClock(2026, 1, 2, 3, 4, 5));
+        session_.emplace(platform_);
     }
 
     void runLine(std::string_view raw);
+    Session& session() { return *session_; }
+    RecordingPlatform& platform() { return platform_; }
 
 private:
+    // A new run of the program: a fresh window over the same settings file, then its start-up.
+    void restart() {
+        const std::optional<std::filesystem::path> path = session_->settingsPath;
+        session_.emplace(platform_);
+        session_->settingsPath = path;
+        session_->startUp();
+    }
     Control& control(std::string_view name) {
         if (name.empty()) throw ScenarioError("missing control name");
-        if (Control* c = session_.model().find(name)) return *c;
+        if (Control* c = session_->model().find(name)) return *c;
         throw ScenarioError("unknown control '" + Shown(name) + "'");
     }
     static void noMore(std::string_view rest) {
@@ -262,7 +268,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     RecordingPlatform platform_;
-    Session session_;
+    std::optional<Session> session_;  // replaced by a restart
 };
 
 void Runner::runLine(std::string_view raw) {
@@ -277,9 +283,9 @@ void Runner::runLine(std::string_view raw) {
         std::string_view path = Trim(rest);
         if (path.empty()) throw ScenarioError("settings needs a path or none");
         if (path == "none")
-            session_.settingsPath.reset();
+            session_->settingsPath.reset();
         else
-            session_.settingsPath = baseDir_ / std::filesystem::path(std::string(path));
+            session_->settingsPath = baseDir_ / std::filesystem::path(std::string(path));
     } else if (is("clock")) {
         std::string_view date = NextWord(rest);
         std::string_view time = NextWord(rest);
@@ -287,11 +293,11 @@ void Runner::runLine(std::string_view raw) {
         clock(date, time);
     } else if (is("start")) {
         noMore(rest);
-        session_.startUp();
+        session_->startUp();
     } else if (is("click")) {
         Control& c = control(NextWord(rest));
         noMore(rest);
-        session_.click(c);
+        session_->click(c);
     } else if (is("select")) {
         Control& c = control(NextWord(rest));
         std::int32_t index = ParseInt(NextWord(rest), "index");
@@ -307,7 +313,7 @@ void Runner::runLine(std::string_view raw) {
         if (index < -1 || index >= c.count())
             throw ScenarioError("index " + std::to_string(index) + " is outside the " +
                                 std::to_string(c.count()) + " items of '" + c.name + "'");
-        session_.select(c, index);
+        session_->select(c, index);
     } else if (is("check")) {
         Control& c = control(NextWord(rest));
         std::string_view state = NextWord(rest);
@@ -315,32 +321,32 @@ void Runner::runLine(std::string_view raw) {
         if (c.kind != Kind::CheckBox && c.kind != Kind::LmdCheckBox)
             throw ScenarioError("'" + c.name + "' is not a check box");
         if (state != "on" && state != "off") throw ScenarioError("check takes on or off");
-        session_.check(c, state == "on");
+        session_->check(c, state == "on");
     } else if (is("type")) {
         Control& c = control(NextWord(rest));
         if (c.kind != Kind::Edit) throw ScenarioError("'" + c.name + "' is not an edit");
         // The text is everything after the one blank that follows the control's name.
         std::string text = rest.empty() ? std::string() : std::string(rest.substr(1));
         if (!text.empty() && text.back() == '\r') text.pop_back();
-        session_.type(c, text);
+        session_->type(c, text);
     } else if (is("focus")) {
         Control& c = control(NextWord(rest));
         noMore(rest);
-        session_.focus(c);
+        session_->focus(c);
     } else if (is("rightclick")) {
         Control& c = control(NextWord(rest));
         noMore(rest);
-        session_.rightClick(c);
+        session_->rightClick(c);
     } else if (is("menu")) {
         Control& c = control(NextWord(rest));
         noMore(rest);
         if (c.kind != Kind::MenuItem) throw ScenarioError("'" + c.name + "' is not a menu item");
-        session_.menu(c);
+        session_->menu(c);
     } else if (is("page")) {
         std::int32_t index = ParseInt(NextWord(rest), "page");
         noMore(rest);
         if (index < 0 || index > 13) throw ScenarioError("page must be 0 to 13");
-        session_.page(index);
+        session_->page(index);
     } else if (is("mouse")) {
         Control& c = control(NextWord(rest));
         std::string_view what = NextWord(rest);
@@ -356,19 +362,22 @@ void Runner::runLine(std::string_view raw) {
             e = Event::MouseLeave;
         else
             throw ScenarioError("mouse takes down, up, enter or leave");
-        session_.mouse(c, e);
+        session_->mouse(c, e);
     } else if (is("call")) {
         std::string_view handler = NextWord(rest);
         noMore(rest);
-        if (!session_.knowsHandler(handler))
+        if (!session_->knowsHandler(handler))
             throw ScenarioError("unknown handler '" + Shown(handler) + "'");
-        session_.call(handler);
+        session_->call(handler);
     } else if (is("set")) {
         std::string_view target = NextWord(rest);
         set(target, rest);
     } else if (is("close")) {
         noMore(rest);
-        session_.close();
+        session_->close();
+    } else if (is("restart")) {
+        noMore(rest);
+        restart();
     } else if (is("dump")) {
         dump(Trim(rest));
     } else if (is("highlight")) {
@@ -454,7 +463,7 @@ void Runner::set(std::string_view target, std::string_view rest) {
     Control& c = control(target.substr(0, dot));
     std::string_view property = target.substr(dot + 1);
     auto is = [&](const char* name) { return EqualsNoCase(property, name); };
-    Model& model = session_.model();
+    Model& model = session_->model();
     if (is("Text")) {
         std::string text = rest.empty() ? std::string() : std::string(rest.substr(1));
         if (!text.empty() && text.back() == '\r') text.pop_back();
@@ -465,13 +474,13 @@ void Runner::set(std::string_view target, std::string_view rest) {
     noMore(rest);
     if (is("ItemIndex")) {
         std::int32_t index = ParseInt(value, "index");
-        session_.guard([&] { model.setItemIndex(c, index); });
+        session_->guard([&] { model.setItemIndex(c, index); });
     } else if (is("LedValue")) {
         bool on = ParseBool(value);
         model.setLedValue(c, on);
     } else if (is("Checked")) {
         bool on = ParseBool(value);
-        session_.guard([&] { model.setChecked(c, on); });
+        session_->guard([&] { model.setChecked(c, on); });
     } else if (is("ListIndex")) {
         c.listIndex = ParseInt(value, "picture index");
     } else if (is("Visible")) {
@@ -490,16 +499,16 @@ void Runner::dump(std::string_view arg) {
     if (first == "table") {
         std::string_view name = NextWord(rest);
         noMore(rest);
-        dumpBlock(arg, TableText(session_.tables(), name));
+        dumpBlock(arg, TableText(session_->tables(), name));
         return;
     }
     noMore(rest);
     if (first == "settings") {
         // Read as the program reads it: a regular file, never a pipe or device that would wait.
         std::string text;
-        if (session_.settingsPath) {
+        if (session_->settingsPath) {
             files::ReadResult file =
-                files::ReadRegularFile(*session_.settingsPath, kSettingsFileLimit);
+                files::ReadRegularFile(*session_->settingsPath, kSettingsFileLimit);
             if (file.status == files::ReadStatus::Ok) text = std::move(file.bytes);
         }
         // Either line ending on disk prints one transcript line per file line.
@@ -520,6 +529,22 @@ void Runner::dump(std::string_view arg) {
 }
 
 }  // namespace
+
+struct ScenarioPlayer::Impl {
+    Impl(const std::filesystem::path& baseDir, std::ostream& out, std::ostream& err)
+        : runner(baseDir, out, err) {}
+    Runner runner;
+};
+
+ScenarioPlayer::ScenarioPlayer(const std::filesystem::path& baseDir, std::ostream& out,
+                               std::ostream& err)
+    : impl_(std::make_unique<Impl>(baseDir, out, err)) {}
+
+ScenarioPlayer::~ScenarioPlayer() = default;
+
+void ScenarioPlayer::run(std::string_view line) { impl_->runner.runLine(line); }
+Session& ScenarioPlayer::session() { return impl_->runner.session(); }
+RecordingPlatform& ScenarioPlayer::platform() { return impl_->runner.platform(); }
 
 int RunScenario(std::istream& in, const std::filesystem::path& baseDir, std::ostream& out,
                 std::ostream& err) {

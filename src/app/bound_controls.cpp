@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <map>
 
+#include "app/flow_layout.h"
 #include "app/pictures.h"
 #include "app/script_editor.h"
 #include "data/layout.h"
@@ -41,6 +43,12 @@ QString RoleText(const Control& c) {
 
 QString CaptionOrRole(const Control& c) {
     return c.caption.empty() ? RoleText(c) : QString::fromStdString(c.caption).trimmed();
+}
+
+QString FieldLabel(const Control& c) {
+    QString text = CaptionOrRole(c);
+    if (!text.endsWith(QLatin1Char(':'))) text += QLatin1Char(':');
+    return text;
 }
 
 namespace {
@@ -68,14 +76,60 @@ void Tint(QWidget* w, std::uint32_t& shown, std::uint32_t color,
 
 // The tint of the colour menu item with this caption, for its icon.
 QColor MenuItemColor(const std::string& caption) {
-    if (caption == "Blue") return FromColorRef(0xFF9A00);
-    if (caption == "Red") return FromColorRef(colors::clRed);
-    if (caption == "Green") return FromColorRef(colors::clLime);
-    if (caption == "Pink") return FromColorRef(colors::clFuchsia);
-    if (caption == "SkyBlue") return FromColorRef(colors::clAqua);
-    if (caption == "Yellow") return FromColorRef(colors::clYellow);
-    if (caption == "White") return FromColorRef(colors::clWhite);
+    for (const data::LitColor& c : data::kLitColors)
+        if (c.name == caption) return FromColorRef(c.tint);
     return QColor();
+}
+
+// Whether a widget shows that it has the focus: when the keyboard gave it the focus, not the
+// window's first activation or the mouse. Leaving the window and coming back keeps it.
+bool KeyboardFocus(const QFocusEvent* event, bool before) {
+    switch (event->reason()) {
+        case Qt::ActiveWindowFocusReason:
+        case Qt::PopupFocusReason: return before;
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::ShortcutFocusReason: return true;
+        default: return false;
+    }
+}
+
+// The frame that shows which control has the keyboard's focus, drawn just inside the widget.
+void FocusFrame(QWidget* w, QColor color, bool keyboardFocus) {
+    if (!w->hasFocus() || !keyboardFocus) return;
+    QPainter p(w);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(color, 1.5, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(w->rect()).adjusted(1, 1, -1, -1), 3, 3);
+}
+
+// A control drawn by the program that a click works, reached with Tab; the mouse does not move
+// the focus to it, as before.
+void TakesTabFocus(QWidget* w) { w->setFocusPolicy(Qt::TabFocus); }
+
+// Enter and Return click the buttons it watches, as Space does.
+class EnterClicks : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+                if (auto* button = qobject_cast<QAbstractButton*>(watched)) {
+                    button->click();
+                    return true;
+                }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+bool ClickedByEvents(const Control& c) {
+    return !c.handler(Event::Click).empty() || !c.handler(Event::MouseDown).empty();
 }
 
 QIcon SwatchIcon(QColor color) {
@@ -159,17 +213,15 @@ class ColorComboView : public BoundControl {
 public:
     ColorComboView(Control& c, Dispatcher& d, QWidget* parent)
         : BoundControl(c, d, new QComboBox(parent)), box_(static_cast<QComboBox*>(widget_)) {
-        // The colours named as the colour menu names them. The model's item texts (which the
-        // scripts print) stay as they are; only the view names them.
-        static const char* const kNames[] = {"Blue",   "Red",     "Green", "Pink",
-                                             "Yellow", "SkyBlue", "White"};
+        // Index k lights the colour of the k-th colour statement; the colours are named as the
+        // colour menu names them. The model's item texts (which the scripts print) stay as they
+        // are; only the view names them.
         box_->setFocusPolicy(Qt::StrongFocus);
         box_->setFixedWidth(110);
-        for (std::size_t i = 0; i < kColorComboColors.size(); ++i)
-            box_->addItem(SwatchIcon(FromColorRef(kColorComboColors[i])),
-                          QString::fromLatin1(kNames[i]));
-        box_->setPlaceholderText(QStringLiteral("(none)"));
-        box_->setCurrentIndex(-1);
+        for (const data::LitColor& color : data::kLitColors)
+            box_->addItem(
+                SwatchIcon(FromColorRef(color.tint)),
+                QString::fromLatin1(color.name.data(), static_cast<qsizetype>(color.name.size())));
         QObject::connect(box_, &QComboBox::activated, this, [this](int index) {
             act([&](Session& s) { s.select(control_, index); });
         });
@@ -178,8 +230,9 @@ public:
 
 protected:
     void refreshValue() override {
+        // No selection is read by the scripts as the first colour, and shown as it.
         const int index =
-            control_.itemIndex >= 0 && control_.itemIndex < box_->count() ? control_.itemIndex : -1;
+            control_.itemIndex >= 0 && control_.itemIndex < box_->count() ? control_.itemIndex : 0;
         if (box_->currentIndex() != index) {
             QSignalBlocker block(box_);
             box_->setCurrentIndex(index);
@@ -197,6 +250,7 @@ public:
     LedLamp(const Control& c, QWidget* parent) : QWidget(parent), c_(c) {
         setCursor(Qt::PointingHandCursor);
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        TakesTabFocus(this);
     }
     QSize sizeHint() const override {
         const QFontMetrics fm(font());
@@ -246,6 +300,12 @@ protected:
             palette().color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
         p.drawText(QRect(kLamp + 10, 0, width() - kLamp - 10, height()),
                    Qt::AlignVCenter | Qt::AlignLeft, CaptionOrRole(c_));
+        p.end();
+        FocusFrame(this, palette().color(QPalette::Highlight), keyFocus_);
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        keyFocus_ = KeyboardFocus(event, keyFocus_);
+        QWidget::focusInEvent(event);
     }
 
 private:
@@ -257,6 +317,7 @@ private:
     };
     const Control& c_;
     State shown_{false, true, QStringLiteral("\x01")};
+    bool keyFocus_ = false;
 };
 
 // A control drawn by a widget of its own that repaints from the control when its look changed
@@ -271,6 +332,9 @@ public:
 
 protected:
     bool takesLeftMouse() const override { return true; }
+    bool clickedByKeys() const override {
+        return control_.kind == Kind::Led || ClickedByEvents(control_);
+    }
     void refreshValue() override { view_->sync(); }
 
 private:
@@ -289,6 +353,8 @@ public:
     }
 
 protected:
+    bool clickedByKeys() const override { return true; }
+    void keyClick() override { box_->click(); }
     void refreshValue() override {
         QSignalBlocker block(box_);
         if (box_->isChecked() != control_.checked) box_->setChecked(control_.checked);
@@ -302,6 +368,8 @@ private:
 
 // --- edits -----------------------------------------------------------------------------------
 
+// Each key the user types goes to the model at once. A number field whose text is not a number
+// says so once, when the user leaves it or presses Enter, naming the field.
 class EditView : public BoundControl {
 public:
     EditView(Control& c, Dispatcher& d, QWidget* parent)
@@ -309,12 +377,25 @@ public:
         edit_->setMaximumWidth(90);
         edit_->setAlignment(Qt::AlignCenter);
         QObject::connect(edit_, &QLineEdit::textEdited, this, [this](const QString& text) {
-            act([&](Session& s) { s.type(control_, text.toStdString()); });
+            act([&](Session& s) { s.typing(control_, text.toStdString()); });
         });
+        QObject::connect(edit_, &QLineEdit::returnPressed, this, [this] { finish(); });
         watch(edit_);
     }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            // Not while a menu opens or another window is used: the user is not done yet. The
+            // box waits until the focus has moved on.
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+                QMetaObject::invokeMethod(
+                    this, [this] { finish(); }, Qt::QueuedConnection);
+        }
+        return BoundControl::eventFilter(watched, event);
+    }
+
     void refreshValue() override {
         const QString text = QString::fromStdString(control_.text);
         if (edit_->text() != text) {
@@ -327,6 +408,11 @@ protected:
     }
 
 private:
+    void finish() {
+        const std::string label = FieldLabel(control_).toStdString();
+        act([&](Session& s) { s.finishEdit(control_, label); });
+    }
+
     QLineEdit* edit_;
     std::uint32_t color_ = 0xFFFFFFFF;
 };
@@ -340,6 +426,7 @@ public:
         auto* layout = new QHBoxLayout(box_);
         layout->setContentsMargins(8, 4, 8, 4);
         buttons_ = new QButtonGroup(box_);
+        enterClicks_ = new EnterClicks(this);
         buttons_->setExclusive(false);  // the model may hold no selection
         QObject::connect(buttons_, &QButtonGroup::idClicked, this, [this](int index) {
             act([&](Session& s) { s.select(control_, index); });
@@ -361,6 +448,7 @@ protected:
                 buttons_->addButton(radio, id);
                 layout->insertWidget(id++, radio);
                 watch(radio);
+                radio->installEventFilter(enterClicks_);  // Space, and Enter too
             }
             items_ = control_.items;
         }
@@ -373,6 +461,7 @@ protected:
 private:
     QGroupBox* box_;
     QButtonGroup* buttons_;
+    QObject* enterClicks_;
     LineList items_;
 };
 
@@ -385,8 +474,15 @@ public:
         if (c.listIndex >= 0 && data::PictureRole(c.listIndex).empty() &&
             !c.handler(Event::Click).empty())
             setFixedSize(210, 46);  // a decorative picture that works as a button
-        if (!c.handler(Event::Click).empty() || !c.handler(Event::MouseDown).empty())
+        natural_ = size();
+        // A strip of buttons may shrink to three quarters of its width in a narrow room.
+        const std::string_view role = c.listIndex >= 0 ? data::PictureRole(c.listIndex) : "";
+        for (std::string_view strip : {"mode", "z17-bar", "console", "help"})
+            if (role.starts_with(strip)) setMinimumWidth(natural_.width() * 3 / 4);
+        if (ClickedByEvents(c)) {
             setCursor(Qt::PointingHandCursor);
+            TakesTabFocus(this);
+        }
     }
     void sync() {
         if (shown_ != c_.listIndex) {
@@ -394,9 +490,23 @@ public:
             update();
         }
     }
+    // Its picture's size, also where a layout may shrink it.
+    QSize sizeHint() const override { return natural_; }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
+        paintPicture();
+        // Pictures sit on dark plates: the frame is drawn in the header's gold.
+        FocusFrame(this, QColor(0xff, 0xc8, 0x2e), keyFocus_);
+        QWidget::paintEvent(event);
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        keyFocus_ = KeyboardFocus(event, keyFocus_);
+        QWidget::focusInEvent(event);
+    }
+
+private:
+    void paintPicture() {
         if (c_.listIndex < 0) return;  // a transparent click area
         QPainter p(this);
         if (!data::PictureRole(c_.listIndex).empty()) {
@@ -423,23 +533,46 @@ protected:
 private:
     const Control& c_;
     int shown_ = -2;
+    QSize natural_;
+    bool keyFocus_ = false;
 };
 
 // --- labels ----------------------------------------------------------------------------------
 
+// A label that shows the keyboard's focus in its own text colour.
+class FocusLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        FocusFrame(this, palette().color(foregroundRole()), keyFocus_);
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        keyFocus_ = KeyboardFocus(event, keyFocus_);
+        QLabel::focusInEvent(event);
+    }
+
+private:
+    bool keyFocus_ = false;
+};
+
 class LabelView : public BoundControl {
 public:
     LabelView(Control& c, Dispatcher& d, QWidget* parent)
-        : BoundControl(c, d, new QLabel(parent)), label_(static_cast<QLabel*>(widget_)) {
+        : BoundControl(c, d, new FocusLabel(parent)), label_(static_cast<QLabel*>(widget_)) {
         if (bound(Event::Click)) {
             label_->setCursor(Qt::PointingHandCursor);
             label_->setProperty("clickable", true);
+            TakesTabFocus(label_);
         }
         watch(label_);
     }
 
 protected:
     bool takesLeftMouse() const override { return true; }
+    bool clickedByKeys() const override { return bound(Event::Click); }
     void refreshValue() override {
         const QString caption = QString::fromStdString(control_.caption);
         if (label_->text() != caption) label_->setText(caption);
@@ -495,6 +628,14 @@ public:
     }
 
 protected:
+    // As in other lists, the row under the pointer becomes the current row (the one the copy
+    // menu copies); the highlighted rows stay as they are.
+    void beforeRightClick(QObject* watched, const QPoint& at) override {
+        if (watched != list_->viewport()) return;
+        const int row = list_->indexAt(at).row();
+        if (row < 0 || row == control_.itemIndex) return;
+        act([&](Session& s) { s.selectRows(control_, control_.selected, row); });
+    }
     void refreshValue() override {
         QSignalBlocker block(list_);
         QSignalBlocker blockSelection(list_->selectionModel());
@@ -545,6 +686,8 @@ public:
     }
 
 protected:
+    bool clickedByKeys() const override { return true; }
+    void keyClick() override { button_->click(); }
     void refreshValue() override {
         const QString caption = Caption();
         if (button_->text() != caption) button_->setText(caption);
@@ -661,6 +804,7 @@ bool BoundControl::eventFilter(QObject* watched, QEvent* event) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() == Qt::RightButton) {
                 if (control_.popupMenu.empty() && !bound(Event::MouseDown)) break;
+                beforeRightClick(watched, mouse->position().toPoint());
                 act([&](Session& s) { s.rightClick(control_); });
                 if (!control_.popupMenu.empty()) openPopupMenu(mouse->globalPosition().toPoint());
                 return true;
@@ -685,9 +829,27 @@ bool BoundControl::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::ContextMenu:
             if (!control_.popupMenu.empty() || bound(Event::MouseDown)) return true;
             break;
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const bool clickKey = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
+                                  key->key() == Qt::Key_Enter;
+            if (clickKey && !key->isAutoRepeat() &&
+                (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && clickedByKeys() &&
+                watched == widget_) {
+                keyClick();
+                return true;
+            }
+            break;
+        }
         default: break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void BoundControl::keyClick() {
+    if (bound(Event::MouseDown)) act([&](Session& s) { s.mouse(control_, Event::MouseDown); });
+    if (bound(Event::MouseUp)) act([&](Session& s) { s.mouse(control_, Event::MouseUp); });
+    act([&](Session& s) { s.click(control_); });
 }
 
 // The popup menu of the control: the model's menu items in their order; a pick is the user's
@@ -727,17 +889,12 @@ PageControlView::PageControlView(Control& control, Dispatcher& dispatcher, QWidg
         "QPushButton { background: #2b344a; color: #c9d3e6; border: 1px solid #11151f;"
         " border-radius: 4px; padding: 5px 12px; font-weight: bold; }"
         "QPushButton:hover { background: #3a4663; color: #ffffff; }"
-        "QPushButton:checked { background: #ffc82e; color: #1d2433; }"));
-    auto* barLayout = new QVBoxLayout(bar);
-    barLayout->setContentsMargins(4, 4, 4, 0);
-    barLayout->setSpacing(3);
-    for (int r = 0; r < rows; ++r) {
-        auto* row = new QHBoxLayout;
-        row->setSpacing(3);
-        row->addStretch();
-        barLayout->addLayout(row);
-        rows_.push_back(row);
-    }
+        "QPushButton:checked { background: #ffc82e; color: #1d2433; }"
+        "QPushButton:focus { border: 1px solid #ffffff; text-decoration: underline; }"));
+    // The tabs in `rows` rows of the same number while the room allows, more rows when not.
+    tabRows_ = new FlowLayout(bar, 3, 3);
+    tabRows_->setContentsMargins(4, 4, 4, 0);
+    rows_ = std::max(rows, 1);
     layout->addWidget(bar);
     stack_ = new QStackedWidget(widget_);
     stack_->setObjectName(QStringLiteral("pages"));
@@ -772,7 +929,9 @@ void PageControlView::addPage(const QString& caption, QWidget* page) {
     tab->setObjectName(QStringLiteral("tab%1").arg(index));
     tab->setProperty("tab", true);
     tab->setCheckable(true);
-    tab->setFocusPolicy(Qt::NoFocus);
+    tab->setFocusPolicy(Qt::TabFocus);
+    if (!enterClicks_) enterClicks_ = new EnterClicks(this);
+    tab->installEventFilter(enterClicks_);
     tab->setCursor(Qt::PointingHandCursor);
     QObject::connect(tab, &QPushButton::clicked, this, [this, index] {
         act([&](Session& s) {
@@ -784,10 +943,11 @@ void PageControlView::addPage(const QString& caption, QWidget* page) {
     });
     tabs_.push_back(tab);
     stack_->addWidget(page);
-    // Tabs fill the rows in order, the same number in each.
-    const std::size_t perRow = 7;
-    QBoxLayout* row = rows_[std::min(tabs_.size() - 1, rows_.size() * perRow - 1) / perRow];
-    row->insertWidget(row->count() - 1, tab);
+    // Tabs fill the rows in order, seven in each (the main page control's 14 in two).
+    constexpr int kPerRow = 7;
+    if (rows_ > 1 && index > 0 && index % kPerRow == 0 && index / kPerRow < rows_)
+        tabRows_->breakBefore(index);
+    tabRows_->addWidget(tab);
 }
 
 QAbstractButton* PageControlView::tab(int index) const {

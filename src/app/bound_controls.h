@@ -17,14 +17,18 @@
 
 class QAbstractButton;
 class QStackedWidget;
-class QBoxLayout;
 
 namespace kw::gui {
+
+class FlowLayout;
 
 // The text a control without a caption of its own is shown with: its role, capitalised.
 QString RoleText(const Control& c);
 // The control's caption, or its role text when it has none.
 QString CaptionOrRole(const Control& c);
+// The label shown before a field that has no label control of its own: its caption or role
+// text, ending in a colon.
+QString FieldLabel(const Control& c);
 // $00BBGGRR as a Qt colour.
 QColor FromColorRef(std::uint32_t color);
 
@@ -53,6 +57,16 @@ protected:
     virtual void refreshValue() {}
     // Images and labels take the left mouse button themselves (mouse down, up and click).
     virtual bool takesLeftMouse() const { return false; }
+    // Whether Space, Enter and Return work the control, as a click of the mouse does; those
+    // controls are reached with Tab.
+    virtual bool clickedByKeys() const { return false; }
+    // The keyboard's click: the mouse's events on the control in the order a click gives them.
+    virtual void keyClick();
+    // Before a right click at `at` (in the coordinates of `watched`) is handed on.
+    virtual void beforeRightClick(QObject* watched, const QPoint& at) {
+        (void)watched;
+        (void)at;
+    }
     // Starts watching a widget's focus, hover and mouse events for this control.
     void watch(QObject* object);
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -76,8 +90,9 @@ private:
     std::string tooltip_;
 };
 
-// A page control: its tabs drawn as flat buttons in one or two rows over the shown page. A page
-// may be built on its first showing: until then an empty stand-in holds its place in the stack.
+// A page control: its tabs drawn as flat buttons in one or two rows over the shown page, in more
+// rows when the window is too narrow for them. A page may be built on its first showing: until
+// then an empty stand-in holds its place in the stack.
 class PageControlView : public BoundControl {
     Q_OBJECT
 public:
@@ -103,7 +118,9 @@ protected:
 private:
     std::vector<QAbstractButton*> tabs_;
     std::vector<bool> built_;
-    std::vector<QBoxLayout*> rows_;
+    FlowLayout* tabRows_;
+    int rows_;
+    QObject* enterClicks_ = nullptr;  // Enter and Return click a tab that has the focus
     QStackedWidget* stack_;
     PageBuilder build_;
 };

@@ -4,10 +4,12 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 #include "app/bound_controls.h"
@@ -17,11 +19,25 @@
 
 namespace kw::gui {
 
+namespace {
+
+// The window's size wherever the screen has room for it with its frame.
+constexpr QSize kDefaultSize(1510, 787);
+// Room kept for the frame while the window manager has not drawn it yet.
+constexpr QMargins kFrameGuess(6, 32, 6, 6);
+
+QMargins FrameOf(const QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+}  // namespace
+
 MainWindow::MainWindow(Session& session, QWidget* parent)
     : QMainWindow(parent), session_(session), dispatcher_(session), tracker_(session.model()) {
     UseApplicationLook();
     setObjectName(QString::fromStdString(std::string(data::kForm)));
-    resize(1510, 787);
+    resize(kDefaultSize);
     view_ = std::make_unique<ViewBuilder>(dispatcher_);
 
     auto* central = new QWidget(this);
@@ -42,6 +58,18 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
     session_.afterAction = [this] {
         if (!startingUp_) refresh();
     };
+
+    // The keys that move between tabs, as in other tabbed windows; a page change as a click on
+    // the tab makes it.
+    const std::pair<QKeySequence, int> pageKeys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1}};
+    for (const auto& [keys, step] : pageKeys)
+        connect(new QShortcut(keys, this), &QShortcut::activated, this,
+                [this, step = step] { turnPage(step); });
     dispatcher_.onHint = [this] {
         if (status_) status_->refresh();
     };
@@ -50,12 +78,6 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
         qt->setBeforeMessage([this] { showModelNow(); });
     }
     // The widgets show the model from the first refresh on (start-up's, or the first show's).
-
-    // Centred on the desktop.
-    if (QScreen* screen = this->screen()) {
-        const QRect desk = screen->availableGeometry();
-        move(desk.center() - QPoint(width() / 2, height() / 2));
-    }
 }
 
 MainWindow::~MainWindow() {
@@ -140,6 +162,14 @@ QWidget* MainWindow::widgetOf(std::string_view name) {
 
 bool MainWindow::pageBuilt(int index) const { return pages_->pageBuilt(index); }
 
+void MainWindow::turnPage(int step) {
+    const int count = pages_->pageCount();
+    dispatcher_.act([&](Session& s) {
+        const int shown = s.model().at(data::kPageControl).itemIndex;
+        s.page(((shown + step) % count + count) % count);
+    });
+}
+
 const std::vector<std::string>& MainWindow::unarranged() {
     for (int i = 0; i < pages_->pageCount(); ++i) pages_->ensurePage(i);
     adoptNew();
@@ -156,7 +186,42 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void MainWindow::placeOnScreen() {
+    QScreen* screen = this->screen();
+    if (!screen) return;
+    const QRect desk = screen->availableGeometry();
+    QMargins frame = FrameOf(this);
+    if (frame.isNull()) frame = kFrameGuess;
+    placedFrame_ = frame;
+    const QSize room = desk.size().shrunkBy(frame);
+    const QSize size = kDefaultSize.boundedTo(room).expandedTo(minimumSize());
+    resize(size);
+    // A window's position is its frame's.
+    const QSize outer = size.grownBy(frame);
+    move(desk.left() + std::max((desk.width() - outer.width()) / 2, 0),
+         desk.top() + std::max((desk.height() - outer.height()) / 2, 0));
+}
+
+bool MainWindow::event(QEvent* event) {
+    // Once the window manager has framed the window, its real frame is used if it differs
+    // from the guess: the window is placed again, once.
+    if (placed_ && !framed_ &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+         event->type() == QEvent::WindowActivate)) {
+        const QMargins frame = FrameOf(this);
+        if (!frame.isNull()) {
+            framed_ = true;
+            if (frame != placedFrame_) placeOnScreen();
+        }
+    }
+    return QMainWindow::event(event);
+}
+
 void MainWindow::showEvent(QShowEvent* event) {
+    if (!placed_ && !isMinimized()) {
+        placed_ = true;
+        placeOnScreen();
+    }
     if (!refreshed_) refresh();
     QMainWindow::showEvent(event);
     // A widget only takes the focus once it is shown.

@@ -52,12 +52,19 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The first showing places the window on its screen.
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // Shows the model in the widgets made since the last call (a page just built).
     bool adoptNew();
     void syncFocus();
+    // Opens the next tab (step 1) or the one before (-1), round from the last to the first.
+    void turnPage(int step);
+    // The default size, centred on the screen's work area with the frame; on a smaller screen
+    // as large as the work area allows, frame included, so every tab and button can be reached.
+    void placeOnScreen();
 
     Session& session_;
     Dispatcher dispatcher_;
@@ -68,6 +75,9 @@ private:
     const Control* focused_ = nullptr;
     bool refreshed_ = false;
     bool startingUp_ = false;
+    bool placed_ = false;
+    bool framed_ = false;   // the window manager's frame is known
+    QMargins placedFrame_;  // the frame the window was placed for
 };
 
 // The application's style and colours; set once, before the first widget of the window is made.

@@ -1,5 +1,6 @@
 #include "app/pictures.h"
 
+#include <QFontMetrics>
 #include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
@@ -37,6 +38,15 @@ QFont Font(int pixels, bool bold = true) {
     return f;
 }
 
+// A bold font of `pixels`, smaller where `text` would not fit into `room` pixels of width (a
+// strip that a narrow window shrank).
+QFont FittedFont(int pixels, const QString& text, qreal room) {
+    QFont font = Font(pixels);
+    const int wide = QFontMetrics(font).horizontalAdvance(text);
+    if (wide > room && room > 0) font.setPixelSize(std::max(8, int(pixels * room / wide)));
+    return font;
+}
+
 // A rounded button face, lit or at rest, with its text centred.
 void ButtonFace(QPainter& p, const QRectF& r, const QString& text, bool lit, bool pressed = false) {
     QLinearGradient g(r.topLeft(), r.bottomLeft());
@@ -55,7 +65,7 @@ void ButtonFace(QPainter& p, const QRectF& r, const QString& text, bool lit, boo
     p.setBrush(g);
     p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
     p.setPen(lit ? kInk : QColor(0xe8, 0xee, 0xf8));
-    p.setFont(Font(int(r.height() * 0.36)));
+    p.setFont(FittedFont(int(r.height() * 0.36), text, r.width() - 10));
     p.drawText(r.translated(pressed ? 1 : 0, pressed ? 1 : 0), Qt::AlignCenter, text);
 }
 
@@ -79,7 +89,7 @@ void Lamp(QPainter& p, QPointF c, qreal radius, QColor color, bool lit) {
 
 // --- controller pictures --------------------------------------------------------------------
 
-enum class Part { None, Face, RightStick, DPad };
+enum class Part { None, Face, RightStick, DPad, FreeKick };
 
 struct Pad {
     bool xbox;
@@ -121,10 +131,11 @@ void Stick(QPainter& p, QPointF at, bool lit) {
     p.drawEllipse(at, 15, 15);
 }
 
-void DPad(QPainter& p, QPointF at, bool lit) {
+// A D-pad cross reaching `reach` pixels from its centre.
+void DPad(QPainter& p, QPointF at, bool lit, qreal reach = 24) {
     QPainterPath cross;
-    cross.addRoundedRect(QRectF(at.x() - 8, at.y() - 24, 16, 48), 3, 3);
-    cross.addRoundedRect(QRectF(at.x() - 24, at.y() - 8, 48, 16), 3, 3);
+    cross.addRoundedRect(QRectF(at.x() - 8, at.y() - reach, 16, 2 * reach), 3, 3);
+    cross.addRoundedRect(QRectF(at.x() - reach, at.y() - 8, 2 * reach, 16), 3, 3);
     p.setPen(QPen(QColor(0x10, 0x12, 0x18), 1.5));
     p.setBrush(lit ? kLit : QColor(0x3a, 0x3f, 0x49));
     p.drawPath(cross.simplified());
@@ -182,16 +193,18 @@ void Highlight(QPainter& p, QPointF at, qreal radius) {
 void Controller(QPainter& p, const Pad& pad, Part part) {
     const QPointF c = pad.centre;
     const QColor accent = pad.xbox ? kXbox : kPlayStation;
-    // Shoulder buttons.
+    // Shoulder buttons, above the body so that their names show whole.
+    const QRectF leftShoulder(c.x() - 135, c.y() - 99, 80, 24);
+    const QRectF rightShoulder(c.x() + 55, c.y() - 99, 80, 24);
     p.setPen(QPen(QColor(0x10, 0x12, 0x18), 1.2));
     p.setBrush(QColor(0x3a, 0x40, 0x4c));
-    p.drawRoundedRect(QRectF(c.x() - 135, c.y() - 88, 80, 22), 8, 8);
-    p.drawRoundedRect(QRectF(c.x() + 55, c.y() - 88, 80, 22), 8, 8);
+    p.drawRoundedRect(leftShoulder, 8, 8);
+    p.drawRoundedRect(rightShoulder, 8, 8);
     p.setPen(QColor(0xdd, 0xe3, 0xec));
     p.setFont(Font(11));
-    p.drawText(QRectF(c.x() - 135, c.y() - 88, 80, 18), Qt::AlignCenter,
+    p.drawText(leftShoulder, Qt::AlignCenter,
                pad.xbox ? QStringLiteral("LB  LT") : QStringLiteral("L1  L2"));
-    p.drawText(QRectF(c.x() + 55, c.y() - 88, 80, 18), Qt::AlignCenter,
+    p.drawText(rightShoulder, Qt::AlignCenter,
                pad.xbox ? QStringLiteral("RT  RB") : QStringLiteral("R2  R1"));
     // Body.
     QLinearGradient g(c - QPointF(0, 80), c + QPointF(0, 110));
@@ -219,9 +232,27 @@ void Controller(QPainter& p, const Pad& pad, Part part) {
     if (part == Part::Face) Highlight(p, FaceAt(pad), 40);
 }
 
-// The large controller pictures: 660 x 330, with the controller placed so that the free-kick
-// edits (placed by the console pick) sit around its D-pad.
+// The large controller pictures: 660 x 330.
 constexpr QSize kControllerSize(660, 330);
+
+// The free-kick picture: the controller, small, with its D-pad lit, and a large D-pad where the
+// console pick places the four shot-power fields (44 x 24 pixels at this size), which stand
+// clear of it at the ends of its arms.
+void FreeKickPicture(QPainter& p, bool xbox) {
+    const QPointF powers = xbox ? QPointF(436, 190) : QPointF(372, 158);
+    const QPointF small = xbox ? QPointF(180, 232) : QPointF(160, 240);
+    p.save();
+    p.translate(small);
+    p.scale(0.55, 0.55);
+    Controller(p, Pad{xbox, QPointF(0, 0)}, Part::DPad);
+    p.restore();
+    DPad(p, powers, true, 21);
+    p.setPen(Qt::white);
+    p.setFont(Font(13, false));
+    p.drawText(QRectF(powers.x() - 130, powers.y() + 58, 260, 22), Qt::AlignCenter,
+               xbox ? QStringLiteral("Hold LB and press the D-pad")
+                    : QStringLiteral("Hold L1 and press the D-pad"));
+}
 
 void ControllerPicture(QPainter& p, bool xbox, Part part, const QString& title) {
     QLinearGradient bg(0, 0, 0, kControllerSize.height());
@@ -237,9 +268,10 @@ void ControllerPicture(QPainter& p, bool xbox, Part part, const QString& title) 
     p.drawEllipse(QPointF(330, 165), 60, 60);
     p.drawRect(QRectF(0, 85, 70, 160));
     p.drawRect(QRectF(590, 85, 70, 160));
-    // Controller: the D-pad sits where the console pick puts the free-kick edits.
-    const Pad pad{xbox, xbox ? QPointF(481, 155) : QPointF(457, 173)};
-    Controller(p, pad, part);
+    if (part == Part::FreeKick)
+        FreeKickPicture(p, xbox);
+    else
+        Controller(p, Pad{xbox, xbox ? QPointF(481, 160) : QPointF(457, 173)}, part);
     p.setPen(Qt::white);
     p.setFont(Font(22));
     p.drawText(QRectF(18, 14, 300, 30), Qt::AlignLeft | Qt::AlignVCenter, title);
@@ -280,8 +312,9 @@ void ConsoleBanner(QPainter& p, const QSizeF& s, int picked) {
         p.setBrush(g);
         p.drawRoundedRect(r, 6, 6);
         p.setPen(lit ? Qt::white : QColor(0xa9, 0xb4, 0xc8));
-        p.setFont(Font(int(s.height() * 0.3)));
-        p.drawText(r, Qt::AlignCenter, QString::fromLatin1(kNames[i]));
+        const QString name = QString::fromLatin1(kNames[i]);
+        p.setFont(FittedFont(int(s.height() * 0.3), name, r.width() - 8));
+        p.drawText(r, Qt::AlignCenter, name);
     }
 }
 
@@ -410,6 +443,8 @@ QSize PictureSize(int index) {
 
 QSize ShownPictureSize(int index) {
     const QSize size = PictureSize(index);
+    // The free-kick fields sit on that picture at its own size.
+    if (Starts(PictureRole(index), "free-kick")) return size;
     return size == kControllerSize ? size * 0.72 : size;
 }
 
@@ -422,7 +457,7 @@ void PaintPicture(QPainter& p, const QRect& rect, int index) {
     p.translate(rect.topLeft());
     const QSizeF s = rect.size();
     if (Starts(role, "swatch")) {
-        Swatch(p, s, FromColorRef(kColorComboColors[static_cast<std::size_t>(index - 5)]));
+        Swatch(p, s, FromColorRef(data::kLitColors[static_cast<std::size_t>(index - 5)].tint));
     } else if (Starts(role, "button-layout") || Starts(role, "penalty") ||
                Starts(role, "right-stick") || Starts(role, "free-kick")) {
         p.scale(s.width() / kControllerSize.width(), s.height() / kControllerSize.height());
@@ -434,7 +469,7 @@ void PaintPicture(QPainter& p, const QRect& rect, int index) {
         else if (Starts(role, "right-stick"))
             ControllerPicture(p, xbox, Part::RightStick, QStringLiteral("RIGHT STICK SKILLS"));
         else
-            ControllerPicture(p, xbox, Part::DPad, QStringLiteral("FREE KICKS"));
+            ControllerPicture(p, xbox, Part::FreeKick, QStringLiteral("FREE KICKS"));
     } else if (role == "bank-off") {
         Lamp(p, {s.width() / 2, s.height() / 2}, std::min(s.width(), s.height()) / 2 - 4, Qt::gray,
              false);

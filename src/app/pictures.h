@@ -15,7 +15,7 @@ namespace kw::gui {
 // The size picture `index` is drawn for.
 QSize PictureSize(int index);
 // The size an image control that starts with picture `index` gets: the picture's own size, the
-// large controller pictures a little smaller.
+// large controller pictures (but the free-kick one, which carries fields) a little smaller.
 QSize ShownPictureSize(int index);
 // Draws picture `index` scaled into `rect`; blank and decorative indices draw nothing.
 void PaintPicture(QPainter& painter, const QRect& rect, int index);

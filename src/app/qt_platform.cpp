@@ -79,8 +79,10 @@ MessageButton QtPlatform::showMessage(MessageKind kind, const std::string& capti
 
     QMessageBox box(IconOf(kind), QString::fromStdString(caption), BoxText(text),
                     QMessageBox::NoButton, window_);
-    // The text may quote what the user typed: never rendered as markup.
+    // The text may quote what the user typed: never rendered as markup. It can be selected and
+    // copied (an address, a path, an error).
     box.setTextFormat(Qt::PlainText);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     std::vector<std::pair<QAbstractButton*, MessageButton>> shown;
     for (MessageButton b : request.buttons) {
         const ButtonText& t = TextOf(b);
@@ -110,10 +112,17 @@ void QtPlatform::minimise() {
 }
 
 void QtPlatform::openUrl(const std::string& url) {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+    if (QDesktopServices::openUrl(QUrl(QString::fromStdString(url)))) return;
+    // Without a browser the desktop only tells the standard error; the user gets the address.
+    showMessage(MessageKind::Warning, kApplicationTitle,
+                "No web browser could be started to open this page:\r\n\r\n" + url +
+                    "\r\n\r\nCopy the address into a browser to open it.",
+                {MessageButton::Ok});
 }
 
 void QtPlatform::runUpdateWizard() {
+    // The window shows its state (the update button pressed) while the wizard stands over it.
+    if (beforeMessage_) beforeMessage_();
     UpdateWizard wizard(updateSettings_ ? updateSettings_() : UpdateSettings{},
                         {QCoreApplication::applicationDirPath(),
                          QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)},

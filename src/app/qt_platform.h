@@ -27,7 +27,7 @@ public:
     using Answerer = std::function<MessageButton(const MessageRequest&)>;
 
     void setWindow(QWidget* window) { window_ = window; }
-    // Called before every message box, shown or answered.
+    // Called before every message box, shown or answered, and before the update wizard.
     void setBeforeMessage(std::function<void()> before) { beforeMessage_ = std::move(before); }
     void setAnswerer(Answerer answerer) { answerer_ = std::move(answerer); }
     // Where the update wizard gets the server, the credentials and the log from when it runs.
@@ -39,6 +39,8 @@ public:
     MessageButton showMessage(MessageKind kind, const std::string& caption, const std::string& text,
                               const std::vector<MessageButton>& buttons) override;
     void minimise() override;
+    // Hands a web address to the desktop's browser; when none can be started, a box shows the
+    // address for the user to copy.
     void openUrl(const std::string& url) override;
     void runUpdateWizard() override;
     ClockReading now() override;

@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
 #include <string>
 #include <string_view>
 
@@ -27,26 +28,33 @@ QString ToQString(std::string_view s) {
 
 }  // namespace
 
-ScriptEditor::ScriptEditor(QWidget* parent, bool editable)
-    : QsciScintilla(parent), lexer_(new ScriptLexer(this)), editable_(editable) {
+ScriptEditor::ScriptEditor(QWidget* parent, bool editable, Kind kind)
+    : QsciScintilla(parent),
+      lexer_(new ScriptLexer(this)),
+      editable_(editable),
+      guides_(kind == Kind::Script) {
     setUtf8(true);
     setEolMode(EolUnix);
-    setLexer(lexer_);
+    if (kind == Kind::Script)
+        setLexer(lexer_);
+    else
+        setFont(lexer_->defaultFont(0));  // the scripts' font, in one colour
     setReadOnly(!editable);
-    setMinimumSize(480, 220);
+    setMinimumSize(300, 220);  // it scrolls its long lines itself
     setWrapMode(WrapNone);
     // The horizontal scroll bar follows the longest line shown so far.
     SendScintilla(SCI_SETSCROLLWIDTH, 1);
     SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
     setTabWidth(4);
-    setIndentationGuides(true);
-    setBraceMatching(SloppyBraceMatch);
+    // Scintilla would draw the guides through lines of blanks too: paintEvent draws them.
+    setIndentationGuides(false);
+    if (kind == Kind::Script) setBraceMatching(SloppyBraceMatch);
     const QPalette pal = QApplication::palette();
     setSelectionBackgroundColor(pal.color(QPalette::Highlight));
     setSelectionForegroundColor(pal.color(QPalette::HighlightedText));
     setMarginWidth(0, 0);
     setMarginWidth(1, 0);
-    setFolding(BoxedTreeFoldStyle, kFoldMargin);
+    if (kind == Kind::Script) setFolding(BoxedTreeFoldStyle, kFoldMargin);
     SendScintilla(SCI_FOLDDISPLAYTEXTSETSTYLE, SC_FOLDDISPLAYTEXT_STANDARD);
     SendScintilla(SCI_SETAUTOMATICFOLD, SC_AUTOMATICFOLD_CHANGE);
     // The completion list keeps its device order.
@@ -164,6 +172,49 @@ void ScriptEditor::foldLine(int line) {
     QsciScintilla::foldLine(line);
 }
 
+void ScriptEditor::paintEvent(QPaintEvent* event) {
+    QsciScintilla::paintEvent(event);
+    if (guides_) paintIndentationGuides();
+}
+
+void ScriptEditor::paintIndentationGuides() {
+    const long step = SendScintilla(SCI_GETINDENT) > 0 ? SendScintilla(SCI_GETINDENT)
+                                                       : SendScintilla(SCI_GETTABWIDTH);
+    if (step <= 0) return;
+    const long first = SendScintilla(SCI_GETFIRSTVISIBLELINE);
+    const long shown = SendScintilla(SCI_LINESONSCREEN) + 1;
+    const long lines = SendScintilla(SCI_GETLINECOUNT);
+    const int left = static_cast<int>(SendScintilla(SCI_GETMARGINLEFT)) +
+                     static_cast<int>(SendScintilla(SCI_GETMARGINWIDTHN, 0)) +
+                     static_cast<int>(SendScintilla(SCI_GETMARGINWIDTHN, 1)) +
+                     static_cast<int>(SendScintilla(SCI_GETMARGINWIDTHN, 2));
+    const long comment = ScriptLexer::styleOf(syntax::Format::Comment);
+    QPainter p(viewport());
+    p.setClipRect(QRect(left, 0, viewport()->width() - left, viewport()->height()));
+    p.setPen(QPen(QColor(0xb8, 0xbe, 0xc8), 1, Qt::DotLine));
+    for (long visible = first; visible < first + shown; ++visible) {
+        const long line =
+            SendScintilla(SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(visible));
+        if (line >= lines) break;
+        const long indentEnd =
+            SendScintilla(SCI_GETLINEINDENTPOSITION, static_cast<unsigned long>(line));
+        if (indentEnd >= SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line)))
+            continue;  // nothing but blanks
+        if (SendScintilla(SCI_GETSTYLEAT, static_cast<unsigned long>(indentEnd)) == comment)
+            continue;  // a comment's text, as in the scripts' banners
+        const long indent = SendScintilla(SCI_GETLINEINDENTATION, static_cast<unsigned long>(line));
+        const long start = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+        const int top = static_cast<int>(SendScintilla(SCI_POINTYFROMPOSITION, 0, start));
+        const int height =
+            static_cast<int>(SendScintilla(SCI_TEXTHEIGHT, static_cast<unsigned long>(line)));
+        for (long column = step; column < indent; column += step) {
+            const long at = SendScintilla(SCI_FINDCOLUMN, static_cast<unsigned long>(line), column);
+            const int x = static_cast<int>(SendScintilla(SCI_POINTXFROMPOSITION, 0, at));
+            p.drawLine(x, top, x, top + height - 1);
+        }
+    }
+}
+
 void ScriptEditor::onMarginClick(int position, int, int margin) {
     if (margin != kFoldMargin) return;
     const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
@@ -188,8 +239,12 @@ QByteArray Joined(const LineList& lines) {
 class ScriptEditorView : public BoundControl {
 public:
     ScriptEditorView(Control& c, Dispatcher& d, QWidget* parent, bool editable)
-        : BoundControl(c, d, new ScriptEditor(parent, editable)),
-          editor_(static_cast<ScriptEditor*>(widget_)) {
+        : BoundControl(c, d,
+                       new ScriptEditor(
+                           parent, editable,
+                           editable ? ScriptEditor::Kind::Script : ScriptEditor::Kind::PlainText)),
+          editor_(static_cast<ScriptEditor*>(widget_)),
+          editable_(editable) {
         editor_->completionItems = [this] {
             QStringList items;
             if (const Control* list = dispatcher_.model().find("AComplete_ConsEntry"))
@@ -210,10 +265,23 @@ protected:
         }
         // Hidden texts are not copied until the model shows them.
         if (!control_.visible || lines_ == control_.items) return;
+        const bool first = lines_.size() == 1 && lines_[0] == "\x01";
         lines_ = control_.items;
+        const QByteArray text = Joined(lines_);
+        if (editable_ && !first) {
+            // A new script or a cleared editor: one step that Ctrl+Z takes back.
+            editor_->SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
+            editor_->SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, 0,
+                                   editor_->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+            editor_->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET,
+                                   static_cast<unsigned long>(text.size()), text.constData());
+            editor_->SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
+            editor_->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0);
+            return;
+        }
         const bool readOnly = editor_->isReadOnly();  // a read-only text takes no new text
         editor_->setReadOnly(false);
-        editor_->SendScintilla(QsciScintillaBase::SCI_SETTEXT, Joined(lines_).constData());
+        editor_->SendScintilla(QsciScintillaBase::SCI_SETTEXT, text.constData());
         editor_->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
         editor_->setReadOnly(readOnly);
     }
@@ -231,7 +299,8 @@ private:
     }
 
     ScriptEditor* editor_;
-    LineList lines_{std::string("\x01")};
+    bool editable_;
+    LineList lines_{std::string("\x01")};  // no text the model holds: the first fill
     bool writing_ = false;
 };
 

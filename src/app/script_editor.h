@@ -1,9 +1,10 @@
 // The window's script views: a QScintilla editor over a memo control, highlighted by the
 // script language's rules, with fold margins for braces and `#if` ranges, brace matching and
-// indentation guides. The script editors of the edition-16 and edition-17 tabs are editable:
-// what the user changes goes back into the memo's lines, so the tab's copy command copies what
-// the editor shows; they expand code templates (Ctrl+J, or the context menu) and offer the
-// completion list (Ctrl+E). The help texts are read-only views.
+// indentation guides on the lines that hold code. The script editors of the edition-16 and
+// edition-17 tabs are editable: what the user changes goes back into the memo's lines, so the
+// tab's copy command copies what the editor shows; a new script or a cleared one replaces the
+// text as one step of the editor's undo; they expand code templates (Ctrl+J, or the context
+// menu) and offer the completion list (Ctrl+E). The help texts are read-only plain text.
 #pragma once
 
 #include <Qsci/qsciscintilla.h>
@@ -23,7 +24,9 @@ class ScriptLexer;
 class ScriptEditor : public QsciScintilla {
     Q_OBJECT
 public:
-    ScriptEditor(QWidget* parent, bool editable);
+    // A script view (highlighted, folding, with indentation guides), or a plain text view.
+    enum class Kind { Script, PlainText };
+    ScriptEditor(QWidget* parent, bool editable, Kind kind = Kind::Script);
 
     ScriptLexer* scriptLexer() const { return lexer_; }
 
@@ -49,6 +52,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // The text as Scintilla draws it, then the indentation guides.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // Replaces the text between two positions with a template's lines at the indentation of
@@ -57,9 +62,13 @@ private:
     // Where the word (letters, digits, underscores) that ends at the caret begins.
     long wordStart();
     void onMarginClick(int position, int modifiers, int margin);
+    // A dotted line at each indentation step inside the leading blanks of every shown line that
+    // holds code; lines of blanks and comment lines (the scripts' banners) get none.
+    void paintIndentationGuides();
 
     ScriptLexer* lexer_;
     bool editable_;
+    bool guides_;
     long completionFrom_ = -1;
 };
 

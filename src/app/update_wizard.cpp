@@ -1,6 +1,7 @@
 #include "app/update_wizard.h"
 
 #include <QAuthenticator>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -11,11 +12,13 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <chrono>
 
 #include "app/pictures.h"
+#include "platform/files.h"
 
 namespace kw::gui {
 
@@ -24,13 +27,20 @@ namespace {
 constexpr int kBillboardWidth = 126;
 constexpr int kBillboardHeight = 267;
 constexpr int kBillboardTop = 8;
-constexpr int kTransferTimeoutMs = 30000;
 // How many numbered names ("name (2).ext", ...) a download tries when its name is taken.
 constexpr int kNameTries = 99;
+// The longest piece of the network library's own words in a message or the log.
+constexpr std::size_t kDetailMaxBytes = 120;
+// The bytes of an error page read (and dropped) before its transfer is stopped.
+constexpr qint64 kErrorPageMaxBytes = 64 * 1024;
+// A part file this much younger may belong to another copy of the program downloading now.
+constexpr std::chrono::minutes kStalePartAge{1};
 
 QString Qt(const std::string& s) { return QString::fromStdString(s); }
-
-QString RandomTag() { return QString::number(QRandomGenerator::global()->generate64(), 16); }
+std::filesystem::path Path(const QString& s) { return std::filesystem::path(s.toStdString()); }
+QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
+// A limit in milliseconds as seconds: "30", "0.3".
+QString Seconds(int ms) { return QString::number(ms / 1000.0); }
 
 // The billboard: the splash picture, stretched.
 QPixmap Billboard() {
@@ -44,8 +54,13 @@ QPixmap Billboard() {
 
 }  // namespace
 
-UpdateWizard::UpdateWizard(UpdateSettings settings, Folders folders, QWidget* parent)
-    : QDialog(parent), settings_(std::move(settings)), folders_(std::move(folders)) {
+UpdateWizard::UpdateWizard(UpdateSettings settings, Folders folders, QWidget* parent, Limits limits)
+    : QDialog(parent),
+      settings_(std::move(settings)),
+      folders_(std::move(folders)),
+      limits_(limits) {
+    if (folders_.programName.isEmpty())
+        folders_.programName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     setObjectName(QStringLiteral("wbpdtwzrd1"));
     setWindowTitle(QStringLiteral("Application update"));
     QFont font(QStringLiteral("Verdana"));
@@ -103,6 +118,10 @@ UpdateWizard::UpdateWizard(UpdateSettings settings, Folders folders, QWidget* pa
 
     connect(&network_, &QNetworkAccessManager::authenticationRequired, this,
             &UpdateWizard::onAuthentication);
+    // The transfer's clock is looked at ten times within its shortest limit.
+    const int shortest = std::min({limits_.idleMs, limits_.manifestMs, limits_.slowAfterMs});
+    watch_.setInterval(std::clamp(shortest / 10, 10, 1000));
+    connect(&watch_, &QTimer::timeout, this, &UpdateWizard::watchTransfer);
 }
 
 UpdateWizard::~UpdateWizard() {
@@ -146,17 +165,44 @@ void UpdateWizard::log(const QString& step) const {
 
 // --- the check --------------------------------------------------------------------------------
 
+QString UpdateWizard::settingsFileNamed() const {
+    return settings_.settingsFile ? QStringLiteral("the settings file %1")
+                                        .arg(Native(Qt(settings_.settingsFile->string())))
+                                  : QStringLiteral("the settings file");
+}
+
 void UpdateWizard::start() {
     if (started_) return;
     started_ = true;
     log(QStringLiteral("Update check started; this copy is version %1")
             .arg(Qt(settings_.localVersion)));
+    // Part files of downloads that were cut short (the program killed) go.
+    if (!folders_.program.isEmpty()) {
+        const QString updates =
+            QDir(folders_.program).filePath(QString::fromLatin1(kUpdatesFolderName));
+        if (files::IsFolderItself(Path(updates))) removeStalePartFiles(updates);
+    }
+    if (!folders_.downloads.isEmpty() && QFileInfo(folders_.downloads).isDir())
+        removeStalePartFiles(folders_.downloads);
+
     if (settings_.server.empty()) {
         log(QStringLiteral("No update server is set"));
+        const QString where =
+            QStringLiteral(
+                "Server= in the [Update] section of %1 (and UserId= and Password= when the server "
+                "asks for them)")
+                .arg(settingsFileNamed());
+        const bool written = !settings_.settingsFile || files::EntryAt(*settings_.settingsFile);
         setStage(Stage::NotConfigured,
-                 QStringLiteral("No update server is set.\n\nEnter its address as Server= in the "
-                                "[Update] section of the settings file (and UserId= and "
-                                "Password= when the server asks for them), then try again."));
+                 written ? QStringLiteral("No update server is set.\n\nClose Kickwright, enter "
+                                          "the server's address as %1, then start Kickwright "
+                                          "again.")
+                               .arg(where)
+                         : QStringLiteral("No update server is set.\n\nKickwright has no "
+                                          "settings file yet: it writes one when it closes. Close "
+                                          "Kickwright, enter the server's address as %1, then "
+                                          "start Kickwright again.")
+                               .arg(where));
         return;
     }
     server_ = CheckServerAddress(settings_.server);
@@ -173,7 +219,8 @@ void UpdateWizard::start() {
     reply_ = get(Qt(server_.manifest));
     connect(reply_, &QNetworkReply::readyRead, this, [this] {
         manifestText_ += reply_->readAll();
-        if (manifestText_.size() > static_cast<qsizetype>(kManifestMaxBytes)) reply_->abort();
+        if (manifestText_.size() > static_cast<qsizetype>(kManifestMaxBytes))
+            stopTransfer(Stop::TooLong);
     });
     connect(reply_, &QNetworkReply::finished, this, &UpdateWizard::manifestFinished);
 }
@@ -183,12 +230,42 @@ QNetworkReply* UpdateWizard::get(const QString& url) {
     // Redirects stay on the server that was set, so the credentials go nowhere else.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::SameOriginRedirectPolicy);
-    request.setTransferTimeout(kTransferTimeoutMs);
     request.setHeader(QNetworkRequest::UserAgentHeader,
                       QStringLiteral("Kickwright-Update/%1").arg(Qt(settings_.localVersion)));
     // The bytes as published: the checksum and the length are of the file itself.
     request.setRawHeader("Accept-Encoding", "identity");
-    return network_.get(request);
+    stop_ = Stop::None;
+    discarded_ = 0;
+    lastDataMs_ = 0;
+    clock_.start();
+    watch_.start();
+    QNetworkReply* reply = network_.get(request);
+    connect(reply, &QNetworkReply::downloadProgress, this,
+            [this] { lastDataMs_ = clock_.elapsed(); });
+    return reply;
+}
+
+// The wizard stops a transfer itself; its finished handler then says why.
+void UpdateWizard::stopTransfer(Stop why) {
+    if (stop_ == Stop::None) stop_ = why;
+    if (reply_) reply_->abort();
+}
+
+// Nothing for too long, a manifest that takes too long, a file that comes too slowly.
+void UpdateWizard::watchTransfer() {
+    if (!reply_) {
+        watch_.stop();
+        return;
+    }
+    const qint64 now = clock_.elapsed();
+    if (now - lastDataMs_ > limits_.idleMs) {
+        stopTransfer(Stop::Idle);
+    } else if (stage_ == Stage::Checking && now > limits_.manifestMs) {
+        stopTransfer(Stop::ManifestTime);
+    } else if (stage_ == Stage::Downloading && now > limits_.slowAfterMs &&
+               received_ * 1000 < limits_.minBytesPerSecond * now) {
+        stopTransfer(Stop::TooSlow);
+    }
 }
 
 // The password goes only into the HTTP authentication, only to the server that was set, and only
@@ -205,39 +282,106 @@ void UpdateWizard::onAuthentication(QNetworkReply* reply, QAuthenticator* authen
     authenticator->setPassword(Qt(settings_.password));
 }
 
+// What went wrong with a transfer that ended, in the user's words; empty when nothing did. The
+// network library's own words are only ever a detail, reduced to a short line of plain text.
 QString UpdateWizard::networkProblem(QNetworkReply* reply) const {
-    if (reply->error() == QNetworkReply::AuthenticationRequiredError)
+    const UpdateFile* file = stage_ == Stage::Downloading ? &newer_[next_] : nullptr;
+    switch (stop_) {
+        case Stop::Idle:
+            return QStringLiteral("The update server sent nothing for %1 seconds.")
+                .arg(Seconds(limits_.idleMs));
+        case Stop::ManifestTime:
+            return QStringLiteral(
+                       "The update server took longer than %1 seconds to send the manifest.")
+                .arg(Seconds(limits_.manifestMs));
+        case Stop::TooSlow:
+            return QStringLiteral(
+                       "The update server sent the file too slowly: less than %1 bytes a second "
+                       "over the first %2 seconds.")
+                .arg(limits_.minBytesPerSecond)
+                .arg(Seconds(limits_.slowAfterMs));
+        default: break;
+    }
+    const QNetworkReply::NetworkError error = reply->error();
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (error == QNetworkReply::AuthenticationRequiredError)
         return settings_.userId.empty()
                    ? QStringLiteral(
-                         "The update server asks for a user id and password. Set "
-                         "UserId= and Password= in the [Update] section of the "
-                         "settings file.")
-                   : QStringLiteral(
-                         "The update server refused the user id or password set in "
-                         "the settings file.");
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+                         "The update server asks for a user id and password. Set UserId= and "
+                         "Password= in the [Update] section of %1.")
+                         .arg(settingsFileNamed())
+                   : QStringLiteral("The update server refused the user id or password set in %1.")
+                         .arg(settingsFileNamed());
+    if (error == QNetworkReply::InsecureRedirectError ||
+        error == QNetworkReply::TooManyRedirectsError ||
+        (status.isValid() && status.toInt() >= 300 && status.toInt() < 400))
+        return QStringLiteral(
+            "The update server sent the request on to another address, which the wizard does "
+            "not follow: updates come only from the server that is set.");
     if (status.isValid() && status.toInt() != 200)
         return QStringLiteral("The update server answered with HTTP status %1.")
             .arg(status.toInt());
-    return QStringLiteral("The connection to the update server failed: %1.")
-        .arg(reply->errorString());
+    switch (stop_) {
+        case Stop::TooLong:
+            return file ? QStringLiteral(
+                              "The update server sent more than the %1 bytes that the "
+                              "manifest gives for it.")
+                              .arg(file->size)
+                        : QStringLiteral(
+                              "The update manifest on the server is too long: it may "
+                              "hold at most %1 bytes.")
+                              .arg(kManifestMaxBytes);
+        case Stop::WrongLength:
+            return QStringLiteral(
+                       "The update server announced a length that is not the %1 bytes "
+                       "that the manifest gives for it.")
+                .arg(file ? file->size : 0);
+        case Stop::NotWritten:
+            return QStringLiteral("It could not be written in %1: %2.")
+                .arg(Native(folder_), partial_ ? partial_->errorString() : QString());
+        default: break;
+    }
+    switch (error) {
+        case QNetworkReply::NoError:
+            if (file && static_cast<std::uint64_t>(received_) != file->size)
+                return QStringLiteral(
+                           "The update server sent only %1 of the %2 bytes that the manifest "
+                           "gives for it.")
+                    .arg(received_)
+                    .arg(file->size);
+            return {};
+        case QNetworkReply::RemoteHostClosedError:
+            return file ? QStringLiteral(
+                              "The connection to the update server broke off after %1 "
+                              "of %2 bytes.")
+                              .arg(received_)
+                              .arg(file->size)
+                        : QStringLiteral("The connection to the update server broke off.");
+        case QNetworkReply::ConnectionRefusedError:
+            return QStringLiteral("The update server refused the connection.");
+        case QNetworkReply::HostNotFoundError:
+            return QStringLiteral("The update server's name was not found.");
+        case QNetworkReply::TimeoutError:
+            return QStringLiteral("The connection to the update server timed out.");
+        case QNetworkReply::SslHandshakeFailedError:
+            return QStringLiteral(
+                "No secure connection to the update server could be set up: its certificate "
+                "was not accepted.");
+        default:
+            return QStringLiteral("The connection to the update server failed (%1).")
+                .arg(Qt(PrintableAscii(reply->errorString().toStdString(), kDetailMaxBytes)));
+    }
 }
 
 void UpdateWizard::manifestFinished() {
     QNetworkReply* reply = reply_;
     reply_ = nullptr;
+    watch_.stop();
     reply->deleteLater();
     if (stage_ != Stage::Checking) return;  // cancelled
-    manifestText_ += reply->readAll();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (manifestText_.size() > static_cast<qsizetype>(kManifestMaxBytes)) {
-        fail(QStringLiteral("The update manifest on the server is malformed (it is too long). "
-                            "Nothing was downloaded."),
-             QStringLiteral("Manifest malformed: too long"));
-        return;
-    }
-    if (reply->error() != QNetworkReply::NoError || status != 200) {
-        const QString problem = networkProblem(reply);
+    if (stop_ == Stop::None) manifestText_ += reply->readAll();
+    const QString problem = networkProblem(reply);
+    if (!problem.isEmpty()) {
         fail(problem + QStringLiteral(" Nothing was downloaded."),
              QStringLiteral("Reading the manifest failed: %1").arg(problem));
         return;
@@ -260,7 +404,20 @@ void UpdateWizard::manifestFinished() {
                      isNew ? QStringLiteral("newer") : QStringLiteral("not newer")));
         if (isNew) newer_.push_back(f);
     }
+    // Never a file that the program or Qt would read or write on their own.
+    for (const UpdateFile& f : newer_) {
+        if (!IsReservedDownloadName(f.fileName, folders_.programName.toStdString())) continue;
+        fail(QStringLiteral("The update manifest on the server offers a file named %1. "
+                            "Kickwright never saves a download under that name: the program or "
+                            "Qt use a file of that name on their own. Nothing was downloaded.")
+                 .arg(Qt(f.fileName)),
+             QStringLiteral("Manifest refused: %1 is a name that the program uses")
+                 .arg(Qt(f.fileName)));
+        newer_.clear();
+        return;
+    }
     if (newer_.empty()) {
+        log(QStringLiteral("Up to date"));
         setStage(Stage::UpToDate,
                  QStringLiteral("This copy of Kickwright (version %1) is up to date: the update "
                                 "server offers nothing newer.")
@@ -279,26 +436,85 @@ void UpdateWizard::manifestFinished() {
 
 // --- the download -----------------------------------------------------------------------------
 
-// The program's folder when a file can be made there, else the user's download folder.
+// The folder "updates" beside the program when it is a folder of its own (made when missing) and
+// can be written, else the user's download folder; never a folder where the program looks for
+// its settings, its log or Qt's configuration.
 QString UpdateWizard::targetFolder() {
-    for (const QString& dir : {folders_.program, folders_.downloads}) {
-        if (dir.isEmpty() || !QDir().mkpath(dir)) continue;
-        QFile probe(QDir(dir).filePath(QStringLiteral(".kickwright-probe-") + RandomTag()));
-        if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly)) continue;
-        probe.close();
-        probe.remove();
+    const QString updates =
+        folders_.program.isEmpty()
+            ? QString()
+            : QDir(folders_.program).filePath(QString::fromLatin1(kUpdatesFolderName));
+    std::vector<std::filesystem::path> kept;  // the folders the program reads files in
+    if (!folders_.program.isEmpty()) kept.push_back(Path(folders_.program));
+    if (settings_.settingsFile) kept.push_back(settings_.settingsFile->parent_path());
+    if (settings_.log) kept.push_back(settings_.log->parent_path());
+    for (const QString& dir : {updates, folders_.downloads}) {
+        if (dir.isEmpty()) continue;
+        const std::filesystem::path path = Path(dir);
+        const bool made =
+            dir == updates ? files::EntryAt(path) || QDir().mkdir(dir) : QDir().mkpath(dir);
+        if (!made) {
+            log(QStringLiteral("Not saving in %1: it cannot be made").arg(dir));
+            continue;
+        }
+        // A link in the program's folder could lead anywhere.
+        if (dir == updates && !files::IsFolderItself(path)) {
+            log(QStringLiteral("Not saving in %1: it is no folder of its own").arg(dir));
+            continue;
+        }
+        if (std::any_of(kept.begin(), kept.end(),
+                        [&](const auto& k) { return files::SameEntry(path, k); })) {
+            log(QStringLiteral("Not saving in %1: the program reads files there").arg(dir));
+            continue;
+        }
+        const std::optional<std::filesystem::path> probe =
+            files::CreateFreshFile(path, ".kickwright-probe-", std::filesystem::perms::owner_read);
+        if (!probe) {
+            log(QStringLiteral("Not saving in %1: it cannot be written").arg(dir));
+            continue;
+        }
+        QFile::remove(Qt(probe->string()));
         return QDir(dir).absolutePath();
     }
     return {};
+}
+
+void UpdateWizard::removeStalePartFiles(const QString& folder) const {
+    for (const std::string& name :
+         files::RemoveStaleFreshFiles(Path(folder), kPartFilePrefix, kStalePartAge))
+        log(QStringLiteral("Removed %1 from %2: a download that was cut short left it")
+                .arg(Qt(name), folder));
+}
+
+QString UpdateWizard::savedSoFar() const {
+    if (saved_.isEmpty()) return QStringLiteral("Nothing was saved.");
+    QStringList paths;
+    for (const QString& path : saved_) paths << Native(path);
+    return QStringLiteral("What was downloaded before it was checked and stays saved: %1.")
+        .arg(paths.join(QStringLiteral(", ")));
 }
 
 void UpdateWizard::download() {
     if (stage_ != Stage::Available) return;
     folder_ = targetFolder();
     if (folder_.isEmpty()) {
-        fail(QStringLiteral("Neither the program's folder nor the download folder can be "
-                            "written. Nothing was downloaded."),
+        fail(QStringLiteral("Neither the folder %1 beside the program nor the download folder "
+                            "can be written. Nothing was downloaded.")
+                 .arg(QString::fromLatin1(kUpdatesFolderName)),
              QStringLiteral("No folder to save in"));
+        return;
+    }
+    log(QStringLiteral("Saving in %1").arg(folder_));
+    removeStalePartFiles(folder_);
+    std::uint64_t total = 0;
+    for (const UpdateFile& f : newer_) total += f.size;
+    if (const std::optional<std::uintmax_t> free = files::FreeBytes(Path(folder_));
+        free && *free < total) {
+        fail(QStringLiteral("There is not enough free space in %1 for the update: it needs %2 "
+                            "bytes. Nothing was downloaded.")
+                 .arg(Native(folder_))
+                 .arg(total),
+             QStringLiteral("Not enough free space: %1 bytes needed").arg(total));
         return;
     }
     next_ = 0;
@@ -309,7 +525,7 @@ void UpdateWizard::download() {
 void UpdateWizard::downloadNext() {
     if (next_ == newer_.size()) {
         QStringList lines;
-        for (const QString& path : saved_) lines << QDir::toNativeSeparators(path);
+        for (const QString& path : saved_) lines << Native(path);
         log(QStringLiteral("Update downloaded"));
         setStage(Stage::Done,
                  QStringLiteral("The new version was downloaded and its SHA-256 sum checked. It "
@@ -319,76 +535,92 @@ void UpdateWizard::downloadNext() {
         return;
     }
     const UpdateFile& file = newer_[next_];
-    partial_ = std::make_unique<QFile>(QDir(folder_).filePath(
-        QLatin1Char('.') + Qt(file.fileName) + QStringLiteral(".part-") + RandomTag()));
-    if (!partial_->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    namespace fs = std::filesystem;
+    // A new file of a fresh name, never through a link, readable but not runnable.
+    const std::optional<files::FreshFile> fresh =
+        files::OpenFreshFile(Path(folder_), kPartFilePrefix,
+                             fs::perms::owner_read | fs::perms::owner_write |
+                                 fs::perms::group_read | fs::perms::others_read);
+    partial_ = std::make_unique<QFile>();
+    if (!fresh || !partial_->open(fresh->fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        if (fresh) QFile::remove(Qt(fresh->path.string()));
         partial_.reset();
-        fail(QStringLiteral("%1 cannot be written to. Nothing was downloaded.")
-                 .arg(QDir::toNativeSeparators(folder_)),
+        fail(QStringLiteral("%1 cannot be written to. %2").arg(Native(folder_), savedSoFar()),
              QStringLiteral("Cannot write in %1").arg(folder_));
         return;
     }
+    partialPath_ = Qt(fresh->path.string());
     hash_ = std::make_unique<QCryptographicHash>(QCryptographicHash::Sha256);
     received_ = 0;
     const QString url = Qt(server_.folder + file.fileName);
-    log(QStringLiteral("Downloading %1 into %2").arg(url, folder_));
+    log(QStringLiteral("Downloading %1 (%2 bytes)").arg(url).arg(file.size));
     setStage(Stage::Downloading, QStringLiteral("Downloading %1 (%2 of %3)...")
                                      .arg(Qt(file.fileName))
                                      .arg(next_ + 1)
                                      .arg(newer_.size()));
-    progress_->setRange(0, 0);
+    progress_->setRange(0, 1000);
+    progress_->setValue(0);
     reply_ = get(url);
+    connect(reply_, &QNetworkReply::metaDataChanged, this, &UpdateWizard::fileHeaders);
     connect(reply_, &QNetworkReply::readyRead, this, &UpdateWizard::fileData);
-    connect(reply_, &QNetworkReply::downloadProgress, this, [this](qint64 done, qint64 total) {
-        if (total <= 0) return;
-        progress_->setRange(0, 1000);
-        progress_->setValue(static_cast<int>(done * 1000 / total));
-    });
     connect(reply_, &QNetworkReply::finished, this, &UpdateWizard::fileFinished);
+}
+
+// A length announced by the server must be the manifest's size.
+void UpdateWizard::fileHeaders() {
+    if (!reply_ || stage_ != Stage::Downloading) return;
+    if (reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200) return;
+    if (!reply_->hasRawHeader("Content-Length")) return;
+    const QByteArray length = reply_->rawHeader("Content-Length").trimmed();
+    const bool digits =
+        !length.isEmpty() && length.size() <= 18 &&
+        std::all_of(length.begin(), length.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!digits || length.toULongLong() != newer_[next_].size) stopTransfer(Stop::WrongLength);
 }
 
 void UpdateWizard::fileData() {
     if (!reply_ || !partial_) return;
     const QByteArray chunk = reply_->readAll();
     // Only the file's own bytes are kept: an error page is never written.
-    const int status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status != 200) return;
+    if (reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200) {
+        discarded_ += chunk.size();
+        if (discarded_ > kErrorPageMaxBytes) stopTransfer(Stop::TooLong);
+        return;
+    }
+    const UpdateFile& file = newer_[next_];
+    if (static_cast<std::uint64_t>(received_ + chunk.size()) > file.size) {
+        stopTransfer(Stop::TooLong);
+        return;
+    }
     hash_->addData(chunk);
     received_ += chunk.size();
-    if (partial_->write(chunk) != chunk.size()) reply_->abort();
+    if (file.size > 0)
+        progress_->setValue(
+            static_cast<int>(static_cast<std::uint64_t>(received_) * 1000 / file.size));
+    if (partial_->write(chunk) != chunk.size()) stopTransfer(Stop::NotWritten);
 }
 
 void UpdateWizard::fileFinished() {
     QNetworkReply* reply = reply_;
+    watch_.stop();
     if (stage_ != Stage::Downloading) {  // cancelled
         reply_ = nullptr;
         reply->deleteLater();
         return;
     }
-    fileData();
+    if (stop_ == Stop::None) fileData();
     reply_ = nullptr;
     reply->deleteLater();
     const UpdateFile& file = newer_[next_];
     const QString name = Qt(file.fileName);
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-    const bool writeFailed = partial_->error() != QFileDevice::NoError;
 
-    QString problem;
-    if (reply->error() != QNetworkReply::NoError || status != 200) {
-        problem = networkProblem(reply);
-    } else if (length.isValid() && length.toLongLong() != received_) {
-        problem = QStringLiteral(
-                      "The connection to the update server broke off after %1 of %2 "
-                      "bytes.")
-                      .arg(received_)
-                      .arg(length.toLongLong());
-    } else if (writeFailed || !partial_->flush()) {
-        problem = QStringLiteral("The file could not be written: %1.").arg(partial_->errorString());
-    }
+    QString problem = networkProblem(reply);
+    if (problem.isEmpty() && (partial_->error() != QFileDevice::NoError || !partial_->flush()))
+        problem = QStringLiteral("It could not be written in %1: %2.")
+                      .arg(Native(folder_), partial_->errorString());
     if (!problem.isEmpty()) {
         discardPartial();
-        fail(QStringLiteral("The download of %1 failed. %2 Nothing was saved.").arg(name, problem),
+        fail(QStringLiteral("The download of %1 failed. %2 %3").arg(name, problem, savedSoFar()),
              QStringLiteral("Download of %1 failed: %2").arg(name, problem));
         return;
     }
@@ -397,8 +629,8 @@ void UpdateWizard::fileFinished() {
     if (!SameSha256(sum, file.sha256)) {
         discardPartial();
         fail(QStringLiteral("The downloaded %1 does not match the SHA-256 sum in the update "
-                            "manifest, so it was deleted. Nothing was saved.")
-                 .arg(name),
+                            "manifest, so it was deleted. %2")
+                 .arg(name, savedSoFar()),
              QStringLiteral("Checksum of %1 wrong: the manifest says %2, the download is %3; "
                             "deleted")
                  .arg(name, Qt(file.sha256), Qt(sum)));
@@ -406,21 +638,27 @@ void UpdateWizard::fileFinished() {
     }
     log(QStringLiteral("%1: %2 bytes, SHA-256 checked").arg(name).arg(received_));
 
-    // A file of that name is never replaced: the download takes the next free numbered name.
+    // Nothing at the name is ever replaced or written through, a link (even to nothing) included:
+    // the download takes the next free numbered name.
     QString target;
-    for (int n = 1; n <= kNameTries && target.isEmpty(); ++n) {
+    for (int n = 1; n <= kNameTries; ++n) {
         const QString candidate =
             QDir(folder_).filePath(n == 1 ? name : Qt(NumberedFileName(file.fileName, n)));
-        if (QFile::rename(partial_->fileName(), candidate)) target = candidate;
+        if (files::RenameWithoutReplacing(Path(partialPath_), Path(candidate))) {
+            target = candidate;
+            break;
+        }
+        if (!files::EntryAt(Path(candidate))) break;  // free, yet the rename failed
     }
     if (target.isEmpty()) {
         discardPartial();
-        fail(QStringLiteral("%1 could not be saved in %2. Nothing was saved.")
-                 .arg(name, QDir::toNativeSeparators(folder_)),
+        fail(QStringLiteral("%1 could not be saved in %2. %3")
+                 .arg(name, Native(folder_), savedSoFar()),
              QStringLiteral("Saving %1 in %2 failed").arg(name, folder_));
         return;
     }
     partial_.reset();
+    partialPath_.clear();
     log(QStringLiteral("Saved %1").arg(target));
     saved_ << target;
     ++next_;
@@ -430,14 +668,16 @@ void UpdateWizard::fileFinished() {
 void UpdateWizard::discardPartial() {
     if (!partial_) return;
     partial_->close();
-    partial_->remove();
+    QFile::remove(partialPath_);
     partial_.reset();
+    partialPath_.clear();
 }
 
 void UpdateWizard::reject() {
     if (stage_ == Stage::Checking || stage_ == Stage::Downloading) {
         // Finished handlers that run inside abort() see the wizard cancelled.
-        setStage(Stage::Cancelled, QStringLiteral("The update was cancelled. Nothing was saved."));
+        setStage(Stage::Cancelled,
+                 QStringLiteral("The update was cancelled. %1").arg(savedSoFar()));
         if (reply_) reply_->abort();
         discardPartial();
         log(QStringLiteral("Cancelled by the user"));

@@ -1,15 +1,20 @@
 // The update wizard: reads the manifest "update.inf" from the update server, says whether a newer
-// version exists, downloads it with a progress bar, checks its SHA-256 sum and saves it beside the
-// program (or in the user's download folder). It never runs or unpacks what it downloaded, never
-// leaves a partial file, and writes each step to the update log. The rules (manifest, versions,
-// addresses, log lines) are the core's; this class does the network and the dialog.
+// version exists, downloads it with a progress bar, checks its size and SHA-256 sum and saves it
+// in the folder "updates" beside the program (or in the user's download folder), never where the
+// program looks for its settings, its log or Qt's configuration. It never runs or unpacks what it
+// downloaded, never leaves a partial file, never writes through a link, keeps every transfer
+// within limits of size and time, and writes each step to the update log. The rules (manifest,
+// versions, addresses, names, log lines) are the core's; this class does the network and the
+// dialog.
 #pragma once
 
 #include <QCryptographicHash>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QPointer>
+#include <QTimer>
 #include <memory>
 #include <vector>
 
@@ -21,6 +26,16 @@ class QProgressBar;
 class QPushButton;
 
 namespace kw::gui {
+
+// How long a transfer may take. A transfer that receives nothing for `idleMs` stops; the manifest
+// must have arrived within `manifestMs`; a file that has been downloading for `slowAfterMs` stops
+// once it has received less than `minBytesPerSecond` on average since it began.
+struct UpdateLimits {
+    int idleMs = 30000;
+    int manifestMs = 60000;
+    int slowAfterMs = 30000;
+    qint64 minBytesPerSecond = 4096;
+};
 
 class UpdateWizard : public QDialog {
     Q_OBJECT
@@ -39,11 +54,15 @@ public:
     Q_ENUM(Stage)
 
     struct Folders {
-        QString program;    // where downloads are saved
-        QString downloads;  // where they go when the program's folder cannot be written
+        QString program;           // the program's folder: downloads go to its folder "updates"
+        QString downloads;         // where they go when that folder cannot be written
+        QString programName = {};  // the program's file name; empty: this process's own
     };
 
-    UpdateWizard(UpdateSettings settings, Folders folders, QWidget* parent = nullptr);
+    using Limits = UpdateLimits;
+
+    UpdateWizard(UpdateSettings settings, Folders folders, QWidget* parent = nullptr,
+                 Limits limits = {});
     ~UpdateWizard() override;
 
     Stage stage() const { return stage_; }
@@ -67,34 +86,51 @@ protected:
     void reject() override;  // Cancel, Escape and the close button: stop what runs, then close
 
 private:
+    // Why the wizard itself stopped a transfer.
+    enum class Stop { None, Idle, ManifestTime, TooSlow, TooLong, WrongLength, NotWritten };
+
     void setStage(Stage stage, const QString& text);
     void fail(const QString& text, const QString& logStep);
     void log(const QString& step) const;
+    QString settingsFileNamed() const;
     QNetworkReply* get(const QString& url);
+    void stopTransfer(Stop why);
+    void watchTransfer();
     void onAuthentication(QNetworkReply* reply, class QAuthenticator* authenticator);
     void manifestFinished();
     void downloadNext();
+    void fileHeaders();
     void fileData();
     void fileFinished();
     void discardPartial();
     QString targetFolder();
+    void removeStalePartFiles(const QString& folder) const;
     QString networkProblem(QNetworkReply* reply) const;
+    QString stopProblem(const UpdateFile& file) const;
+    QString savedSoFar() const;
 
     UpdateSettings settings_;
     Folders folders_;
+    Limits limits_;
     ServerAddress server_;
     Stage stage_ = Stage::Idle;
     bool started_ = false;
 
     QNetworkAccessManager network_;
     QPointer<QNetworkReply> reply_;
+    QTimer watch_;
+    QElapsedTimer clock_;
+    qint64 lastDataMs_ = 0;
+    Stop stop_ = Stop::None;
     QByteArray manifestText_;
     std::vector<UpdateFile> newer_;
     std::size_t next_ = 0;
     QString folder_;
     std::unique_ptr<QFile> partial_;
+    QString partialPath_;
     std::unique_ptr<QCryptographicHash> hash_;
     qint64 received_ = 0;
+    qint64 discarded_ = 0;
     QStringList saved_;
 
     QLabel* text_ = nullptr;

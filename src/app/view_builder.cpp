@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/flow_layout.h"
 #include "app/pictures.h"
 #include "data/layout.h"
 
@@ -121,10 +122,17 @@ void ViewBuilder::addOverlays(const Control& base, QWidget* baseWidget) {
         if (!b) continue;
         QWidget* w = b->widget();
         if (o.parts > 0) {
-            const QSize size = baseWidget->size();
-            const int width = size.width() / o.parts;
-            w->setFixedSize(width, size.height());
-            w->move(o.part * width, 0);
+            // Equal parts across the picture, also when a narrow window shrinks it.
+            auto* parts = qobject_cast<QHBoxLayout*>(baseWidget->layout());
+            if (!parts) {
+                parts = new QHBoxLayout(baseWidget);
+                parts->setContentsMargins(0, 0, 0, 0);
+                parts->setSpacing(0);
+            }
+            w->setMinimumSize(0, 0);
+            w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            w->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+            parts->insertWidget(std::min(o.part, parts->count()), w, 1);
         } else {
             w->setFixedSize(44, 24);
             const QSize drawn =
@@ -135,13 +143,14 @@ void ViewBuilder::addOverlays(const Control& base, QWidget* baseWidget) {
     }
 }
 
+// The header bar is 55 pixels high in one row; a narrow window first shrinks its two banners,
+// then sets the bar in two rows.
 QWidget* ViewBuilder::headerBar(QWidget* parent) {
     auto* bar = new QFrame(parent);
     bar->setObjectName(QString::fromStdString(std::string(data::kHeaderBar)));
-    bar->setFixedHeight(55);
-    auto* layout = new QHBoxLayout(bar);
+    bar->setMinimumHeight(55);
+    auto* layout = new FlowLayout(bar, 14, 4);
     layout->setContentsMargins(10, 4, 10, 4);
-    layout->setSpacing(14);
     bar->setStyleSheet(QStringLiteral(
         "#Panel6 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #27314a,"
         " stop:1 #161c2b); }"
@@ -178,8 +187,8 @@ QWidget* ViewBuilder::headerBar(QWidget* parent) {
         placed.push_back(label);
         placed.push_back(strip);
     }
-    layout->addStretch();
     if (Control* help = find("imgOsnova")) {
+        layout->setSpringBefore(layout->count());  // at the right end
         layout->addWidget(bind(*help, bar)->widget());
         placed.push_back(help);
     }
@@ -387,9 +396,7 @@ QWidget* ViewBuilder::group(const GroupSpec& plan, QWidget* parent,
                     missing.emplace_back(r.label);
                 }
             } else {
-                QString text = CaptionOrRole(*c);
-                if (!text.endsWith(QLatin1Char(':'))) text += QLatin1Char(':');
-                label = new QLabel(text, box);
+                label = new QLabel(FieldLabel(*c), box);
                 b->addFollower(label);
             }
             if (label) grid->addWidget(label, row, 0);

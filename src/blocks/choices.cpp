@@ -1,6 +1,9 @@
 #include "blocks/choices.h"
 
 #include <algorithm>
+#include <cctype>
+
+#include "data/layout.h"
 
 namespace kw {
 
@@ -13,14 +16,54 @@ std::int32_t ColourIndex(const Model& model, std::string_view combo) {
     return std::max<std::int32_t>(model.itemIndex(combo), 0);
 }
 
+// Blanks at the ends of a caption are the layout's spacing, not part of the name.
+std::string Trimmed(std::string_view s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
+}
+
+// A control's name for the user, as the window labels it.
+std::string Label(const Control& c) {
+    if (!Trimmed(c.caption).empty()) return Trimmed(c.caption);
+    std::string label = c.role;
+    if (!label.empty())
+        label[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(label[0])));
+    return label;
+}
+
+// The caption of the tab of the main page control that holds the control; "" for none.
+std::string TabCaption(const Model& model, const Control& c) {
+    for (const auto& page : model.controls())
+        if (page->kind == Kind::Page && page->page == c.page &&
+            EqualsNoCase(page->parent, data::kPageControl))
+            return Trimmed(page->caption);
+    return {};
+}
+
 }  // namespace
+
+ButtonChoiceError::ButtonChoiceError(int index, const std::string& pickLine)
+    : ListIndexError(index), message_(std::string(ListIndexError::what()) + "\r\n" + pickLine) {}
+
+std::string PickAButtonLine(const Model& model, const Control& combo) {
+    const std::string label = Label(combo).empty() ? combo.name : Label(combo);
+    const std::string tab = TabCaption(model, combo);
+    return "Pick a button for \u201C" + label + "\u201D" +
+           (tab.empty() ? "" : " on the " + tab + " tab") + ".";
+}
 
 bool On(const Model& model, std::string_view led) { return model.ledValue(led); }
 
 bool Checked(const Model& model, std::string_view box) { return model.checked(box); }
 
 const std::string& Button(const Model& model, std::string_view combo) {
-    return model.selectedText(combo);
+    const Control& c = model.at(combo);
+    try {
+        return model.selectedText(c);
+    } catch (const ListIndexError& e) {
+        throw ButtonChoiceError(e.index(), PickAButtonLine(model, c));
+    }
 }
 
 const std::string& Text(const Model& model, std::string_view edit) { return model.text(edit); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/control.h"
 #include "model/model.h"
 
 namespace kw {
@@ -16,8 +17,25 @@ namespace kw {
 bool On(const Model& model, std::string_view led);
 // A check box is checked.
 bool Checked(const Model& model, std::string_view box);
-// The selected item text of a button combo (a list-index error when it has no selection).
+// The selected item text of a button combo. A combo with no selection (a console change can
+// leave one empty) throws ButtonChoiceError, whose message names the box.
 const std::string& Button(const Model& model, std::string_view combo);
+
+// The list-index error of a button read, with a second line that tells the user which box to
+// fix: "Pick a button for “LABEL” on the TAB tab."
+class ButtonChoiceError : public ListIndexError {
+public:
+    ButtonChoiceError(int index, const std::string& pickLine);
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    std::string message_;
+};
+
+// The second line of a button read's error box for a combo: its label as the window shows it
+// (its caption, or else the role the layout gives it, with a capital first letter) and the
+// caption of the tab it sits on.
+std::string PickAButtonLine(const Model& model, const Control& combo);
 // An edit's text as typed.
 const std::string& Text(const Model& model, std::string_view edit);
 // The skill id chosen in a skill combo (its ItemIndex; 0 none, -1 no selection).

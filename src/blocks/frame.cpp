@@ -207,7 +207,7 @@ void EmitButtonLayout(const Model& model, Writer& out, LayoutDefines defines) {
     };
     for (const ButtonDefine& b : buttons) {
         if (b.pair && defines == LayoutDefines::WithoutPassAndModifier) continue;
-        out.line(Cat(b.prefix, model.selectedText(b.source), b.comment));
+        out.line(Cat(b.prefix, Button(model, b.source), b.comment));
     }
 }
 

@@ -274,9 +274,13 @@ void HeaderBar(Builder& b) {
     b.image("LMDImg_PS4", -1).role("console pick: PS4");
     b.image("LMDImg_PS3", -1).role("console pick: PS3");
     b.image("imgOsnova", 67).role("help banner");
-    b.image("LMDLImage14", -1).role("forum link");
-    b.image("imgUpdate", -1).role("update");
-    b.image("LMDLImage15", -1).role("donation link");
+    b.image("LMDLImage14", -1)
+        .hint("Open the Kickwright forum thread in your browser")
+        .role("forum link");
+    b.image("imgUpdate", -1)
+        .hint("Look for a newer version of Kickwright and download it")
+        .role("update");
+    b.image("LMDLImage15", -1).hint("Open the donation page in your browser").role("donation link");
     b.label("LMDLabel38", "PENALTY").role("opens the penalties tab");
     b.label("LMDLabel39", "SHOT POWER").role("opens the shot restriction tab");
     b.label("LMDLabel40", "TIMED FINISH").role("opens the shot restriction tab");
@@ -437,7 +441,7 @@ void RightStick(Builder& b) {
             .index(0)
             .tag(1)
             .popup("pmColors")
-            .role("one-way skill on an additional button");
+            .role(std::string("one-way skill of the ") + (n == 5 ? "left" : "right") + " button");
     b.buttons("Z17_CtrInput24", "XB21", 5)
         .hint("Adidtional Skills start button")
         .role("left additional skill start button");
@@ -617,7 +621,8 @@ void FreeKicks(Builder& b) {
     b.image("Brixom8", 5).role("swatch of FK_OFF");
     b.panel("pnlPenaltyON").hidden().color(clWhite).caption("Penalty ON").role("penalty-on colour");
     b.place(7, "pnlPenaltyON");
-    b.colorCombo("PenaltyON2", 5).role("penalty-on colour, kept equal to Penalty_ON");
+    // The same choice as Penalty_ON of the penalties tab, shown here too.
+    b.colorCombo("PenaltyON2", 5).role("LED colour while the penalty mod is on");
     b.image("Brixom9", 5).role("swatch of the penalty-on colour");
     b.place(7, "TabSheet9");
     // Placed over the Xbox picture; the console picks move them.

@@ -54,4 +54,19 @@ std::string_view PictureRole(int index);
 // Line 0 of every run list and of the combine menu: "//" followed by 71 hyphens.
 const std::string& RunListRule();
 
+// The colour that each of the seven colour statements (the lines of ListBox2) lights on the
+// adapter, in the statements' order: a colour combo's index and the colour menu's items pick them
+// in this order. The name is the one the window shows, the tint ($00BBGGRR) the one it paints.
+struct LitColor {
+    std::string_view name;
+    std::uint32_t tint;
+};
+inline constexpr std::array<LitColor, 7> kLitColors = {{{"Blue", 0xFF9A00},
+                                                        {"Red", 0x0000FF},
+                                                        {"Green", 0x00FF00},
+                                                        {"Pink", 0xFF00FF},
+                                                        {"SkyBlue", 0xFFFF00},
+                                                        {"Yellow", 0x00FFFF},
+                                                        {"White", 0xFFFFFF}}};
+
 }  // namespace kw::data

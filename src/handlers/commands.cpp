@@ -98,9 +98,11 @@ KW_HANDLER(ButtonLayoutClick) { OpenLink(session, WebSetting::Tutorial8); }
 KW_HANDLER(LMDLImage14Click) { OpenLink(session, WebSetting::Forum); }
 KW_HANDLER(LMDLImage15Click) { OpenLink(session, WebSetting::Donation); }
 
+// The update button looks pressed while the wizard runs, and at rest again once it is closed.
 KW_HANDLER(imgUpdateClick) {
     Banner(session, kBannerUpdate);
     session.platform().runUpdateWizard();
+    Banner(session, kBannerRest);
 }
 
 }  // namespace kw

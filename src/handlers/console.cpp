@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "handlers/elite.h"
 #include "program/session.h"
 
 namespace kw::console {
@@ -86,6 +87,23 @@ void RefillControllerButtonLists(Model& model) {
     }
 }
 
+bool IsRefilledButtonChoice(std::string_view name) {
+    for (const Pattern& pattern : kButtonChoices) {
+        const std::string_view prefix = pattern.prefix;
+        if (name.size() <= prefix.size() || !EqualsNoCase(name.substr(0, prefix.size()), prefix))
+            continue;
+        // A decimal number without leading zeros, as the names are built.
+        const std::string_view digits = name.substr(prefix.size());
+        int n = 0;
+        for (char d : digits) {
+            if (d < '0' || d > '9' || (n == 0 && d == '0') || n > pattern.last) return false;
+            n = n * 10 + (d - '0');
+        }
+        return n >= pattern.first && n <= pattern.last;
+    }
+    return false;
+}
+
 void PlaceShotEditsForXbox(Model& model) { PlaceShotEdits(model, false); }
 void PlaceShotEditsForPlayStation(Model& model) { PlaceShotEdits(model, true); }
 
@@ -102,7 +120,12 @@ void Pick(Model& model, Console console) {
     PlaceShotEdits(model, pick.playStation);
     // Only the Xbox One pick fills the script views' auto-completion list.
     if (console == Console::XboxOne) model.setItems(model.at("AComplete_ConsEntry"), buttons);
+    // The refill runs the change handlers of the Elite tab's bank buttons, which load a bank into
+    // the paddle skill boxes or empty them. A console pick never costs a paddle skill: the boxes
+    // and the current bank are put back as the user left them.
+    const elite::PaddleView paddles = elite::SavePaddleView(model);
     RefillControllerButtonLists(model);
+    elite::RestorePaddleView(model, paddles);
 }
 
 std::string_view PickPictureFor(std::int32_t savedConsole) {

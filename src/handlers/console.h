@@ -18,12 +18,16 @@ enum class Console : std::int32_t { Xbox360 = 1, XboxOne = 2, Ps4 = 3, Ps3 = 4 }
 
 // One console pick: copies the console's button list into LBox_CurrentControler, sets
 // ConsoleKind, the console banner and the large pictures, places the free-kick edits (and, for
-// the Xbox One, fills the script views' auto-completion list), then refills the button choices.
+// the Xbox One, fills the script views' auto-completion list), then refills the button choices;
+// the Elite tab's paddle skill boxes and current bank stay as they were.
 void Pick(Model& model, Console console);
 
 // Refills every button choice found by the name patterns from LBox_CurrentControler, keeping
 // each choice's ItemIndex; XBOXElite_1 to XBOXElite_3 get their off entry as item 0.
 void RefillControllerButtonLists(Model& model);
+
+// The control is one of the button choices that a console pick refills.
+bool IsRefilledButtonChoice(std::string_view name);
 
 // Moves CurvyEdit1 to CurvyEdit4 over the Xbox or the PlayStation controller picture.
 void PlaceShotEditsForXbox(Model& model);

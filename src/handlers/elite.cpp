@@ -60,7 +60,9 @@ void BankChange(Session& session, int bank) {
     }
 }
 
-// Bank n's focus-in handler.
+// Bank n's focus-in handler. The focus on a bank button that is off changes no bank: the paddle
+// boxes still show the bank they showed, and the next paddle change goes to that bank, not
+// nowhere.
 void BankEnter(Session& session, int bank) {
     Model& model = session.model();
     Control& combo = BankCombo(model, bank);
@@ -71,12 +73,15 @@ void BankEnter(Session& session, int bank) {
         ShowModifierSkillSet(session, bank);
     } else {
         combo.color = colors::clWhite;
-        session.tables().currentModifier = 0;
     }
 }
 
 void BankExit(Session& session, int bank) {
     BankCombo(session.model(), bank).color = colors::clWhite;
+}
+
+bool IsSwitchButton(Session& session, const Control* sender) {
+    return sender != nullptr && sender == session.model().find("XBOXElite_4");
 }
 
 // The generate button lies under the mode pictures in the window; its stacking order is the
@@ -136,6 +141,26 @@ void ShowModeControls(Session& session, std::int32_t mode) {
     }
     model.at("XBOXElite_4").visible = switchButton;
     model.at("LMDImg_ModifBtn").visible = switchButton;
+}
+
+PaddleView SavePaddleView(const Model& model) {
+    PaddleView view;
+    for (int c = 1; c <= kPaddles; ++c) {
+        const Control& combo = model.at("LMDSkills_" + std::to_string(c));
+        view.boxes[static_cast<std::size_t>(c - 1)] = {combo.itemIndex, combo.color};
+    }
+    view.currentBank = model.tables().currentModifier;
+    return view;
+}
+
+void RestorePaddleView(Model& model, const PaddleView& view) {
+    for (int c = 1; c <= kPaddles; ++c) {
+        Control& combo = PaddleCombo(model, c);
+        const PaddleView::Box& box = view.boxes[static_cast<std::size_t>(c - 1)];
+        model.setItemIndex(combo, box.skill);
+        combo.color = box.color;
+    }
+    model.tables().currentModifier = view.currentBank;
 }
 
 std::uint32_t BankTint(int bank) {
@@ -217,12 +242,18 @@ KW_HANDLER(LMD_OnlyPaddlesClick) {
     BringGenerateButtonToFront(session);
 }
 
+// The switch button XBOXElite_4 is bound to bank 3's handlers, but it is no bank button: its
+// change and its focus leave bank 3, the current bank and the paddle skill boxes as they are.
 KW_HANDLER(XBOXElite_1Change) { BankChange(session, 1); }
 KW_HANDLER(XBOXElite_2Change) { BankChange(session, 2); }
-KW_HANDLER(XBOXElite_3Change) { BankChange(session, 3); }
+KW_HANDLER(XBOXElite_3Change) {
+    if (!IsSwitchButton(session, sender)) BankChange(session, 3);
+}
 KW_HANDLER(XBOXElite_1Enter) { BankEnter(session, 1); }
 KW_HANDLER(XBOXElite_2Enter) { BankEnter(session, 2); }
-KW_HANDLER(XBOXElite_3Enter) { BankEnter(session, 3); }
+KW_HANDLER(XBOXElite_3Enter) {
+    if (!IsSwitchButton(session, sender)) BankEnter(session, 3);
+}
 KW_HANDLER(XBOXElite_1Exit) { BankExit(session, 1); }
 KW_HANDLER(XBOXElite_2Exit) { BankExit(session, 2); }
 KW_HANDLER(XBOXElite_3Exit) { BankExit(session, 3); }

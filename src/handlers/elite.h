@@ -3,7 +3,10 @@
 // the functions here are what start-up and other code call directly.
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "model/model.h"
 
 namespace kw {
 
@@ -21,6 +24,19 @@ void ShowModeControls(Session& session, std::int32_t mode);
 
 // Tint of the bank button and paddle combos while bank n (1..3) is shown; white otherwise.
 std::uint32_t BankTint(int bank);
+
+// What the paddle skill boxes LMDSkills_1 to LMDSkills_4 show (skill and colour) and which bank
+// they belong to (CurrentModifier). Put back from code, so no paddle handler runs.
+struct PaddleView {
+    struct Box {
+        std::int32_t skill = -1;
+        std::uint32_t color = 0;
+    };
+    std::array<Box, 4> boxes;
+    std::int32_t currentBank = 0;
+};
+PaddleView SavePaddleView(const Model& model);
+void RestorePaddleView(Model& model, const PaddleView& view);
 
 }  // namespace elite
 

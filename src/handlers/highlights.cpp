@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "handlers/options.h"
 #include "program/session.h"
 
 namespace kw {
@@ -189,6 +190,8 @@ KW_HANDLER(cbb4Change) {
     if (IsSender(model, sender, kMainTab.skill))
         ApplyTriggerTable(model, kMainTab, kMainTabTriggers);
     HighlightMainSkills(session);
+    // Whether the script writes its colour lines depends on the slots having skills.
+    ShowSlotColors(model);
 }
 
 KW_HANDLER(Skill_1_LChange) { HighlightInstantSkills(session); }

@@ -4,6 +4,7 @@
 // strength templates.
 #include "handlers/options.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <initializer_list>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "data/layout.h"
+#include "data/lists.h"
 #include "program/session.h"
 
 namespace kw {
@@ -70,11 +72,12 @@ void ApplyInstantTimedFinish(Model& model) {
 
 // --- colour swatches ---------------------------------------------------------------------------
 
-// A swatch shows its colour's picture (colour index + 5); no selection shows the empty picture 4.
+// A swatch shows its colour's picture (colour index + 5). A combo with no selection shows its
+// first colour, the one the scripts light for it.
 constexpr std::int32_t kSwatchBase = 5;
 
 void Swatch(Model& model, const char* image, std::int32_t colorIndex) {
-    model.at(image).listIndex = colorIndex + kSwatchBase;
+    model.at(image).listIndex = std::max(colorIndex, 0) + kSwatchBase;
 }
 
 // The penalty-on colour is one choice shown on two tabs: the combo changed gives its colour to
@@ -95,17 +98,10 @@ void SameColorWarning(Session& session, const char* text) {
 
 // --- colour menu of the main skill tab ---------------------------------------------------------
 
-struct MenuColor {
-    const char* name;  // stored in the slot's name table as the menu has always spelt it
-    std::uint32_t tint;
-};
-constexpr std::array<MenuColor, 7> kMenuColors = {{{"Blue", 0xFF9A00},
-                                                   {"Red", 0x0000FF},
-                                                   {"Green", 0x00FF00},
-                                                   {"Pinck", 0xFF00FF},
-                                                   {"SkyBlue", 0xFFFF00},
-                                                   {"Yellow", 0x00FFFF},
-                                                   {"White", 0xFFFFFF}}};
+// The names menu item i stores in the slot's name table, as the menu has always spelt them; the
+// item's colour is data::kLitColors[i].
+constexpr std::array<const char*, 7> kMenuColorNames = {"Blue",    "Red",    "Green", "Pinck",
+                                                        "SkyBlue", "Yellow", "White"};
 constexpr const char* kTargetHandler = "cbbSkills0MouseDown";
 
 // Menu item i: the colour of the skill slot last right-clicked. The menu also opens over other
@@ -119,8 +115,8 @@ void PickMenuColor(Session& session, std::size_t i) {
     if (slot < 0 || slot >= static_cast<std::int32_t>(tables.slotColorCommands.size())) return;
     tables.slotColorCommands[static_cast<std::size_t>(slot)] =
         model.item("ListBox2", static_cast<std::int32_t>(i));
-    tables.slotColorNames[static_cast<std::size_t>(slot)] = kMenuColors[i].name;
-    if (Control* combo = model.find("cbbSkills", slot)) combo->color = kMenuColors[i].tint;
+    tables.slotColorNames[static_cast<std::size_t>(slot)] = kMenuColorNames[i];
+    ShowSlotColors(model);
 }
 
 // --- colour pickers of the older-edition tabs ----------------------------------------------------
@@ -159,6 +155,27 @@ void PickCelebration(Session& session, int direction) {
 }
 
 }  // namespace
+
+void ShowSlotColors(Model& model) {
+    bool anySkill = false;
+    for (int slot = 0; slot < kLitSlots; ++slot)
+        anySkill = anySkill || model.itemIndex("cbbSkills" + std::to_string(slot)) > 0;
+    const bool chain = anySkill && model.ledValue("led_Color_Z18");
+    const Tables& tables = model.tables();
+    const LineList& statements = model.lines("ListBox2");
+    for (int slot = 0; slot < kSkillSlots; ++slot) {
+        Control* combo = model.find("cbbSkills", slot);
+        if (!combo) continue;
+        std::uint32_t tint = colors::clWhite;
+        if (chain && slot < kLitSlots) {
+            const std::string& statement = tables.slotColorCommands[static_cast<std::size_t>(slot)];
+            const auto line = std::find(statements.begin(), statements.end(), statement);
+            if (!statement.empty() && line != statements.end())
+                tint = data::kLitColors[static_cast<std::size_t>(line - statements.begin())].tint;
+        }
+        combo->color = tint;
+    }
+}
 
 // --- exclusive options and indicator strips ------------------------------------------------------
 
@@ -341,15 +358,10 @@ KW_HANDLER(White1Click) { PickMenuColor(session, 6); }
 
 KW_HANDLER(led_Color_Z18Click) {
     Model& model = session.model();
-    const bool on = model.ledValue("led_Color_Z18");
-    if (ShotPowerAdded(model) && on)
+    if (ShotPowerAdded(model) && model.ledValue("led_Color_Z18"))
         Warn(session, "Warning. You already use color indication for Shot Power Restriction!",
              MessageButton::Yes);
-    // Blue, red, green, pink and yellow on the SHARE/VIEW button and D-pad up, right, down, left.
-    constexpr std::array<std::size_t, 5> kSlotColors = {0, 1, 2, 3, 5};
-    for (std::size_t slot = 0; slot < kSlotColors.size(); ++slot)
-        model.at("cbbSkills" + std::to_string(slot)).color =
-            on ? kMenuColors[kSlotColors[slot]].tint : colors::clWhite;
+    ShowSlotColors(model);
 }
 
 KW_HANDLER(PageControl10Change) {

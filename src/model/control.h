@@ -56,10 +56,8 @@ inline constexpr std::uint32_t clSkyBlue = 0xF0CAA6;
 inline constexpr std::uint32_t clBtnFace = 0xF0F0F0;
 }  // namespace colors
 
-// The seven colours a colour combo box offers, by ItemIndex.
-inline constexpr std::array<std::uint32_t, 7> kColorComboColors = {
-    colors::clBlue,   colors::clRed,     colors::clLime, colors::clFuchsia,
-    colors::clYellow, colors::clSkyBlue, colors::clWhite};
+// The item texts of a colour combo box, by ItemIndex (the scripts print them as colour names;
+// the colour that an index lights is the colour statement's, data::kLitColors).
 inline constexpr std::array<const char*, 7> kColorComboNames = {
     "clBlue", "clRed", "clLime", "clFuchsia", "clYellow", "clSkyBlue", "clWhite"};
 
@@ -80,6 +78,11 @@ private:
 class ConversionError : public std::runtime_error {
 public:
     explicit ConversionError(const std::string& text);
+    // The text that was not a number.
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
 };
 
 // A lookup of a control that the layout must have and does not: a fault of the program, not

@@ -25,7 +25,7 @@ ListIndexError::ListIndexError(int index)
       index_(index) {}
 
 ConversionError::ConversionError(const std::string& text)
-    : std::runtime_error("'" + text + "' is not a valid integer value") {}
+    : std::runtime_error("'" + text + "' is not a valid integer value"), text_(text) {}
 
 const std::string& Control::item(std::int32_t i) const {
     if (i < 0 || i >= count()) throw ListIndexError(i);

@@ -104,28 +104,42 @@ bool MayWrite(const fs::path& path) {
 
 namespace {
 
+// Creates a new file of a fresh name in `dir`, never through a link; the descriptor is open for
+// writing.
+std::optional<FreshFile> CreateFresh(const fs::path& dir, const std::string& prefix, mode_t bits) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const fs::path made = dir / (prefix + RandomSuffix());
+        const int fd =
+            ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, bits);
+        if (fd >= 0) return FreshFile{made, fd};
+        if (errno != EEXIST) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 // Creates a new file of a fresh name with exactly `mode`, writes `bytes` and, when `durable`,
 // flushes it to disk.
 std::optional<fs::path> MakeFreshFile(const fs::path& dir, const std::string& prefix,
                                       std::string_view bytes, fs::perms mode, bool durable) {
     const auto bits = static_cast<mode_t>(mode & fs::perms::all);
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        const fs::path made = dir / (prefix + RandomSuffix());
-        Fd fd(::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, bits));
-        if (fd.get() < 0) {
-            if (errno == EEXIST) continue;
-            return std::nullopt;
-        }
-        // The creation mask may have taken bits away; the file gets exactly the mode asked for.
-        bool ok = ::fchmod(fd.get(), bits) == 0;
-        ok = ok && WriteAll(fd.get(), bytes);
-        ok = ok && (!durable || ::fsync(fd.get()) == 0);
-        ok = fd.close() && ok;
-        if (ok) return made;
-        ::unlink(made.c_str());
-        return std::nullopt;
-    }
+    const std::optional<FreshFile> fresh = CreateFresh(dir, prefix, bits);
+    if (!fresh) return std::nullopt;
+    Fd fd(fresh->fd);
+    // The creation mask may have taken bits away; the file gets exactly the mode asked for.
+    bool ok = ::fchmod(fd.get(), bits) == 0;
+    ok = ok && WriteAll(fd.get(), bytes);
+    ok = ok && (!durable || ::fsync(fd.get()) == 0);
+    ok = fd.close() && ok;
+    if (ok) return fresh->path;
+    ::unlink(fresh->path.c_str());
     return std::nullopt;
+}
+
+bool IsHexSuffix(std::string_view s) {
+    if (s.size() != kFreshSuffixDigits) return false;
+    for (const char c : s)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+    return true;
 }
 
 }  // namespace
@@ -138,6 +152,30 @@ std::optional<fs::path> WriteFreshFile(const fs::path& dir, const std::string& p
 std::optional<fs::path> CreateFreshFile(const fs::path& dir, const std::string& prefix,
                                         fs::perms mode) {
     return MakeFreshFile(dir, prefix, {}, mode, false);
+}
+
+std::optional<FreshFile> OpenFreshFile(const fs::path& dir, const std::string& prefix,
+                                       fs::perms mode) {
+    return CreateFresh(dir, prefix, static_cast<mode_t>(mode & fs::perms::all));
+}
+
+std::vector<std::string> RemoveStaleFreshFiles(const fs::path& dir, const std::string& prefix,
+                                               std::chrono::seconds age) {
+    std::vector<std::string> removed;
+    const auto cutoff = fs::file_time_type::clock::now() - age;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0 ||
+            !IsHexSuffix(std::string_view(name).substr(prefix.size())))
+            continue;
+        std::error_code entryEc;
+        if (!fs::is_regular_file(fs::symlink_status(it->path(), entryEc))) continue;
+        const auto written = fs::last_write_time(it->path(), entryEc);
+        if (!entryEc && written < cutoff && fs::remove(it->path(), entryEc))
+            removed.push_back(name);
+    }
+    return removed;
 }
 
 void SyncFolder(const fs::path& dir) {
@@ -159,6 +197,53 @@ bool RenameWithoutReplacing(const fs::path& from, const fs::path& to) {
     struct stat st {};
     if (::lstat(to.c_str(), &st) == 0 || errno != ENOENT) return false;
     return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool EntryAt(const fs::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+bool IsFolderItself(const fs::path& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool SameEntry(const fs::path& a, const fs::path& b) {
+    struct stat sa {
+    }, sb{};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+std::optional<std::uintmax_t> FreeBytes(const fs::path& dir) {
+    std::error_code ec;
+    const fs::space_info space = fs::space(dir, ec);
+    if (ec || space.available == static_cast<std::uintmax_t>(-1)) return std::nullopt;
+    return space.available;
+}
+
+bool AppendToRegularFile(const fs::path& path, std::string_view bytes) {
+    // Non-blocking, so that a named pipe put there is not waited on; checked once open.
+    Fd fd(::open(path.c_str(),
+                 O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                 0644));
+    if (fd.get() < 0) return false;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) return false;
+    return WriteAll(fd.get(), bytes) && fd.close();
+}
+
+void KeepToOwner(const fs::path& path) {
+    // Opened without following a link and checked once open; a file the owner may not read is
+    // opened for writing instead (without truncating it).
+    const int flags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int raw = ::open(path.c_str(), O_RDONLY | flags);
+    if (raw < 0 && errno == EACCES) raw = ::open(path.c_str(), O_WRONLY | flags);
+    Fd fd(raw);
+    struct stat st {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+    if ((st.st_mode & 077) != 0) ::fchmod(fd.get(), st.st_mode & 07700);
 }
 
 std::optional<fs::path> PasswordDatabaseHome() {

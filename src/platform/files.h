@@ -1,13 +1,17 @@
-// File operations the settings file needs beyond the standard library: reading only regular files
-// (never blocking on a named pipe or a device), new files with a chosen mode flushed to disk, a
-// rename that never replaces, and the user's home folder from the password database.
+// File operations the settings file, its update log and the update wizard's downloads need beyond
+// the standard library: reading only regular files (never blocking on a named pipe or a device),
+// new files with a chosen mode flushed to disk, a rename that never replaces, appending to a log
+// without following a link, and the user's home folder from the password database.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kw::files {
 
@@ -49,11 +53,46 @@ std::optional<std::filesystem::path> CreateFreshFile(const std::filesystem::path
 // The number of hexadecimal digits WriteFreshFile puts after the prefix.
 inline constexpr std::size_t kFreshSuffixDigits = 16;
 
+// A new file of a fresh name (as WriteFreshFile makes it) left open for writing: the caller owns
+// `fd`. The file is created with `mode` less the creation mask, never through a link.
+struct FreshFile {
+    std::filesystem::path path;
+    int fd = -1;
+};
+std::optional<FreshFile> OpenFreshFile(const std::filesystem::path& dir, const std::string& prefix,
+                                       std::filesystem::perms mode);
+
+// Removes what interrupted writers left in `dir`: regular files (never links) named `prefix`
+// followed by kFreshSuffixDigits lower-case hexadecimal digits, last written more than `age` ago
+// (a newer one may belong to another copy of the program writing right now). Returns the names
+// removed.
+std::vector<std::string> RemoveStaleFreshFiles(const std::filesystem::path& dir,
+                                               const std::string& prefix, std::chrono::seconds age);
+
 // Flushes a folder's entries (a rename in it) to disk. Best effort.
 void SyncFolder(const std::filesystem::path& dir);
 
 // Renames `from` to `to` only when nothing is at `to`; false otherwise or on failure.
 bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// True when anything is at `path`, a link included (to nothing too).
+bool EntryAt(const std::filesystem::path& path);
+// True when `path` is a folder itself, not a link to one.
+bool IsFolderItself(const std::filesystem::path& path);
+// True when both paths lead (links followed) to one and the same file or folder.
+bool SameEntry(const std::filesystem::path& a, const std::filesystem::path& b);
+// The bytes free for this user on the file system that holds `dir`; std::nullopt when unknown.
+std::optional<std::uintmax_t> FreeBytes(const std::filesystem::path& dir);
+
+// Appends `bytes` to the regular file at `path`, creating it (readable by everyone, less the
+// creation mask) when nothing is there. A link at `path` is never followed, and a file with a
+// second name (a hard link) or anything else than a regular file is left alone: false then, and
+// when the write fails.
+bool AppendToRegularFile(const std::filesystem::path& path, std::string_view bytes);
+
+// Takes the group's and other users' access away from the regular file at `path` (a link at the
+// path is not followed). Best effort.
+void KeepToOwner(const std::filesystem::path& path);
 
 // The current user's home folder as the password database gives it; std::nullopt when it has
 // none.

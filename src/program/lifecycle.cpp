@@ -12,6 +12,9 @@ namespace kw {
 
 namespace {
 
+// The console that start-up applies when the settings file has none: the Xbox 360.
+constexpr std::int32_t kConsoleOfAMissingFile = 1;
+
 // The about text of the caption; the version numbers follow it.
 constexpr const char* kAboutText = "Kickwright - controller script writer ver. ";
 
@@ -64,10 +67,15 @@ KW_HANDLER(FormCreate) {
             model.setItemIndex(name, 0);
     });
 
-    // A load that does not finish leaves the console of a missing file.
-    std::int32_t console = 1;
-    session.step([&] { console = LoadSettings(session); });
-    session.step([&] { console::ApplySavedConsole(session, console); });
+    // The load applies the saved console before it restores the button choices. A load that
+    // stops before it got that far leaves the console of a missing file.
+    bool loaded = false;
+    session.step([&] {
+        LoadSettings(session);
+        loaded = true;
+    });
+    if (!loaded && session.tables().consoleKind == 0)
+        session.step([&] { console::ApplySavedConsole(session, kConsoleOfAMissingFile); });
 
     session.step([&] {
         const bool timedFinish =

@@ -118,6 +118,30 @@ void Session::type(Control& c, const std::string& text) {
     });
 }
 
+void Session::typing(Control& c, const std::string& text) {
+    guarded([&] {
+        model_.setText(c, text);
+        if (unreadEdit_ == &c) unreadEdit_ = nullptr;
+        try {
+            fire(c, Event::Change);
+        } catch (const ConversionError& e) {
+            // A handler may read another edit (ShotPowerChange is bound to three): that edit's
+            // text was reported when the user left it.
+            if (e.text() != c.text) return;
+            unreadEdit_ = &c;
+            unreadError_ = e.what();
+        }
+    });
+}
+
+void Session::finishEdit(Control& c, const std::string& label) {
+    guarded([&] {
+        if (unreadEdit_ != &c) return;
+        unreadEdit_ = nullptr;
+        platform_.showError(label.empty() ? unreadError_ : label + " " + unreadError_);
+    });
+}
+
 void Session::focus(Control& c) {
     guarded([&] {
         Control* previous = focused_;

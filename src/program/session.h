@@ -68,6 +68,8 @@ public:
     // Read by start-up instead while nothing is at settingsPath yet: the file beside a program
     // whose folder cannot be written, when the settings now live elsewhere. Never written.
     std::optional<std::filesystem::path> settingsSeedPath;
+    // True when start-up found the settings file unreadable and so began with the defaults.
+    bool settingsUnreadableAtStart = false;
     // The link addresses and the update server's settings, loaded and saved with the file.
     WebSettings web;
 
@@ -77,6 +79,13 @@ public:
     void select(Control& c, std::int32_t index);
     void check(Control& c, bool on);
     void type(Control& c, const std::string& text);
+    // The window's typing: the user changes an edit's text key by key. As `type`, except that
+    // while the edit's own text is not a number its change handler can read, no box is shown at
+    // each key: the error is held until the user finishes the edit.
+    void typing(Control& c, const std::string& text);
+    // The user leaves the edit or presses Enter: an error `typing` held for it is shown now,
+    // once, in the error box, after the field's label.
+    void finishEdit(Control& c, const std::string& label);
     void focus(Control& c);
     void rightClick(Control& c);
     void mouse(Control& c, Event e);  // MouseDown/Up/Enter/Leave with the left button
@@ -127,6 +136,9 @@ private:
     Control* focused_ = nullptr;
     Control* popup_ = nullptr;
     MouseButton mouseButton_ = MouseButton::Left;
+    // The edit whose text `typing` could not convert, and the error's text.
+    Control* unreadEdit_ = nullptr;
+    std::string unreadError_;
 };
 
 }  // namespace kw

@@ -5,8 +5,11 @@
 #define SI_IMPLEMENTATION  // the Debian header keeps its template bodies behind this
 #include <SimpleIni.h>
 
+#include <algorithm>
 #include <limits>
+#include <optional>
 
+#include "handlers/console.h"
 #include "program/session.h"
 
 namespace kw {
@@ -188,6 +191,49 @@ void Parse(CSimpleIniA& ini, std::string_view text) {
     if (!clean.empty()) ini.LoadData(clean.data(), clean.size());
 }
 
+// The comment lines after the last section or key of a file (with the blank lines between them),
+// each ended by a line break: the parser keeps a comment only with the entry that follows it, so a
+// save adds these back at the end. Comment lines that open the file belong to the file itself.
+std::string TrailingComment(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + (text.substr(end).starts_with("\r\n") ? 2 : 1);
+    }
+    auto isComment = [](std::string_view l) {
+        const std::size_t first = l.find_first_not_of(" \t");
+        return first != std::string_view::npos && (l[first] == ';' || l[first] == '#');
+    };
+    auto isEntry = [&](std::string_view l) {
+        const std::size_t first = l.find_first_not_of(" \t");
+        if (first == std::string_view::npos || isComment(l)) return false;
+        if (l[first] == '[') return l.find(']', first) != std::string_view::npos;
+        const std::size_t eq = l.find('=');
+        return eq != std::string_view::npos && eq > first;
+    };
+    std::size_t from = 0;
+    while (from < lines.size() && !lines[from].empty() &&
+           (lines[from][0] == ';' || lines[from][0] == '#'))
+        ++from;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (isEntry(lines[i])) from = std::max(from, i + 1);
+    std::string out;
+    std::size_t blanks = 0;
+    for (std::size_t i = from; i < lines.size(); ++i) {
+        if (isComment(lines[i])) {
+            out.append(out.empty() ? 0 : blanks, '\n');
+            out.append(lines[i]).push_back('\n');
+            blanks = 0;
+        } else if (lines[i].find_first_not_of(" \t") == std::string_view::npos) {
+            ++blanks;
+        }
+    }
+    return out;
+}
+
 std::string ValueText(const Session& session, const SettingKey& k) {
     const Model& model = session.model();
     switch (k.binding) {
@@ -247,17 +293,27 @@ std::int32_t LoadSettingsText(Session& session, std::string_view text) {
     Configure(ini);
     Parse(ini, text);
     Model& model = session.model();
+    // The key's number, or nothing when the file has no readable number for it.
+    auto saved = [&](const SettingKey& k) -> std::optional<std::int32_t> {
+        std::int32_t value = 0;
+        const char* raw = ini.GetValue(k.section.c_str(), k.key.c_str(), nullptr);
+        if (raw && ParseSettingInt(raw, value)) return value;
+        return std::nullopt;
+    };
     std::int32_t console = 0;
     for (std::string_view section : SettingSectionLoadOrder()) {
         for (const SettingKey& k : SettingKeys()) {
             if (k.section != section) continue;
-            const char* raw = ini.GetValue(k.section.c_str(), k.key.c_str(), nullptr);
             if (k.binding == SettingBinding::Text) {
+                const char* raw = ini.GetValue(k.section.c_str(), k.key.c_str(), nullptr);
                 model.at(k.control).text = raw ? raw : k.fallback;
                 continue;
             }
             std::int32_t value = 0;
-            if (!raw || !ParseSettingInt(raw, value)) ParseSettingInt(k.fallback, value);
+            if (const auto number = saved(k))
+                value = *number;
+            else
+                ParseSettingInt(k.fallback, value);
             switch (k.binding) {
                 case SettingBinding::Console: console = value; break;
                 case SettingBinding::ItemIndex: model.setItemIndex(k.control, value); break;
@@ -269,7 +325,19 @@ std::int32_t LoadSettingsText(Session& session, std::string_view text) {
                 case SettingBinding::Text: break;
             }
         }
+        // The saved console is applied before any button choice is restored, so that a saved
+        // number counts positions in that console's list (the paddles, touch and motion entries
+        // included) and in the off entry of the Elite bank buttons.
+        if (section == "ControllerEntry")
+            session.step([&] { console::ApplySavedConsole(session, console); });
     }
+    // A handler that the load ran may have set a button choice read before it (loading the main
+    // tab's additional skill sets its trigger buttons); the file's own number is set again.
+    for (std::string_view section : SettingSectionLoadOrder())
+        for (const SettingKey& k : SettingKeys())
+            if (k.section == section && k.binding == SettingBinding::ItemIndex &&
+                console::IsRefilledButtonChoice(k.control))
+                if (const auto number = saved(k)) model.setItemIndex(k.control, *number);
     session.web.load(
         [&](const char* section, const char* key) { return ini.GetValue(section, key, nullptr); });
     return console;
@@ -290,6 +358,7 @@ std::string SettingsFileText(const Session& session, std::string_view existing) 
     ini.Save(out);
     // The file starts with what it says: blank lines that a section of no keys leaves go.
     out.erase(0, out.find_first_not_of('\n'));
+    out += TrailingComment(existing);
     // Keys before the first section come first; one whose name starts with the bytes of a
     // byte-order mark would make the next load take them for the file's encoding. A blank line
     // keeps them a name.

@@ -59,7 +59,11 @@ bool ParseSettingInt(std::string_view text, std::int32_t& value);
 
 // Applies every key of an INI text in load order, each value at once through the choices model
 // (list combos whose shown text changes run their handlers, LEDs follow their group rules).
-// Missing keys and unreadable values take their defaults. Returns the saved console number.
+// Missing keys and unreadable values take their defaults. The saved console is applied right
+// after its key, before any other (its picture's pick: a number above 4 counts as 1, 0 or less
+// picks none), so each saved button choice counts positions in that console's list; after the
+// last key, the button choices the file holds are set once more, so that none stays as a handler
+// run by the load left it. Returns the saved console number.
 std::int32_t LoadSettingsText(Session& session, std::string_view text);
 
 // The largest settings file read; the program's own file is about 2 KB.
@@ -108,14 +112,18 @@ public:
 // folder is flushed after. Leftover temporary files of earlier, interrupted saves are removed.
 // A file whose text cannot be read (ReadSettingsFile: Unreadable) is first moved aside to a free
 // name beside it ("NAME.unreadable", then "NAME.unreadable-2", ...) and the user is told where it
-// went; the save then writes a fresh file. Throws SettingsWriteError ("Unable to write to PATH")
-// when the file cannot be written, without touching it: a path that is no regular file (a folder,
-// named pipe, device or socket, also behind a link), a file that may not be written or read, or a
-// failed write.
+// went; the save then writes a fresh file. A text larger than kSettingsFileLimit, which the next
+// start would refuse, is written without its blank lines. Throws SettingsWriteError ("Unable to
+// write to PATH") when the file cannot be written, without touching it: a path that is no regular
+// file (a folder, named pipe, device or socket, also behind a link), a file that may not be written
+// or read, a text too large even without its blank lines, or a failed write. A file that holds the
+// update password loses its group's and other users' access first, even when the save then fails.
 void SaveSettings(Session& session);
 
-// The notice shown once when a save moved an unreadable settings file aside.
+// The notice shown once when a save moved an unreadable settings file aside: the program started
+// with the default settings when `unreadableAtStart`, else the file became unreadable while it
+// ran.
 std::string MovedAsideNotice(const std::filesystem::path& file,
-                             const std::filesystem::path& movedTo);
+                             const std::filesystem::path& movedTo, bool unreadableAtStart);
 
 }  // namespace kw

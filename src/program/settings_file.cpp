@@ -65,33 +65,31 @@ std::optional<std::string> Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
 
 // --- the save ----------------------------------------------------------------------------------
 
-// The temporary files of a save of `name` are ".NAME.tmp-" and 16 hexadecimal digits.
-std::string TemporaryPrefix(const fs::path& name) { return "." + name.string() + ".tmp-"; }
-
-bool IsOurTemporaryFile(const std::string& candidate, const std::string& prefix) {
-    if (candidate.size() != prefix.size() + files::kFreshSuffixDigits ||
-        candidate.compare(0, prefix.size(), prefix) != 0)
-        return false;
-    for (std::size_t i = prefix.size(); i < candidate.size(); ++i) {
-        const char ch = candidate[i];
-        if (!((ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f'))) return false;
-    }
-    return true;
+// The temporary files of a save of `name` are ".NAME.tmp-" and 16 hexadecimal digits; a name so
+// long that this would pass the longest file name a folder takes is shortened in it.
+std::string TemporaryPrefix(const fs::path& name) {
+    constexpr std::size_t kLongestName = 255;
+    constexpr std::string_view kDot = ".", kTail = ".tmp-";
+    const std::size_t room = kLongestName - files::kFreshSuffixDigits - kDot.size() - kTail.size();
+    return std::string(kDot) + name.string().substr(0, room) + std::string(kTail);
 }
 
 // Removes what interrupted saves left in `dir`. A file written in the last minute may belong to
 // another copy of the program saving right now, so it stays until a later save.
 void RemoveStaleTemporaryFiles(const fs::path& dir, const fs::path& name) {
-    const std::string prefix = TemporaryPrefix(name);
-    const auto cutoff = fs::file_time_type::clock::now() - std::chrono::minutes(1);
-    std::error_code ec;
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code entryEc;
-        if (!IsOurTemporaryFile(it->path().filename().string(), prefix)) continue;
-        if (!fs::is_regular_file(fs::symlink_status(it->path(), entryEc))) continue;
-        const auto written = fs::last_write_time(it->path(), entryEc);
-        if (!entryEc && written < cutoff) fs::remove(it->path(), entryEc);
-    }
+    files::RemoveStaleFreshFiles(dir, TemporaryPrefix(name), std::chrono::minutes(1));
+}
+
+// The file without its blank lines, which the INI format skips: a save that would pass the read
+// limit leaves out the ones the writer puts between sections. A first line break stays: it keeps
+// a first key whose name starts with the bytes of a byte-order mark a name.
+std::string WithoutBlankLines(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    if (text.starts_with('\n')) out.push_back('\n');
+    for (const char c : text)
+        if (c != '\n' || (!out.empty() && out.back() != '\n')) out.push_back(c);
+    return out;
 }
 
 // The file a save replaces: the path itself, or the end of the chain of links it starts;
@@ -165,13 +163,20 @@ std::int32_t LoadSettings(Session& session) {
     if (session.settingsPath) file = ReadSettingsFile(*session.settingsPath);
     if (file.status == SettingsFileRead::Status::Missing && session.settingsSeedPath)
         file = ReadSettingsFile(*session.settingsSeedPath);
+    session.settingsUnreadableAtStart = file.status == SettingsFileRead::Status::Unreadable;
     return LoadSettingsText(session, file.text);
 }
 
 SettingsWriteError::SettingsWriteError(const fs::path& path)
     : std::runtime_error("Unable to write to " + path.string()) {}
 
-std::string MovedAsideNotice(const fs::path& file, const fs::path& movedTo) {
+std::string MovedAsideNotice(const fs::path& file, const fs::path& movedTo,
+                             bool unreadableAtStart) {
+    if (!unreadableAtStart)
+        return "The settings file " + file.string() +
+               " could no longer be read when Kickwright closed, so your current settings were "
+               "written to a fresh file. The unreadable file has been kept as " +
+               movedTo.string() + ".";
     return "The settings file " + file.string() +
            " could not be read, so Kickwright started with the default settings. The unreadable "
            "file has been kept as " +
@@ -187,6 +192,9 @@ void SaveSettings(Session& session) {
     if (dir.empty()) dir = ".";
     std::error_code ec;
     fs::create_directories(dir, ec);
+    // A file that holds the update password is its owner's alone, even when this save fails.
+    const bool password = !session.web.get(WebSetting::UpdatePassword).empty();
+    if (password) files::KeepToOwner(*target);
 
     using S = SettingsFileRead::Status;
     const SettingsFileRead existing = ReadSettingsFile(*target);
@@ -198,7 +206,7 @@ void SaveSettings(Session& session) {
     // The old file's permissions; a first file, or one that holds the update password, is the
     // user's alone from the start.
     fs::perms mode = fs::perms::owner_read | fs::perms::owner_write;
-    if (existing.status != S::Missing && session.web.get(WebSetting::UpdatePassword).empty()) {
+    if (existing.status != S::Missing && !password) {
         const fs::perms old = fs::status(*target, ec).permissions();
         if (!ec && old != fs::perms::unknown) mode = old;
     }
@@ -207,8 +215,10 @@ void SaveSettings(Session& session) {
     if (existing.status == S::Unreadable) {
         const std::optional<fs::path> aside = MoveAside(*target);
         if (!aside) throw SettingsWriteError(shown);
-        session.platform().showMessage(MessageKind::Warning, "Warning",
-                                       MovedAsideNotice(shown, *aside), {MessageButton::Ok});
+        session.platform().showMessage(
+            MessageKind::Warning, "Warning",
+            MovedAsideNotice(shown, *aside, session.settingsUnreadableAtStart),
+            {MessageButton::Ok});
     }
 
     // A first file in the configuration folder starts from the one beside the program, so its
@@ -218,7 +228,11 @@ void SaveSettings(Session& session) {
         SettingsFileRead seed = ReadSettingsFile(*session.settingsSeedPath);
         if (seed.status == S::Text) base = std::move(seed.text);
     }
-    const std::string text = SettingsFileText(session, base);
+    // Never a file that the next start would refuse as too large: the blank lines go first, and
+    // a save that is too large even without them leaves the old file as it is.
+    std::string text = SettingsFileText(session, base);
+    if (text.size() > kSettingsFileLimit) text = WithoutBlankLines(text);
+    if (text.size() > kSettingsFileLimit) throw SettingsWriteError(shown);
     const std::optional<fs::path> temp =
         files::WriteFreshFile(dir, TemporaryPrefix(target->filename()), text, mode);
     if (!temp) throw SettingsWriteError(shown);

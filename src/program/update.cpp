@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <fstream>
 #include <set>
 
+#include "platform/files.h"
 #include "program/session.h"
 
 namespace kw {
@@ -92,6 +92,16 @@ bool IsPlainFileName(std::string_view name) {
     });
 }
 
+bool IsReservedDownloadName(std::string_view name, std::string_view programName) {
+    const std::string lower = LowerText(name);
+    std::string program = LowerText(programName);
+    std::string settings = program.substr(0, std::min(program.rfind('.'), program.size()));
+    if (settings.empty()) settings = program;  // a name that is all extension keeps it
+    settings += ".ini";
+    return lower == "qt.conf" || lower == LowerText(kUpdateLogName) ||
+           (!program.empty() && (lower == program || lower == settings));
+}
+
 std::string NumberedFileName(std::string_view name, int n) {
     std::size_t ext = name.rfind('.');
     if (const std::size_t tar = LowerText(name).rfind(".tar.");
@@ -114,14 +124,14 @@ Manifest ParseManifest(std::string_view text) {
     };
     if (text.size() > kManifestMaxBytes) return fail(0, "the manifest is too long");
 
-    // Keys seen in the section being read: version, file, sha256.
-    std::array<bool, 3> seen{};
+    // Keys seen in the section being read: version, file, sha256, size.
+    std::array<bool, 4> seen{};
     int sectionLine = 0;
     auto closeSection = [&]() -> std::string {
         if (m.files.empty()) return {};
-        static constexpr const char* kKeys[] = {"version", "file", "sha256"};
+        static constexpr const char* kKeys[] = {"version", "file", "sha256", "size"};
         for (std::size_t k = 0; k < seen.size(); ++k)
-            if (!seen[k]) return "section [" + m.files.back().name + "] has no " + kKeys[k];
+            if (!seen[k]) return std::string("the section has no ") + kKeys[k];
         return {};
     };
 
@@ -168,6 +178,12 @@ Manifest ParseManifest(std::string_view text) {
                 return fail(lineNo, "the SHA-256 sum is not 64 hexadecimal digits");
             f.sha256 = LowerText(value);
             slot = 2;
+        } else if (key == "size") {
+            if (value.empty() || value.size() > kSizeMaxDigits ||
+                !std::all_of(value.begin(), value.end(), IsDigit))
+                return fail(lineNo, "the size is not a number of bytes");
+            f.size = std::stoull(std::string(value));
+            slot = 3;
         }
         if (slot < seen.size()) {
             if (seen[slot]) return fail(lineNo, "the key " + key + " is repeated");
@@ -289,7 +305,14 @@ ServerAddress CheckServerAddress(std::string_view address) {
     }
     std::string path = u.path.empty() ? "/" : u.path;
     const std::string manifestTail = std::string("/") + kManifestName;
-    if (LowerText(path).ends_with(manifestTail)) path.resize(path.size() - manifestTail.size() + 1);
+    if (LowerText(path).ends_with(manifestTail)) {
+        // The manifest as it was named, letter case and all: that is the file asked for.
+        const std::string name = path.substr(path.size() - manifestTail.size() + 1);
+        path.resize(path.size() - name.size());
+        out.folder = u.origin + path;
+        out.manifest = out.folder + name;
+        return out;
+    }
     if (!path.ends_with('/')) path += '/';
     out.folder = u.origin + path;
     out.manifest = out.folder + kManifestName;
@@ -306,13 +329,24 @@ std::string UpdateLogLine(const LogTime& t, std::string_view step) {
     std::snprintf(stamp, sizeof stamp, "%02d/%02d/%04d %02d:%02d ", t.day, t.month, t.year, t.hour,
                   t.minute);
     std::string line = stamp;
+    const bool cut = step.size() > kLogStepMaxBytes;
+    if (cut) step = step.substr(0, kLogStepMaxBytes - 3);
     for (unsigned char c : step) line.push_back(c < ' ' || c == 0x7F ? ' ' : static_cast<char>(c));
+    if (cut) line += "...";
     return line;
 }
 
 void AppendUpdateLog(const std::filesystem::path& log, const LogTime& time, std::string_view step) {
-    std::ofstream out(log, std::ios::binary | std::ios::app);
-    if (out) out << UpdateLogLine(time, step) << "\r\n";
+    files::AppendToRegularFile(log, UpdateLogLine(time, step) + "\r\n");
+}
+
+std::string PrintableAscii(std::string_view text, std::size_t maxBytes) {
+    const bool cut = text.size() > maxBytes;
+    if (cut) text = text.substr(0, maxBytes > 3 ? maxBytes - 3 : 0);
+    std::string out;
+    for (unsigned char c : text) out.push_back(c >= ' ' && c < 0x7F ? static_cast<char>(c) : '?');
+    if (cut) out += std::string("...").substr(0, std::min<std::size_t>(3, maxBytes));
+    return out;
 }
 
 // --- settings
@@ -324,7 +358,10 @@ UpdateSettings UpdateSettingsOf(const Session& session) {
     s.userId = session.web.get(WebSetting::UpdateUserId);
     s.password = session.web.get(WebSetting::UpdatePassword);
     s.localVersion = session.version().fileVersion;
-    if (session.settingsPath) s.log = session.settingsPath->parent_path() / kUpdateLogName;
+    if (session.settingsPath) {
+        s.log = session.settingsPath->parent_path() / kUpdateLogName;
+        s.settingsFile = session.settingsPath;
+    }
     return s;
 }
 

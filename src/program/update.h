@@ -24,10 +24,11 @@ inline constexpr std::size_t kManifestMaxBytes = 64 * 1024;
 
 // One file offered by the manifest.
 struct UpdateFile {
-    std::string name;      // the section name
-    std::string version;   // dot-separated numbers, "16.1"
-    std::string fileName;  // a plain file name in the server's folder
-    std::string sha256;    // 64 hexadecimal digits, lower case
+    std::string name;        // the section name; server text, never logged or shown
+    std::string version;     // dot-separated numbers, "16.1"
+    std::string fileName;    // a plain file name in the server's folder
+    std::string sha256;      // 64 hexadecimal digits, lower case
+    std::uint64_t size = 0;  // the file's length in bytes
 };
 
 struct Manifest {
@@ -36,11 +37,14 @@ struct Manifest {
     bool ok() const { return error.empty(); }
 };
 
-// Reads an update manifest: sections "[name]", each with the keys "version", "file" and
-// "sha256" (other keys are skipped); blank lines and lines starting with ";" or "#" are
+// Reads an update manifest: sections "[name]", each with the keys "version", "file", "sha256"
+// and "size" (other keys are skipped); blank lines and lines starting with ";" or "#" are
 // comments; LF or CR LF line ends. Anything else, a missing or repeated key, a bad value, two
-// sections offering one file name, or no section at all makes it malformed.
+// sections offering one file name, or no section at all makes it malformed. The error names lines
+// by number and never repeats what the server wrote, apart from file names (which are plain).
 Manifest ParseManifest(std::string_view text);
+// The largest number of digits of a manifest's "size".
+inline constexpr std::size_t kSizeMaxDigits = 15;
 
 // A version: one or more decimal numbers separated by single dots ("2", "2.10", "16.0.1.1").
 bool IsVersionText(std::string_view text);
@@ -55,6 +59,16 @@ void FileVersionCheck(std::string_view newVersion, std::string_view localVersion
 // A file name the wizard may save under: letters, digits, ".", "-", "_" and "+", at most 200
 // characters, not starting with "." (so no path, no hidden file, no "..").
 bool IsPlainFileName(std::string_view name);
+// True for the names of files that the program or Qt read or write on their own, which a download
+// never takes: "qt.conf", the program's own name (`programName`), its settings file (the program's
+// name with ".ini" in place of its extension) and the update log; letter case aside.
+bool IsReservedDownloadName(std::string_view name, std::string_view programName);
+// The folder beside the program that downloads are saved in.
+inline constexpr const char* kUpdatesFolderName = "updates";
+// Downloads are written to "PREFIX" and 16 hexadecimal digits in that folder first, and renamed to
+// their name once checked; one left by a program that was killed is removed by the next run.
+inline constexpr const char* kPartFilePrefix = ".kickwright-download-";
+
 // The name to try when `name` is taken: "kickwright-16.1.tar.gz" and 2 give
 // "kickwright-16.1 (2).tar.gz": the number goes before the extension (the part from the last dot,
 // or a ".tar.*" double extension).
@@ -91,12 +105,20 @@ struct LogTime {
     int year = 2026, month = 1, day = 1, hour = 0, minute = 0;
 };
 
+// The longest step written to the log; a longer one is cut, ending in "...".
+inline constexpr std::size_t kLogStepMaxBytes = 1000;
+
 // One line of the update log: the date as "dd/mm/yyyy", a blank, the time as "hh:nn", a blank and
 // the step. Line breaks and other control characters in the step become blanks, so one step is
-// one line.
+// one line, and a step longer than kLogStepMaxBytes is cut.
 std::string UpdateLogLine(const LogTime& time, std::string_view step);
-// Appends one line (ended with CR LF) to the log; a log that cannot be written is skipped.
+// Appends one line (ended with CR LF) to the log. Only a regular file is appended to: a link at
+// the log's name is never followed. A log that cannot be written is skipped.
 void AppendUpdateLog(const std::filesystem::path& log, const LogTime& time, std::string_view step);
+// Text that came from outside (the network library's words, which may quote the server) as it may
+// be shown or logged: printable ASCII only (anything else becomes "?"), at most `maxBytes` long
+// (a longer text is cut, ending in "...").
+std::string PrintableAscii(std::string_view text, std::size_t maxBytes);
 
 // --- what the wizard is given
 // ---------------------------------------------------------------------
@@ -107,6 +129,9 @@ struct UpdateSettings {
     std::string password;      // only for the HTTP authentication; never logged or shown
     std::string localVersion;  // this copy's file version
     std::optional<std::filesystem::path> log;  // none when there is no settings file
+    // Where the settings file is (its [Update] section holds the three settings above), whether
+    // or not it has been written yet; none when there is no settings file.
+    std::optional<std::filesystem::path> settingsFile;
 };
 
 // The update settings of the session, and the log beside its settings file.

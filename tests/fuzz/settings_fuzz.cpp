@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool readable = kw::SettingsTextFromBytes(text).has_value();
     const kw::test::Run first = kw::test::StartAndClose(path);
     // A file that was read is saved over; one that was not is moved aside whole, with a notice.
-    const std::string notice = kw::MovedAsideNotice(path, aside);
+    const std::string notice = kw::MovedAsideNotice(path, aside, true);
     Check((first.transcript.find(notice) != std::string::npos) == !readable);
     Check(readable ? !fs::exists(aside) : Read(aside) == text);
 

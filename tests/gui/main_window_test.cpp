@@ -15,6 +15,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -26,6 +29,7 @@
 #include "app/qt_platform.h"
 #include "app/script_editor.h"
 #include "app/update_wizard.h"
+#include "data/lists.h"
 #include "program/session.h"
 #include "support/local_http_server.h"
 
@@ -62,7 +66,8 @@ namespace {
 // The program with its window, started and shown; every message box is recorded and answered
 // with its first button.
 struct Program {
-    explicit Program(std::optional<std::filesystem::path> settings = std::nullopt)
+    explicit Program(std::optional<std::filesystem::path> settings = std::nullopt,
+                     QScreen* screen = nullptr)
         : session(platform), window(session) {
         session.settingsPath = std::move(settings);
         platform.setWindow(&window);
@@ -71,6 +76,10 @@ struct Program {
             return box.buttons.front();
         });
         window.startUp();
+        if (screen) {  // where a window that opens on that screen starts
+            window.setScreen(screen);
+            window.move(screen->geometry().topLeft());
+        }
         window.show();
         QApplication::setActiveWindow(&window);
     }
@@ -133,6 +142,38 @@ QString Item(const Control& c) {
                : QString();
 }
 
+QScreen* ScreenNamed(const char* name) {
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->name() == QLatin1String(name)) return screen;
+    return nullptr;
+}
+
+// Shown and whole inside the window.
+bool InWindow(QWidget* w, QWidget* window) {
+    return w && w->isVisible() &&
+           window->rect().contains(QRect(w->mapTo(window, QPoint()), w->size()));
+}
+
+// The tabs and the header bar's buttons: what must stay in reach whatever the window's size.
+void ExpectTabsAndHeaderInReach(Program& p) {
+    for (int i = 0; i < 14; ++i)
+        QVERIFY2(InWindow(p.window.pages()->tab(i), &p.window), qPrintable(QString::number(i)));
+    for (const char* name :
+         {"LMDImg_XB360", "LMDImg_XB1", "LMDImg_PS4", "LMDImg_PS3", "LMDLabel38", "LMDLabel39",
+          "LMDLabel40", "LMDLabel65", "LMDLabel58", "LMDLImage14", "imgUpdate", "LMDLImage15"})
+        QVERIFY2(InWindow(p.widget(name), &p.window), name);
+}
+
+QScrollArea* PageScroll(Program& p, int page) {
+    return qobject_cast<QScrollArea*>(p.window.pages()->stack()->widget(page));
+}
+
+// The page is wider than its room: a scroll bar across its bottom.
+bool ScrollsSideways(QScrollArea* scroll) {
+    return scroll->horizontalScrollBar()->isVisible() ||
+           scroll->widget()->minimumSizeHint().width() > scroll->viewport()->width();
+}
+
 // An enabled LED lamp is drawn lit in green, unlit in dark grey.
 bool LampLit(QWidget* lamp) {
     const QImage image = lamp->grab().toImage();
@@ -153,9 +194,12 @@ void ExpectWidgetsShowModel(Program& p, std::optional<int> page = std::nullopt) 
             if (c->kind != Kind::ColorCombo) {
                 QCOMPARE(box->count(), c->count());
                 QVERIFY2(box->currentText() == Item(*c), name);
+                QVERIFY2(box->currentIndex() == (c->itemIndex < box->count() ? c->itemIndex : -1),
+                         name);
+            } else {
+                // No selection is the first colour to the scripts, and shown as it.
+                QVERIFY2(box->currentIndex() == std::max(c->itemIndex, 0), name);
             }
-            QVERIFY2(box->currentIndex() == (c->itemIndex < box->count() ? c->itemIndex : -1),
-                     name);
         } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
             QVERIFY2(check->isChecked() == c->checked, name);
         } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
@@ -338,22 +382,22 @@ private slots:
         QVERIFY(seen.elitePagePainted);
     }
 
+    // A colour combo offers the colours in the order of the colour statements that its index
+    // picks, as the colour menu does; with no selection it shows the first, which scripts light.
     void colourCombosNameTheirColoursAsTheColourMenuDoes() {
         Program p;
         p.openPage(3);
         auto* on = p.widget<QComboBox>("RS_ON");
-        const QStringList names = {QStringLiteral("Blue"),   QStringLiteral("Red"),
-                                   QStringLiteral("Green"),  QStringLiteral("Pink"),
-                                   QStringLiteral("Yellow"), QStringLiteral("SkyBlue"),
-                                   QStringLiteral("White")};
+        QCOMPARE(p.control("RS_ON").itemIndex, -1);
+        QCOMPARE(on->currentText(), QStringLiteral("Blue"));
         QStringList shown;
         for (int i = 0; i < on->count(); ++i) shown << on->itemText(i);
-        QCOMPARE(shown, names);
         QStringList menu;
         for (const auto& c : p.session.model().controls())
             if (c->kind == Kind::MenuItem && c->parent == "pmColors")
                 menu << QString::fromStdString(c->caption);
-        for (const QString& name : names) QVERIFY2(menu.contains(name), qPrintable(name));
+        QCOMPARE(shown, menu);
+        QCOMPARE(shown.at(4), QStringLiteral("SkyBlue"));
         // The model keeps its own texts: the scripts print those.
         QCOMPARE(p.control("RS_ON").items[2], std::string("clLime"));
     }
@@ -437,7 +481,12 @@ private slots:
     void rightClickOpensTheColourMenu() {
         Program p;
         p.openPage(0);
+        QWidget* indication = p.widget("led_Color_Z18");
+        QTest::mouseClick(indication, Qt::LeftButton, {}, indication->rect().center());
         QWidget* skill = p.widget("cbbSkills3");
+        skill->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(skill, Qt::Key_Down);  // a skill: the script lights its colour
+        QCOMPARE(p.control("cbbSkills3").itemIndex, 1);
         bool menuShown = false;
         QTimer::singleShot(0, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -472,6 +521,22 @@ private slots:
         QTest::mouseClick(list->viewport(), Qt::RightButton, {}, row.center());
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("12. Elastico"));
         ExpectWidgetsShowModel(p);
+
+        // A right click on another row makes it the current row first, as in other lists; the
+        // rows highlighted stay as they are.
+        const std::vector<bool> highlighted = p.control("lst1").selected;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            menu->setActiveAction(menu->actions().front());
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        QTest::mouseClick(list->viewport(), Qt::RightButton, {},
+                          list->visualItemRect(list->item(20)).center());
+        QCOMPARE(p.control("lst1").itemIndex, 20);
+        QCOMPARE(QApplication::clipboard()->text().toStdString(), p.control("lst1").items[20]);
+        QCOMPARE(p.control("lst1").selected, highlighted);
+        ExpectWidgetsShowModel(p);
     }
 
     void theHintOfTheControlUnderTheMouseShowsInTheStatusBar() {
@@ -484,6 +549,17 @@ private slots:
         QCOMPARE(p.widget<QLabel>("StatusBar1")->text().toStdString(),
                  p.control("cyAdvSpeedButton1").hint);
         QCOMPARE(bank->toolTip().toStdString(), p.control("cyAdvSpeedButton1").hint);
+        // The header bar's picture buttons say what they do, as the other controls do.
+        for (const char* name : {"LMDLImage14", "imgUpdate", "LMDLImage15"}) {
+            QWidget* button = p.widget(name);
+            QVERIFY2(!p.control(name).hint.empty(), name);
+            QCOMPARE(button->toolTip().toStdString(), p.control(name).hint);
+            QEvent onIt(QEvent::Enter);
+            QApplication::sendEvent(button, &onIt);
+            QCOMPARE(p.control("StatusBar1").text, p.control(name).hint);
+            QEvent offIt(QEvent::Leave);
+            QApplication::sendEvent(button, &offIt);
+        }
     }
 
     void aPictureReportsTheMouseInTheOrderOfAClick() {
@@ -527,6 +603,7 @@ private slots:
         // While the wizard looks for the manifest the user presses Cancel.
         kw::gui::UpdateWizard* seen = nullptr;
         kw::gui::UpdateWizard::Stage stageSeen{};
+        int pictureSeen = -1;
         QTimer poll;
         QElapsedTimer clock;
         clock.start();
@@ -535,6 +612,7 @@ private slots:
             if (wizard && server.requests().size() == 1) {
                 seen = wizard;
                 stageSeen = wizard->stage();
+                pictureSeen = p.control("imgOsnova").listIndex;
                 QTest::mouseClick(wizard->cancelButton(), Qt::LeftButton);
                 poll.stop();
             } else if (clock.elapsed() > 15000 && QApplication::activeModalWidget()) {
@@ -547,8 +625,10 @@ private slots:
         QVERIFY(seen);
         QCOMPARE(stageSeen, kw::gui::UpdateWizard::Stage::Checking);
         QVERIFY(!QApplication::activeModalWidget());
-        // Pressed 69, released 67, and the click shows 69 again.
-        QCOMPARE(p.control("imgOsnova").listIndex, 69);
+        // Pressed 69, released 67, the click shows 69 again while the wizard runs, and the
+        // button is at rest once it is closed.
+        QCOMPARE(pictureSeen, 69);
+        QCOMPARE(p.control("imgOsnova").listIndex, 67);
         QFile log(dir.filePath(QStringLiteral("WUPDATE.LOG")));
         QVERIFY(log.open(QIODevice::ReadOnly));
         QVERIFY(log.readAll().contains("Cancelled by the user"));
@@ -615,6 +695,250 @@ private slots:
         QCOMPARE(p.control("PageControl10").itemIndex, 3);
     }
 
+    // On a 1366 x 768 laptop screen the whole window, frame included, fits at start; every tab
+    // and header button is in reach; the window shrinks to 1024 x 600 and its pages scroll.
+    void onALaptopScreenTheWholeWindowFitsAndEveryTabIsInReach() {
+        QScreen* laptop = ScreenNamed("laptop");
+        QVERIFY(laptop);
+        Program p(std::nullopt, laptop);
+        QVERIFY(QTest::qWaitForWindowExposed(&p.window));
+        const QRect frame = p.window.frameGeometry();
+        QVERIFY(frame.width() > p.window.width());
+        QVERIFY2(laptop->availableGeometry().contains(frame),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(frame.x())
+                                .arg(frame.y())
+                                .arg(frame.width())
+                                .arg(frame.height())));
+        ExpectTabsAndHeaderInReach(p);
+        for (int i = 0; i < 14; ++i) {
+            p.openPage(i);
+            QCOMPARE(p.control("PageControl10").itemIndex, i);
+        }
+
+        QVERIFY(p.window.minimumSize().width() <= 1024);
+        QVERIFY(p.window.minimumSize().height() <= 600);
+        p.window.resize(1024, 600);
+        QApplication::processEvents();
+        QCOMPARE(p.window.size(), QSize(1024, 600));
+        ExpectTabsAndHeaderInReach(p);
+        p.openPage(1);
+        QApplication::processEvents();
+        QScrollArea* elite = PageScroll(p, 1);  // taller than its room now
+        QVERIFY(elite->verticalScrollBar()->isVisible());
+    }
+
+    // At the default size no page needs a scroll bar across it, whatever its switches show.
+    void atTheDefaultSizeNoPageScrollsSideways() {
+        Program p;
+        QCOMPARE(p.window.size(), QSize(1510, 787));
+        // The edition-17 tab's colour indication adds a colour to each skill row.
+        p.openPage(12);
+        auto* indication = p.widget<QCheckBox>("LMDCheckBox5");
+        QTest::mouseClick(indication, Qt::LeftButton, {}, QPoint(6, indication->height() / 2));
+        QVERIFY(p.control("Color_1").visible);
+        QApplication::processEvents();
+        QVERIFY(!ScrollsSideways(PageScroll(p, 12)));
+        QVERIFY(InWindow(p.widget("img_clear"), &p.window));
+        QVERIFY(InWindow(p.widget("SyntaxMemo17"), &p.window));
+
+        // Every control of every page shown at once: wider than any state of the switches.
+        p.window.unarranged();  // every page built
+        p.session.guard([&] {
+            for (const auto& c : p.session.model().controls())
+                if (c->page >= 0 && p.window.widgetOf(c->name)) c->visible = true;
+        });
+        for (int i = 0; i < 14; ++i) {
+            p.openPage(i);
+            QApplication::processEvents();
+            QVERIFY2(!ScrollsSideways(PageScroll(p, i)), qPrintable(QString::number(i)));
+        }
+    }
+
+    // Tab reaches the switches, the tabs and the header's buttons; Space and Enter work them as
+    // a click does, an LED by the rules of its group; the focus shows.
+    void theKeyboardReachesAndWorksTheControls() {
+        Program p;
+        p.openPage(0);
+        QWidget* before = p.widget("Z17_CtrInput9");
+        before->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(before, Qt::Key_Tab);
+        QWidget* led = p.widget("ledLeftBtn");
+        QCOMPARE(QApplication::focusWidget(), led);
+        const QImage focused = led->grab().toImage();
+        QTest::keyClick(led, Qt::Key_Space);
+        QVERIFY(p.control("ledLeftBtn").ledValue);
+        QVERIFY(LampLit(led));
+        QTest::keyClick(led, Qt::Key_Return);
+        QVERIFY(!p.control("ledLeftBtn").ledValue);
+        QTest::keyClick(led, Qt::Key_Tab);
+        QVERIFY(led->grab().toImage() != focused);  // the focus frame went with the focus
+
+        QWidget* oneTap = p.widget("led_OneTap");  // lit, in a group with led_DoubleTap
+        oneTap->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(oneTap, Qt::Key_Space);
+        QVERIFY(p.control("led_OneTap").ledValue);
+        QWidget* doubleTap = p.widget("led_DoubleTap");
+        doubleTap->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(doubleTap, Qt::Key_Space);
+        QVERIFY(p.control("led_DoubleTap").ledValue);
+        QVERIFY(!p.control("led_OneTap").ledValue);
+
+        QAbstractButton* tab = p.window.pages()->tab(9);
+        QVERIFY(tab->focusPolicy() & Qt::TabFocus);
+        tab->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(tab, Qt::Key_Return);
+        QCOMPARE(p.control("PageControl10").itemIndex, 9);
+        for (const char* name :
+             {"LMDImg_PS4", "LMDLabel58", "LMDLImage14", "imgUpdate", "LMDLImage15"})
+            QVERIFY2(p.widget(name)->focusPolicy() & Qt::TabFocus, name);
+        QWidget* lowDriven = p.widget("LMDLabel58");
+        lowDriven->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(lowDriven, Qt::Key_Space);
+        QCOMPARE(p.control("PageControl10").itemIndex, 8);
+        QWidget* ps4 = p.widget("LMDImg_PS4");
+        ps4->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(ps4, Qt::Key_Return);
+        QCOMPARE(p.session.tables().consoleKind, 3);
+    }
+
+    // Ctrl+Tab and Ctrl+PgDown open the next tab, Ctrl+Shift+Tab and Ctrl+PgUp the one before,
+    // round from the last to the first; also from inside a script editor.
+    void controlKeysChangeTheTab() {
+        Program p;
+        auto page = [&] { return p.control("PageControl10").itemIndex; };
+        QCOMPARE(page(), 1);
+        QWidget* at = p.widget("XBOXElite_5");
+        at->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(at, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(page(), 2);
+        QCOMPARE(p.window.pages()->stack()->currentIndex(), 2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+        QCOMPARE(page(), 3);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(page(), 2);
+        for (int expected : {1, 0, 13}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageUp, Qt::ControlModifier);
+            QCOMPARE(page(), expected);
+        }
+        p.openPage(12);
+        QWidget* editor = p.widget("SyntaxMemo17");
+        editor->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(editor, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(page(), 13);
+    }
+
+    // The strength field keeps quiet while its text is empty or being typed, and names itself
+    // once when the user leaves it (or presses Enter) with a text that is no number; the
+    // template keeps its last good line meanwhile.
+    void aNumberFieldReportsATextThatIsNoNumberOnceOnLeaving() {
+        Program p;
+        p.openPage(5);
+        auto* power = p.widget<QLineEdit>("ShotPower");
+        power->setFocus(Qt::MouseFocusReason);
+        power->selectAll();
+        QTest::keyClick(power, Qt::Key_Backspace);
+        QCOMPARE(p.control("ShotPower").text, std::string());
+        QTest::keyClicks(power, QStringLiteral("x"));
+        QApplication::processEvents();
+        QVERIFY(p.boxes.empty());
+        QCOMPARE(p.session.model().item("memoFullPower", 5), std::string("    wait(160);"));
+
+        QTest::keyClick(power, Qt::Key_Tab);
+        QTRY_COMPARE(p.boxes.size(), std::size_t(1));
+        QCOMPARE(p.boxes[0].kind, MessageKind::Error);
+        QCOMPARE(p.boxes[0].text,
+                 std::string("Full-power strength: 'x' is not a valid integer value"));
+        power->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(power, Qt::Key_Tab);  // left again, not changed: nothing new to say
+        QApplication::processEvents();
+        QCOMPARE(p.boxes.size(), std::size_t(1));
+
+        power->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(power, QStringLiteral("y"));
+        QTest::keyClick(power, Qt::Key_Return);
+        QCOMPARE(p.boxes.size(), std::size_t(2));
+        QCOMPARE(p.boxes[1].text,
+                 std::string("Full-power strength: 'xy' is not a valid integer value"));
+        // The ultimate finishing's limits run the same handler, which reads the strength: its
+        // text was reported already, and their own are numbers.
+        p.openPage(5);
+        for (QAbstractButton* tab : p.window.findChildren<QAbstractButton*>())
+            if (tab->text() == QStringLiteral("ULTIMATE FINISHING"))
+                QTest::mouseClick(tab, Qt::LeftButton);
+        auto* outside = p.widget<QLineEdit>("edtFShotOB");
+        outside->setFocus(Qt::MouseFocusReason);
+        outside->end(false);
+        QTest::keyClicks(outside, QStringLiteral("5"));
+        QTest::keyClick(outside, Qt::Key_Tab);
+        QApplication::processEvents();
+        QCOMPARE(p.boxes.size(), std::size_t(2));
+        QCOMPARE(p.control("edtFShotOB").text, std::string("2105"));
+        for (QAbstractButton* tab : p.window.findChildren<QAbstractButton*>())
+            if (tab->text().startsWith(QStringLiteral("SHOT WITH FULL POWER")))
+                QTest::mouseClick(tab, Qt::LeftButton);
+
+        power->setFocus(Qt::MouseFocusReason);
+        power->selectAll();
+        QTest::keyClicks(power, QStringLiteral("250"));
+        QTest::keyClick(power, Qt::Key_Tab);
+        QApplication::processEvents();
+        QCOMPARE(p.boxes.size(), std::size_t(2));
+        QCOMPARE(p.session.model().item("memoFullPower", 5), std::string("    wait(170);"));
+    }
+
+    // The skill slots of the D-pad tab show the colour that the tab's script lights for each:
+    // the colour of the slot's colour line, white where the script writes no colour for it.
+    void theDpadSkillSlotsShowTheColoursTheScriptLights() {
+        const struct {
+            const char* name;
+            bool indication;
+            std::array<int, 5> skills;   // default, up, right, down, left
+            std::array<int, 5> colours;  // item of the colour menu, -1 none
+        } cases[] = {
+            {"indication off", false, {7, 7, 7, 7, 7}, {3, 1, 2, 4, 5}},
+            {"no colour picked", true, {7, 7, 7, 7, 7}, {-1, -1, -1, -1, -1}},
+            {"pink on D-pad up", true, {7, 7, 7, 7, 7}, {-1, 3, -1, -1, -1}},
+            {"a colour for each slot", true, {7, 12, 0, 3, 9}, {0, 1, 2, 4, 5}},
+            {"no slot has a skill", true, {0, 0, 0, 0, 0}, {0, 1, 2, 3, 6}},
+        };
+        // The colour line of each slot, in the order default, up, right, down, left.
+        const char* const prefixes[] = {
+            "         else if(ACTIVE == defaultSkill)", "         if(     ACTIVE == DpadUP)",
+            "         else if(ACTIVE == DpadR )", "         else if(ACTIVE == DpadD )",
+            "         else if(ACTIVE == DpadL )"};
+        for (const auto& c : cases) {
+            Program p;
+            p.openPage(0);
+            for (int slot = 0; slot < 5; ++slot) {
+                Control& skill = p.control(("cbbSkills" + std::to_string(slot)).c_str());
+                p.session.select(skill, c.skills[static_cast<std::size_t>(slot)]);
+                const int colour = c.colours[static_cast<std::size_t>(slot)];
+                if (colour < 0) continue;
+                p.session.rightClick(skill);
+                const std::string item = std::string(kw::data::kLitColors[colour].name) + "1";
+                p.session.menu(p.control(item.c_str()));  // "Blue1", "Pink1", ...
+            }
+            if (c.indication) p.session.click(p.control("led_Color_Z18"));
+            QTest::mouseClick(p.widget<QAbstractButton>("btn2"), Qt::LeftButton);
+            const QStringList script =
+                QApplication::clipboard()->text().split(QStringLiteral("\r\n"));
+            const kw::LineList& statements = p.control("ListBox2").items;
+            for (int slot = 0; slot < 5; ++slot) {
+                std::uint32_t lit = kw::colors::clWhite;
+                for (const QString& line : script)
+                    if (line.startsWith(QLatin1String(prefixes[slot])))
+                        for (std::size_t i = 0; i < statements.size(); ++i)
+                            if (line.contains(QString::fromStdString(statements[i]).trimmed()))
+                                lit = kw::data::kLitColors[i].tint;
+                auto* box = p.widget<QComboBox>(("cbbSkills" + std::to_string(slot)).c_str());
+                QVERIFY2(box->palette().color(QPalette::Button) == kw::gui::FromColorRef(lit),
+                         qPrintable(QStringLiteral("%1, slot %2").arg(c.name).arg(slot)));
+            }
+        }
+    }
+
     void closingRunsTheCloseHandler() {
         QTemporaryDir dir;
         const std::filesystem::path ini =
@@ -626,5 +950,33 @@ private slots:
     }
 };
 
-QTEST_MAIN(MainWindowTest)
+// Two screens side by side on the offscreen platform: a desktop one, on which the window opens
+// at its default size, and a laptop one of 1366 x 768. The frame the platform draws around a
+// window is 2 pixels wide.
+int main(int argc, char** argv) {
+    QTemporaryDir dir;
+    const QString config = dir.filePath(QStringLiteral("screens.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly)) return 1;
+    file.write(R"({"windowFrameMargins": true, "screens": [
+        {"name": "desktop", "x": 0, "y": 0, "width": 1920, "height": 1080,
+         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+        {"name": "laptop", "x": 1920, "y": 0, "width": 1366, "height": 768,
+         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    file.close();
+    std::vector<char*> args(argv, argv + argc);
+    QByteArray flag("-platform");
+    QByteArray platform = "offscreen:configfile=" + config.toUtf8();
+    if (qEnvironmentVariable("QT_QPA_PLATFORM") == QStringLiteral("offscreen")) {
+        args.push_back(flag.data());
+        args.push_back(platform.data());
+    }
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    QApplication app(count, args.data());
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    MainWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "main_window_test.moc"

@@ -1,6 +1,6 @@
 // The Qt platform layer and the pictures drawn in code: message boxes answered through the seam,
-// the clipboard, minimising, the clock's locale parts, the picture list's roles and the splash
-// size.
+// a link no browser opens, the clipboard, minimising, the clock's locale parts, the picture
+// list's roles and the splash size.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -14,6 +14,7 @@
 #include "app/pictures.h"
 #include "app/qt_platform.h"
 #include "app/splash.h"
+#include "data/lists.h"
 #include "model/control.h"
 
 using kw::MessageButton;
@@ -84,6 +85,35 @@ private slots:
         QCOMPARE(shownText, QString::fromStdString(typed));
     }
 
+    // Where no browser can be started (none on the offscreen platform), the user is told the
+    // address, in a box whose text can be selected and copied.
+    void aLinkThatNoBrowserOpensShowsItsAddress() {
+        kw::gui::QtPlatform platform;
+        std::vector<kw::gui::MessageRequest> seen;
+        platform.setAnswerer([&](const kw::gui::MessageRequest& box) {
+            seen.push_back(box);
+            return MessageButton::Ok;
+        });
+        platform.openUrl("https://forum.kickwright.example/threads/kickwright");
+        QCOMPARE(seen.size(), std::size_t(1));
+        QCOMPARE(seen[0].kind, MessageKind::Warning);
+        QVERIFY(seen[0].text.find("\r\nhttps://forum.kickwright.example/threads/kickwright\r\n") !=
+                std::string::npos);
+
+        Qt::TextInteractionFlags flags;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            timer.stop();
+            flags = box->textInteractionFlags();
+            box->buttons().first()->click();
+        });
+        timer.start(10);
+        kw::gui::QtPlatform().openUrl("https://kickwright.example/donate");
+        QVERIFY(flags & Qt::TextSelectableByMouse);
+    }
+
     void clipboardAndMinimise() {
         kw::gui::QtPlatform platform;
         platform.setClipboardText("line 1\r\nline 2\r\n");
@@ -114,7 +144,7 @@ private slots:
     void swatchesShowTheirColours() {
         for (int k = 0; k < 7; ++k) {
             const QImage image = Draw(k + 5);
-            const std::uint32_t c = kw::kColorComboColors[static_cast<std::size_t>(k)];
+            const std::uint32_t c = kw::data::kLitColors[static_cast<std::size_t>(k)].tint;
             // Below the gloss of the upper half.
             const QColor shown = image.pixelColor(image.width() / 2, image.height() * 3 / 4);
             QCOMPARE(shown, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));

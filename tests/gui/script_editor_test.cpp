@@ -1,7 +1,7 @@
 // The script editors in the real window: a generated script highlighted in the edition-17
 // editor, code templates by Ctrl+J and by the context menu, the completion list that only the
-// Xbox One pick fills, folding, the edits going back into the model, and the read-only help
-// texts. Runs on the offscreen platform.
+// Xbox One pick fills, folding, the edits going back into the model, undo over a new or cleared
+// script, indentation guides, and the read-only help texts. Runs on the offscreen platform.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -181,6 +181,62 @@ private slots:
         QVERIFY2(copied.endsWith(QStringLiteral("\r\nint edited;")), qPrintable(copied.right(40)));
     }
 
+    // Clearing the editor and generating over an edited script are steps of the editor's undo:
+    // Ctrl+Z brings the text back, into the model too, so the copy command copies it.
+    void clearAndGenerateCanBeUndone() {
+        Program p;
+        ScriptEditor* e = p.generatedEdition17();
+        const QString script = e->text();
+        QVERIFY(e->lines() > 100);
+        p.act([&](kw::Session& s) { s.click(p.control("img_clear")); });
+        QCOMPARE(e->text(), QString());
+        e->setFocus();
+        QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e->text(), script);
+        QCOMPARE(static_cast<int>(p.control("SyntaxMemo17").items.size()), e->lines());
+
+        CaretOnNewLastLine(e);
+        QTest::keyClicks(e, QStringLiteral("int edited;"));
+        const QString edited = e->text();
+        p.act([&](kw::Session& s) { s.click(p.control("img_Generate")); });
+        QVERIFY(!e->text().contains(QStringLiteral("int edited;")));
+        e->setFocus();
+        QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e->text(), edited);
+        QCOMPARE(p.control("SyntaxMemo17").items.back(), std::string("int edited;"));
+    }
+
+    // Indentation guides stand in the leading blanks of lines that hold code, never in a line of
+    // blanks or of comment (the scripts' banners are made of both).
+    void indentationGuidesOnlyOnLinesWithCode() {
+        Program p;
+        ScriptEditor* e = p.edition17();
+        const std::string blanks(12, ' ');
+        p.act([&](kw::Session& s) {
+            s.editText(p.control("SyntaxMemo17"),
+                       "main {\n        x = 1;\n" + blanks + "\n        // a note\n}");
+        });
+        QCOMPARE(e->lines(), 5);
+        e->setFirstVisibleLine(0);
+        QApplication::processEvents();
+        const QImage image = e->viewport()->grab().toImage();
+        auto guided = [&](int line) {  // a dotted guide at column 4
+            const long at =
+                Send(e, QsciScintillaBase::SCI_FINDCOLUMN, static_cast<unsigned long>(line), 4);
+            const int x =
+                static_cast<int>(Send(e, QsciScintillaBase::SCI_POINTXFROMPOSITION, 0, at));
+            const int y =
+                static_cast<int>(Send(e, QsciScintillaBase::SCI_POINTYFROMPOSITION, 0, at));
+            const int height = static_cast<int>(Send(e, QsciScintillaBase::SCI_TEXTHEIGHT, 0));
+            for (int dy = 0; dy < height; ++dy)
+                if (image.pixelColor(x, y + dy) != image.pixelColor(x + 2, y + dy)) return true;
+            return false;
+        };
+        QVERIFY(guided(1));
+        QVERIFY(!guided(2));
+        QVERIFY(!guided(3));
+    }
+
     void completionOffersTheXboxOneIdentifiersOnceXboxOneIsPicked() {
         Program p;
         ScriptEditor* e = p.edition17();
@@ -209,11 +265,13 @@ private slots:
         QVERIFY(e->isListActive());
     }
 
-    void helpTextsAreReadOnlyViews() {
+    // Help texts are English, not script: read-only plain text with no highlighting.
+    void helpTextsAreReadOnlyPlainText() {
         Program p;
         auto* help = qobject_cast<ScriptEditor*>(p.window.widgetOf("SyMemoRead"));
         QVERIFY(help);
         QVERIFY(help->isReadOnly());
+        QVERIFY(!help->lexer());
         p.act([&](kw::Session& s) { s.guard([&] { p.control("SyMemoRead").visible = true; }); });
         QCOMPARE(help->lines(), p.control("SyMemoRead").count());
         QCOMPARE(help->text(0).toStdString(), p.control("SyMemoRead").items[0] + "\n");

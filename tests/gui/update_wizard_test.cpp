@@ -1,15 +1,21 @@
 // The update wizard against a server on 127.0.0.1 that the test starts and stops: a newer version
 // downloaded and verified, the same version, a wrong checksum, a connection broken off, a
 // malformed manifest, a wrong password, no server set, a refused address, the download folder
-// and a cancel. Runs on the offscreen platform.
+// and a cancel; then one table of a hostile server and planted links, each row with the wizard's
+// message, every file left in the run's folders and the log. Runs on the offscreen platform.
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <chrono>
+#include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "app/update_wizard.h"
@@ -32,16 +38,28 @@ QByteArray Sha256(const QByteArray& bytes) {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
-QByteArray Release(int size) {
+QByteArray Release(int size, int seed = 19) {
     QByteArray bytes(size, Qt::Uninitialized);
-    QRandomGenerator generator(19);
+    QRandomGenerator generator(seed);
     for (char& c : bytes) c = static_cast<char>(generator.bounded(256));
     return bytes;
 }
 
-QByteArray Manifest(const QByteArray& version, const QByteArray& file, const QByteArray& sum) {
-    return "; Kickwright releases\r\n[kickwright]\r\nversion=" + version + "\r\nfile=" + file +
-           "\r\nsha256=" + sum + "\r\n";
+// One manifest section.
+QByteArray Section(const QByteArray& name, const QByteArray& version, const QByteArray& file,
+                   const QByteArray& sum, qint64 size) {
+    return "[" + name + "]\r\nversion=" + version + "\r\nfile=" + file + "\r\nsha256=" + sum +
+           "\r\nsize=" + QByteArray::number(size) + "\r\n";
+}
+
+QByteArray Manifest(const QByteArray& version, const QByteArray& file, const QByteArray& sum,
+                    qint64 size) {
+    return "; Kickwright releases\r\n" + Section("kickwright", version, file, sum, size);
+}
+
+// A manifest for a file served as it is.
+QByteArray Manifest(const QByteArray& version, const QByteArray& file, const QByteArray& bytes) {
+    return Manifest(version, file, Sha256(bytes), bytes.size());
 }
 
 QString ReadText(const QString& path) {
@@ -49,7 +67,8 @@ QString ReadText(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-// One wizard run: a program folder, a download folder and the log in a fresh temporary folder.
+// One wizard run in a fresh temporary folder: the program's folder "program" (its settings file
+// and the log beside it, as when that folder can be written), the download folder "downloads".
 struct Run {
     explicit Run(const QString& server, const QByteArray& user = {},
                  const QByteArray& password = {}) {
@@ -57,26 +76,401 @@ struct Run {
         settings.userId = user.toStdString();
         settings.password = password.toStdString();
         settings.localVersion = "16.0.1.1";
-        settings.log = QDir(dir.path()).filePath(QStringLiteral("WUPDATE.LOG")).toStdString();
+        settings.log = path("program/WUPDATE.LOG").toStdString();
+        settings.settingsFile = path("program/kickwright.ini").toStdString();
         QDir(dir.path()).mkpath(QStringLiteral("program"));
-        folders = {QDir(dir.path()).filePath(QStringLiteral("program")),
-                   QDir(dir.path()).filePath(QStringLiteral("downloads"))};
+        folders = {path("program"), path("downloads"), QStringLiteral("kickwright")};
     }
+    QString path(const QString& relative) const { return QDir(dir.path()).filePath(relative); }
     UpdateWizard& open() {
-        wizard = std::make_unique<UpdateWizard>(settings, folders);
+        wizard = std::make_unique<UpdateWizard>(settings, folders, nullptr, limits);
         wizard->show();  // the wizard starts at once
         return *wizard;
     }
+    QString updates() const { return QDir(folders.program).filePath(QStringLiteral("updates")); }
     QStringList files(const QString& folder) const {
         return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
     }
     QString log() const { return ReadText(QString::fromStdString(settings.log->string())); }
+    // Every entry below the run's folder: "folder/", "file SIZE" ("file" for the log, whose size
+    // follows the clock), "link -> target".
+    QStringList tree() const {
+        QStringList entries;
+        QDirIterator it(dir.path(),
+                        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo info(it.next());
+            const QString name = QDir(dir.path()).relativeFilePath(info.filePath());
+            if (info.isSymLink())
+                entries << name + QStringLiteral(" -> ") +
+                               QString::fromStdString(
+                                   std::filesystem::read_symlink(info.filePath().toStdString()));
+            else if (info.isDir())
+                entries << name + QLatin1Char('/');
+            else if (info.fileName() == QStringLiteral("WUPDATE.LOG"))
+                entries << name;
+            else
+                entries << name + QLatin1Char(' ') + QString::number(info.size());
+        }
+        entries.sort();
+        return entries;
+    }
 
     QTemporaryDir dir;
     kw::UpdateSettings settings;
     UpdateWizard::Folders folders;
+    UpdateWizard::Limits limits;
     std::unique_ptr<UpdateWizard> wizard;
 };
+
+// Makes a link at `at` (below the run's folder) to `target`, as written.
+void Link(const Run& run, const QString& target, const QString& at) {
+    QVERIFY(QFile::link(target, run.path(at)));
+}
+
+void Write(const Run& run, const QString& at, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(run.path(at)).path());
+    QFile f(run.path(at));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// --- a hostile server and planted links -----------------------------------------------------
+
+// One case: what the server serves and what is planted in the run's folders before the wizard
+// opens, and what the wizard must have said, left and logged. In the texts "{dir}" stands for the
+// run's folder and "{server}" for the server's folder address.
+struct Hostile {
+    const char* name;
+    std::function<void(kw::test::LocalHttpServer&, Run&)> arrange;
+    Stage stage;  // where the wizard ends, Download pressed when it offers a file
+    QString message;
+    QStringList tree;
+    QStringList log;
+};
+
+const QByteArray kName = "kw.tar.gz";
+const QByteArray kRelease = Release(300 * 1024);
+
+// The log of a check that finds kw.tar.gz newer, and of its download until it is saved as `as`.
+const QStringList kNewer = {
+    QStringLiteral("Update check started; this copy is version 16.0.1.1"),
+    QStringLiteral("Reading {server}update.inf"),
+    QStringLiteral("Manifest read: 1 file(s)"),
+    QStringLiteral("kw.tar.gz: version 16.1 on the server, 16.0.1.1 here: newer"),
+};
+QStringList Downloaded(const QString& folder, const QString& as) {
+    return kNewer + QStringList{
+                        QStringLiteral("Saving in {dir}/") + folder,
+                        QStringLiteral("Downloading {server}kw.tar.gz (307200 bytes)"),
+                        QStringLiteral("kw.tar.gz: 307200 bytes, SHA-256 checked"),
+                        QStringLiteral("Saved {dir}/") + folder + QLatin1Char('/') + as,
+                        QStringLiteral("Update downloaded"),
+                    };
+}
+QString SavedAs(const QString& path) {
+    return QStringLiteral(
+               "The new version was downloaded and its SHA-256 sum checked. It was saved as:\n\n"
+               "{dir}/%1\n\nIt has not been run or unpacked: close Kickwright and install it from "
+               "there.")
+        .arg(path);
+}
+void Serve(kw::test::LocalHttpServer& server, const QByteArray& manifest,
+           const Route& file = {kRelease}) {
+    server.route("/kw/update.inf", {manifest});
+    server.route("/kw/" + kName, file);
+}
+
+// A case in which the download of kw.tar.gz, which the manifest gives `size` bytes, fails with
+// `problem` as `file` is served within `limits`; nothing is left but the folder "updates".
+Hostile FailedDownload(const char* name, qint64 size, const Route& file, const QString& problem,
+                       UpdateWizard::Limits limits = {}) {
+    return {name,
+            [=](kw::test::LocalHttpServer& server, Run& run) {
+                Serve(server, Manifest("16.1", kName, Sha256(kRelease), size), file);
+                run.limits = limits;
+            },
+            Stage::Failed,
+            QStringLiteral("The download of kw.tar.gz failed. ") + problem +
+                QStringLiteral(" Nothing was saved."),
+            {"program/", "program/WUPDATE.LOG", "program/updates/"},
+            kNewer + QStringList{
+                         QStringLiteral("Saving in {dir}/program/updates"),
+                         QStringLiteral("Downloading {server}kw.tar.gz (%1 bytes)").arg(size),
+                         QStringLiteral("Download of kw.tar.gz failed: ") + problem,
+                     }};
+}
+
+const std::vector<Hostile>& HostileCases() {
+    using Server = kw::test::LocalHttpServer;
+    static const QString kShort = QStringLiteral(
+        "The update server sent only 307200 of the 307300 bytes that the manifest gives for it.");
+    static const QString kLong = QStringLiteral(
+        "The update server sent more than the 1000 bytes that the manifest gives for it.");
+    static const QString kLength = QStringLiteral(
+        "The update server announced a length that is not the 307200 bytes that the manifest "
+        "gives for it.");
+    static const QString kSlow = QStringLiteral(
+        "The update server sent the file too slowly: less than 100000 bytes a second over the "
+        "first 0.3 seconds.");
+    static const QString kIdle = QStringLiteral("The update server sent nothing for 0.3 seconds.");
+    static const QString kDrip =
+        QStringLiteral("The update server took longer than 0.5 seconds to send the manifest.");
+    static const QString kRedirect = QStringLiteral(
+        "The update server sent the request on to another address, which the wizard does not "
+        "follow: updates come only from the server that is set.");
+    static const QString kReserved = QStringLiteral(
+        "The update manifest on the server offers a file named %1. Kickwright never saves a "
+        "download under that name: the program or Qt use a file of that name on their own. "
+        "Nothing was downloaded.");
+    static const QString kWhere = QStringLiteral(
+        "Server= in the [Update] section of the settings file {dir}/program/kickwright.ini (and "
+        "UserId= and Password= when the server asks for them)");
+    static const QByteArray kOtherRelease = Release(5000, 7);
+    static const QString kSumB = QString::fromLatin1(Sha256("something else"));
+    static const QString kSumOther = QString::fromLatin1(Sha256(kOtherRelease));
+    static Route chunked{kRelease}, negative{kRelease}, drip{kRelease}, hang;
+    chunked.chunked = true;
+    negative.length = "-5";
+    drip.dripMs = 20;
+    hang.hang = true;
+    const QString up = QStringLiteral(
+        "This copy of Kickwright (version 16.0.1.1) is up to date: the update server offers "
+        "nothing newer.");
+
+    static const std::vector<Hostile> cases = {
+        {"a link at the download name",
+         [](Server& server, Run& run) {
+             Serve(server, Manifest("16.1", kName, kRelease));
+             QDir().mkpath(run.path("elsewhere"));
+             QDir().mkpath(run.updates());
+             Link(run, "../../elsewhere/planted.tar.gz", "program/updates/kw.tar.gz");
+         },
+         Stage::Done,
+         SavedAs("program/updates/kw (2).tar.gz"),
+         {"elsewhere/", "program/", "program/WUPDATE.LOG", "program/updates/",
+          "program/updates/kw (2).tar.gz 307200",
+          "program/updates/kw.tar.gz -> ../../elsewhere/planted.tar.gz"},
+         Downloaded("program/updates", "kw (2).tar.gz")},
+
+        {"a link at the download name in the download folder",
+         [](Server& server, Run& run) {
+             Serve(server, Manifest("16.1", kName, kRelease));
+             QDir().mkpath(run.path("elsewhere"));
+             QDir().mkpath(run.path("downloads"));
+             Write(run, "program/updates", {});  // no folder: the download folder is used
+             Link(run, "../elsewhere/planted.tar.gz", "downloads/kw.tar.gz");
+         },
+         Stage::Done,
+         SavedAs("downloads/kw (2).tar.gz"),
+         {"downloads/", "downloads/kw (2).tar.gz 307200",
+          "downloads/kw.tar.gz -> ../elsewhere/planted.tar.gz", "elsewhere/", "program/",
+          "program/WUPDATE.LOG", "program/updates 0"},
+         [] {
+             QStringList log = Downloaded("downloads", "kw (2).tar.gz");
+             log.insert(kNewer.size(), QStringLiteral("Not saving in {dir}/program/updates: it is "
+                                                      "no folder of its own"));
+             return log;
+         }()},
+
+        {"a link as the log",
+         [](Server& server, Run& run) {
+             Serve(server, Manifest("16.0.1.1", kName, kRelease));
+             Write(run, "elsewhere/.bashrc", "# shell start-up\n");
+             Link(run, "../elsewhere/.bashrc", "program/WUPDATE.LOG");
+         },
+         Stage::UpToDate,
+         up,
+         {"elsewhere/", "elsewhere/.bashrc 17", "program/",
+          "program/WUPDATE.LOG -> ../elsewhere/.bashrc"},
+         {}},
+
+        {"a server-chosen section name",
+         [](Server& server, Run&) {
+             server.route("/kw/update.inf",
+                          {"[x $(touch /tmp/PWNED) #]\nversion=16.1\nfile=kw.tar.gz\nsize=5\n"});
+         },
+         Stage::Failed,
+         "The update manifest on the server is malformed (line 1: the section has no sha256). "
+         "Nothing was downloaded.",
+         {"program/", "program/WUPDATE.LOG"},
+         {"Update check started; this copy is version 16.0.1.1", "Reading {server}update.inf",
+          "Manifest malformed: line 1: the section has no sha256"}},
+
+        {"a missing size",
+         [](Server& server, Run&) {
+             server.route("/kw/update.inf", {"; Kickwright releases\n[kickwright]\nversion=16.1\n"
+                                             "file=kw.tar.gz\nsha256=" +
+                                             Sha256(kRelease) + "\n"});
+         },
+         Stage::Failed,
+         "The update manifest on the server is malformed (line 2: the section has no size). "
+         "Nothing was downloaded.",
+         {"program/", "program/WUPDATE.LOG"},
+         {"Update check started; this copy is version 16.0.1.1", "Reading {server}update.inf",
+          "Manifest malformed: line 2: the section has no size"}},
+
+        FailedDownload("a body short of its size", 307300, chunked, kShort),
+        FailedDownload("a body past its size, with no length", 1000, chunked, kLong),
+        FailedDownload("a length of -5", 307200, negative, kLength),
+
+        {"qt.conf as the file name",
+         [](Server& server, Run&) {
+             server.route("/kw/update.inf", {Manifest("16.1", "qt.conf", "[Paths]\nPlugins=/x\n")});
+         },
+         Stage::Failed,
+         kReserved.arg(QStringLiteral("qt.conf")),
+         {"program/", "program/WUPDATE.LOG"},
+         {"Update check started; this copy is version 16.0.1.1", "Reading {server}update.inf",
+          "Manifest read: 1 file(s)", "qt.conf: version 16.1 on the server, 16.0.1.1 here: newer",
+          "Manifest refused: qt.conf is a name that the program uses"}},
+
+        {"kickwright.ini as the file name",
+         [](Server& server, Run&) {
+             server.route("/kw/update.inf",
+                          {Manifest("16.1", "Kickwright.INI", "[Update]\nServer=https://x/\n")});
+         },
+         Stage::Failed,
+         kReserved.arg(QStringLiteral("Kickwright.INI")),
+         {"program/", "program/WUPDATE.LOG"},
+         {"Update check started; this copy is version 16.0.1.1", "Reading {server}update.inf",
+          "Manifest read: 1 file(s)",
+          "Kickwright.INI: version 16.1 on the server, 16.0.1.1 here: newer",
+          "Manifest refused: Kickwright.INI is a name that the program uses"}},
+
+        {"a manifest that drips",
+         [](Server& server, Run& run) {
+             Route drip{Manifest("16.1", kName, kRelease) + QByteArray(1000, ';')};
+             drip.dripMs = 20;
+             server.route("/kw/update.inf", drip);
+             run.limits.manifestMs = 500;
+         },
+         Stage::Failed,
+         kDrip + QStringLiteral(" Nothing was downloaded."),
+         {"program/", "program/WUPDATE.LOG"},
+         {"Update check started; this copy is version 16.0.1.1", "Reading {server}update.inf",
+          "Reading the manifest failed: " + kDrip}},
+
+        FailedDownload("a file that drips", 307200, drip, kSlow,
+                       {.slowAfterMs = 300, .minBytesPerSecond = 100000}),
+        FailedDownload("a file that never comes", 307200, hang, kIdle, {.idleMs = 300}),
+
+        {"a redirect to another server",
+         [](Server& server, Run&) {
+             Route moved;
+             moved.status = 302;
+             moved.headers =
+                 "Location: " + server.folder().replace("127.0.0.1", "localhost").toLatin1() +
+                 "update.inf\r\n";
+             server.route("/kw/update.inf", moved);
+         },
+         Stage::Failed,
+         kRedirect + QStringLiteral(" Nothing was downloaded."),
+         {"program/", "program/WUPDATE.LOG"},
+         {"Update check started; this copy is version 16.0.1.1", "Reading {server}update.inf",
+          "Reading the manifest failed: " + kRedirect}},
+
+        {"UPDATE.INF named in capitals",
+         [](Server& server, Run& run) {
+             server.route("/kw/UPDATE.INF", {Manifest("16.0.1.1", kName, kRelease)});
+             run.settings.server += "UPDATE.INF";
+         },
+         Stage::UpToDate,
+         up,
+         {"program/", "program/WUPDATE.LOG"},
+         {"Update check started; this copy is version 16.0.1.1", "Reading {server}UPDATE.INF",
+          "Manifest read: 1 file(s)",
+          "kw.tar.gz: version 16.0.1.1 on the server, 16.0.1.1 here: not newer", "Up to date"}},
+
+        {"two files, the second with a wrong sum",
+         [](Server& server, Run&) {
+             server.route("/kw/update.inf",
+                          {Section("a", "16.1", "kw-a.zip", Sha256(kOtherRelease), 5000) +
+                           Section("b", "16.1", "kw-b.zip", Sha256("something else"), 5000)});
+             server.route("/kw/kw-a.zip", {kOtherRelease});
+             server.route("/kw/kw-b.zip", {kOtherRelease});
+         },
+         Stage::Failed,
+         "The downloaded kw-b.zip does not match the SHA-256 sum in the update manifest, so it was "
+         "deleted. What was downloaded before it was checked and stays saved: "
+         "{dir}/program/updates/kw-a.zip.",
+         {"program/", "program/WUPDATE.LOG", "program/updates/", "program/updates/kw-a.zip 5000"},
+         {"Update check started; this copy is version 16.0.1.1", "Reading {server}update.inf",
+          "Manifest read: 2 file(s)", "kw-a.zip: version 16.1 on the server, 16.0.1.1 here: newer",
+          "kw-b.zip: version 16.1 on the server, 16.0.1.1 here: newer",
+          "Saving in {dir}/program/updates", "Downloading {server}kw-a.zip (5000 bytes)",
+          "kw-a.zip: 5000 bytes, SHA-256 checked", "Saved {dir}/program/updates/kw-a.zip",
+          "Downloading {server}kw-b.zip (5000 bytes)",
+          "Checksum of kw-b.zip wrong: the manifest says " + kSumB + ", the download is " +
+              kSumOther + "; deleted"}},
+
+        {"part files left by a killed download",
+         [](Server& server, Run& run) {
+             Serve(server, Manifest("16.1", kName, kRelease));
+             // Two an hour old, one of them no part file of the wizard's; one just written (another
+             // copy of the program may be downloading it right now).
+             const auto anHourAgo =
+                 std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+             const struct {
+                 const char* name;
+                 bool old;
+             } parts[] = {{".kickwright-download-0123456789abcdef", true},
+                          {".kickwright-download-fedcba9876543210", false},
+                          {".kickwright-download-notours", true}};
+             for (const auto& part : parts) {
+                 const QString at = QStringLiteral("program/updates/") + part.name;
+                 Write(run, at, "part");
+                 if (part.old)
+                     std::filesystem::last_write_time(run.path(at).toStdString(), anHourAgo);
+             }
+         },
+         Stage::Done,
+         SavedAs("program/updates/kw.tar.gz"),
+         {"program/", "program/WUPDATE.LOG", "program/updates/",
+          "program/updates/.kickwright-download-fedcba9876543210 4",
+          "program/updates/.kickwright-download-notours 4", "program/updates/kw.tar.gz 307200"},
+         [] {
+             QStringList log = Downloaded("program/updates", "kw.tar.gz");
+             log.insert(1, QStringLiteral("Removed .kickwright-download-0123456789abcdef from "
+                                          "{dir}/program/updates: a download that was cut short "
+                                          "left it"));
+             return log;
+         }()},
+
+        {"more than the free space",
+         [](Server& server, Run&) {
+             Serve(server, Manifest("16.1", kName, Sha256(kRelease), 999999999999999));
+         },
+         Stage::Failed,
+         "There is not enough free space in {dir}/program/updates for the update: it needs "
+         "999999999999999 bytes. Nothing was downloaded.",
+         {"program/", "program/WUPDATE.LOG", "program/updates/"},
+         kNewer + QStringList{"Saving in {dir}/program/updates",
+                              "Not enough free space: 999999999999999 bytes needed"}},
+
+        {"no update server on a first run",
+         [](Server&, Run& run) { run.settings.server.clear(); },
+         Stage::NotConfigured,
+         "No update server is set.\n\nKickwright has no settings file yet: it writes one when it "
+         "closes. Close Kickwright, enter the server's address as " +
+             kWhere + ", then start Kickwright again.",
+         {"program/", "program/WUPDATE.LOG"},
+         {"Update check started; this copy is version 16.0.1.1", "No update server is set"}},
+
+        {"no update server in the settings file",
+         [](Server&, Run& run) {
+             run.settings.server.clear();
+             Write(run, "program/kickwright.ini", "[Update]\nServer=\n");
+         },
+         Stage::NotConfigured,
+         "No update server is set.\n\nClose Kickwright, enter the server's address as " + kWhere +
+             ", then start Kickwright again.",
+         {"program/", "program/WUPDATE.LOG", "program/kickwright.ini 17"},
+         {"Update check started; this copy is version 16.0.1.1", "No update server is set"}},
+    };
+    return cases;
+}
 
 }  // namespace
 
@@ -96,7 +490,7 @@ private slots:
         QVERIFY(server.listening());
         const QByteArray release = Release(300 * 1024);
         const QByteArray name = "kickwright-16.1.tar.gz";
-        server.route("/kw/update.inf", {Manifest("16.1", name, Sha256(release))});
+        server.route("/kw/update.inf", {Manifest("16.1", name, release)});
         server.route("/kw/" + name, {release});
         Run run(server.folder(), "player", kPassword);
         server.requireLogin("player", kPassword);
@@ -109,7 +503,7 @@ private slots:
         QTest::mouseClick(w.downloadButton(), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(w.stage(), Stage::Done, kWaitMs);
 
-        const QString saved = QDir(run.folders.program).filePath(QString::fromLatin1(name));
+        const QString saved = QDir(run.updates()).filePath(QString::fromLatin1(name));
         QCOMPARE(w.savedFiles(), QStringList{saved});
         QVERIFY(w.message().contains(saved));
         QFile file(saved);
@@ -117,7 +511,7 @@ private slots:
         QCOMPARE(file.readAll(), release);
         // Saved, never made runnable; no partial or probe file left beside it.
         QVERIFY(!(file.permissions() & (QFileDevice::ExeUser | QFileDevice::ExeOther)));
-        QCOMPARE(run.files(run.folders.program), QStringList{QString::fromLatin1(name)});
+        QCOMPARE(run.files(run.updates()), QStringList{QString::fromLatin1(name)});
         QCOMPARE(w.cancelButton()->text(), QStringLiteral("Close"));
 
         // The log: one dated line per step, and never the password.
@@ -140,15 +534,14 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(w2.stage(), Stage::Available, kWaitMs);
         w2.download();
         QTRY_COMPARE_WITH_TIMEOUT(w2.stage(), Stage::Done, kWaitMs);
-        QCOMPARE(
-            w2.savedFiles(),
-            QStringList{
-                QDir(run.folders.program).filePath(QStringLiteral("kickwright-16.1 (2).tar.gz"))});
+        QCOMPARE(w2.savedFiles(),
+                 QStringList{
+                     QDir(run.updates()).filePath(QStringLiteral("kickwright-16.1 (2).tar.gz"))});
     }
 
     void theSameVersionIsUpToDate() {
         kw::test::LocalHttpServer server;
-        server.route("/kw/update.inf", {Manifest("16.0.1.1", "kw.tar.gz", Sha256("x"))});
+        server.route("/kw/update.inf", {Manifest("16.0.1.1", "kw.tar.gz", "x")});
         Run run(server.folder());
         UpdateWizard& w = run.open();
         QTRY_COMPARE_WITH_TIMEOUT(w.stage(), Stage::UpToDate, kWaitMs);
@@ -160,7 +553,8 @@ private slots:
 
     void aWrongChecksumLeavesNoFile() {
         kw::test::LocalHttpServer server;
-        server.route("/kw/update.inf", {Manifest("17.0", "kw.tar.gz", Sha256("something else"))});
+        server.route("/kw/update.inf",
+                     {Manifest("17.0", "kw.tar.gz", Sha256("something else"), 4096)});
         server.route("/kw/kw.tar.gz", {Release(4096)});
         Run run(server.folder());
         UpdateWizard& w = run.open();
@@ -168,7 +562,7 @@ private slots:
         w.download();
         QTRY_COMPARE_WITH_TIMEOUT(w.stage(), Stage::Failed, kWaitMs);
         QVERIFY(w.message().contains(QStringLiteral("does not match the SHA-256 sum")));
-        QVERIFY(run.files(run.folders.program).isEmpty());
+        QVERIFY(run.files(run.updates()).isEmpty());
         QVERIFY(w.savedFiles().isEmpty());
         QVERIFY(run.log().contains(QStringLiteral("Checksum of kw.tar.gz wrong")));
     }
@@ -176,7 +570,7 @@ private slots:
     void aConnectionBrokenOffLeavesNoFile() {
         kw::test::LocalHttpServer server;
         const QByteArray release = Release(64 * 1024);
-        server.route("/kw/update.inf", {Manifest("16.0.2", "kw.tar.gz", Sha256(release))});
+        server.route("/kw/update.inf", {Manifest("16.0.2", "kw.tar.gz", release)});
         Route broken{release};
         broken.breakOff = true;
         server.route("/kw/kw.tar.gz", broken);
@@ -186,9 +580,9 @@ private slots:
         w.download();
         QTRY_COMPARE_WITH_TIMEOUT(w.stage(), Stage::Failed, kWaitMs);
         QCOMPARE(w.message(), QStringLiteral("The download of kw.tar.gz failed. The connection to "
-                                             "the update server failed: Connection closed. "
-                                             "Nothing was saved."));
-        QVERIFY(run.files(run.folders.program).isEmpty());
+                                             "the update server broke off after 32768 of 65536 "
+                                             "bytes. Nothing was saved."));
+        QVERIFY(run.files(run.updates()).isEmpty());
     }
 
     void aMalformedManifestIsReportedAndNothingIsDownloaded() {
@@ -215,14 +609,15 @@ private slots:
 
     void aWrongPasswordIsRefusedAndNeverShownOrLogged() {
         kw::test::LocalHttpServer server;
-        server.route("/kw/update.inf", {Manifest("17.0", "kw.tar.gz", Sha256("x"))});
+        server.route("/kw/update.inf", {Manifest("17.0", "kw.tar.gz", "x")});
         server.requireLogin("player", "the-right-one");
         Run run(server.folder(), "player", kPassword);
         UpdateWizard& w = run.open();
         QTRY_COMPARE_WITH_TIMEOUT(w.stage(), Stage::Failed, kWaitMs);
-        QCOMPARE(w.message(),
-                 QStringLiteral("The update server refused the user id or password set in the "
-                                "settings file. Nothing was downloaded."));
+        QCOMPARE(w.message(), QStringLiteral("The update server refused the user id or password "
+                                             "set in the settings file %1. Nothing was "
+                                             "downloaded.")
+                                  .arg(run.path(QStringLiteral("program/kickwright.ini"))));
         QVERIFY(!run.log().isEmpty());
         QVERIFY(!run.log().contains(QString::fromLatin1(kPassword)));
         // Asked once without and once with the password, not again.
@@ -257,7 +652,7 @@ private slots:
     void aProgramFolderThatCannotBeWrittenSendsTheDownloadToTheDownloadFolder() {
         kw::test::LocalHttpServer server;
         const QByteArray release = Release(1000);
-        server.route("/kw/update.inf", {Manifest("16.1", "kw.zip", Sha256(release))});
+        server.route("/kw/update.inf", {Manifest("16.1", "kw.zip", release)});
         server.route("/kw/kw.zip", {release});
         Run run(server.folder());
         // A folder below a plain file can be neither made nor written, not even by root.
@@ -275,7 +670,7 @@ private slots:
 
     void cancellingADownloadClosesTheWizardAndLeavesNoFile() {
         kw::test::LocalHttpServer server;
-        server.route("/kw/update.inf", {Manifest("16.1", "kw.zip", Sha256("x"))});
+        server.route("/kw/update.inf", {Manifest("16.1", "kw.zip", "x")});
         Route waiting;
         waiting.hang = true;
         server.route("/kw/kw.zip", waiting);
@@ -288,8 +683,49 @@ private slots:
         QTest::mouseClick(w.cancelButton(), Qt::LeftButton);
         QCOMPARE(w.stage(), Stage::Cancelled);
         QVERIFY(!w.isVisible());
-        QVERIFY(run.files(run.folders.program).isEmpty());
+        QVERIFY(run.files(run.updates()).isEmpty());
         QVERIFY(run.log().contains(QStringLiteral("Cancelled by the user")));
+    }
+
+    void aHostileServerOrAPlantedLink_data() {
+        QTest::addColumn<int>("row");
+        for (std::size_t i = 0; i < HostileCases().size(); ++i)
+            QTest::newRow(HostileCases()[i].name) << static_cast<int>(i);
+    }
+    void aHostileServerOrAPlantedLink() {
+        QFETCH(int, row);
+        const Hostile& c = HostileCases()[static_cast<std::size_t>(row)];
+        kw::test::LocalHttpServer server;
+        QVERIFY(server.listening());
+        Run run(server.folder());
+        c.arrange(server, run);
+        if (QTest::currentTestFailed()) return;
+
+        UpdateWizard& w = run.open();
+        QTRY_VERIFY_WITH_TIMEOUT(w.stage() != Stage::Checking, kWaitMs);
+        if (w.stage() == Stage::Available) {
+            w.download();
+            QTRY_VERIFY_WITH_TIMEOUT(w.stage() != Stage::Downloading, kWaitMs);
+        }
+        // The texts with the run's folder and the server's address as the case writes them.
+        auto ours = [&](QString text) {
+            return text.replace(server.folder(), QStringLiteral("{server}"))
+                .replace(run.dir.path(), QStringLiteral("{dir}"));
+        };
+        QCOMPARE(ours(w.message()), c.message);
+        QCOMPARE(w.stage(), c.stage);
+        QCOMPARE(run.tree(), c.tree);
+        // The log: one dated line per step; a link at its name is never written through.
+        QStringList steps;
+        const QString log = QFileInfo(run.path(QStringLiteral("program/WUPDATE.LOG"))).isSymLink()
+                                ? QString()
+                                : run.log();
+        const QRegularExpression stamp(QStringLiteral("^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d "));
+        for (const QString& line : log.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+            QVERIFY2(stamp.match(line).hasMatch(), qPrintable(line));
+            steps << ours(line.mid(17));
+        }
+        QCOMPARE(steps, c.log);
     }
 };
 

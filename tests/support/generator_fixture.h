@@ -69,12 +69,14 @@ protected:
     // the script.
     Lines generateInView(std::string_view control, std::string_view view);
 
-    // A click on the generate control stops with the list-index error of a combo without a
-    // selection: the error box alone, nothing copied, no minimising.
-    void expectListIndexError(std::string_view control) {
+    // A click on the generate control stops with the list-index error of a button combo without
+    // a selection: the error box alone, whose second line names the box (`pickLine`), nothing
+    // copied, no minimising.
+    void expectButtonError(std::string_view control, std::string_view pickLine) {
         transcript();
         session.click(model.at(control));
-        EXPECT_EQ("@@ message error Kickwright\nList index out of bounds (-1)\n@@ end\n",
+        EXPECT_EQ("@@ message error Kickwright\nList index out of bounds (-1)\n" +
+                      std::string(pickLine) + "\n@@ end\n",
                   transcript());
         EXPECT_EQ("", platform.clipboard());
         EXPECT_EQ(0, platform.minimiseCount());

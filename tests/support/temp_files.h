@@ -18,13 +18,13 @@ inline void WriteFile(const std::filesystem::path& path, const std::string& text
     std::ofstream(path, std::ios::binary) << text;
 }
 
-// A fresh folder under the system's temporary folder, removed with the test.
+// A fresh folder under the system's temporary folder (or under `base`), removed with the test.
 class TempDir {
 public:
-    TempDir() {
+    TempDir() : TempDir(std::filesystem::temp_directory_path()) {}
+    explicit TempDir(const std::filesystem::path& base) {
         std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() /
-                ("kw-test-" + std::to_string(rd()) + "-" + std::to_string(rd()));
+        path_ = base / ("kw-test-" + std::to_string(rd()) + "-" + std::to_string(rd()));
         std::filesystem::create_directories(path_);
     }
     ~TempDir() {

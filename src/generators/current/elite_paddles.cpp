@@ -97,7 +97,8 @@ void WriteRightStickSkills(Model& model, Writer& out) {
                          {.flicks = FlickText::ElitePaddles,
                           .instantSkills = false,
                           .alwaysOnClosing = {"    }// end of modifier button", 32},
-                          .onOffBlankLine = false});
+                          .onOffBlankLine = false,
+                          .onOffToggleInBlock = false});
     WriteStickExtraButtons(model, out, {.firstDoubleTapInSecondForm = true});
     out.line("     //--- END OF RIGHT STICK SKILLS", 40);
 }
@@ -156,6 +157,9 @@ void GenerateElitePaddlesScript(Session& session) {
                           .blankAfterRelease = false,
                           .restrictionForm = {.shortComment = true}});
 
+    // The right stick's on/off double tap stands outside the switch of all skills, so that it
+    // switches the skills back on too.
+    if (CombinedWithRightStick(model)) WriteOnOffToggle(model, out);
     WriteAllModsSwitch(
         out, {.leadingBlanks = {48, 64, 61},
               .comment = {"      // ON / OFF All Skills   hold VIEW/SHARE and press A/CROSS", 92},

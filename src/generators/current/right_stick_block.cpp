@@ -179,8 +179,8 @@ void WriteModifierMode(Model& model, Writer& out, const RightStickBlockOptions& 
     out.line(kModifierClosing);
 }
 
-void WriteOnOffMode(Model& model, Writer& out, const RightStickBlockOptions& options) {
-    // A double tap of the on/off button toggles OnOffMods.
+// A double tap of the on/off button toggles OnOffMods.
+void WriteOnOffDoubleTap(Model& model, Writer& out) {
     const std::string& toggle = Button(model, "Z17_CtrInput25");
     out.line("      if(event_press(" + toggle + ") && !tap){" + Blanks(3));
     out.line("\t          combo_run(ONE_TAP);", 62);
@@ -188,6 +188,10 @@ void WriteOnOffMode(Model& model, Writer& out, const RightStickBlockOptions& opt
     out.line("      }else if( event_press(" + toggle + ") && tap){" + Blanks(16));
     out.line(" \t        OnOffMods = !OnOffMods;", 34);
     out.line("      }", 62);
+}
+
+void WriteOnOffMode(Model& model, Writer& out, const RightStickBlockOptions& options) {
+    if (options.onOffToggleInBlock) WriteOnOffDoubleTap(model, out);
     WriteSuspendableFlicks(model, out, Mode::OnOff, "   if(OnOffMods && ",
                            {"   if(OnOffMods && !get_val(PS4_R3) &&  !get_val(PaceCtrol) && "
                             "!get_val(SprintBtn)){ // all Skills mode",
@@ -260,6 +264,10 @@ void WriteRightStickBlock(Model& model, Writer& out, const RightStickBlockOption
         WriteOnOffMode(model, out, options);
     else if (On(model, "ledAlwaysON"))
         WriteAlwaysOnMode(model, out, options);
+}
+
+void WriteOnOffToggle(Model& model, Writer& out) {
+    if (!On(model, "ledModifier") && On(model, "ledOnOff")) WriteOnOffDoubleTap(model, out);
 }
 
 // Two extra buttons with a skill each, outside the mode block, so they work in every mode.

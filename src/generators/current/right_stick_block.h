@@ -26,7 +26,16 @@ struct RightStickBlockOptions {
     script::Ln alwaysOnClosing = {"    }// end of ALWAYS ON", 26};
     // The blank line after the on/off mode's test; the Elite copy goes on with the flicks at once.
     bool onOffBlankLine = true;
+    // The on/off mode's double tap that switches the skills on and off (WriteOnOffToggle) opens
+    // the block. The Elite copy sits inside the only-paddles script's switch of all skills,
+    // which no longer runs once the skills are off, so that script writes the double tap before
+    // that switch instead.
+    bool onOffToggleInBlock = true;
 };
+
+// The on/off mode's double tap of Z17_CtrInput25, which toggles OnOffMods; nothing unless the
+// on/off mode is the block's mode (ledOnOff on, ledModifier off).
+void WriteOnOffToggle(Model& model, script::Writer& out);
 
 // The block of the first mode switch that is on (ledModifier, ledOnOff, ledAlwaysON); nothing
 // when none is on.

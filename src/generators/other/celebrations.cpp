@@ -2,6 +2,7 @@
 // celebrate button is held, followed by the celebrations template that carries the step data,
 // the combos and the loader. It writes into the hidden script buffer, copies the script, and
 // empties the buffer once the confirmation box is closed.
+#include "blocks/choices.h"
 #include "blocks/frame.h"
 #include "blocks/writer.h"
 
@@ -88,7 +89,7 @@ KW_HANDLER(led_CelebrationsClick) {
     blocks::EmitCelebrationsNoticeBox(out);
     out.blanks(71).blanks(80);
     out.line("int OnOffMods; ");
-    out.line(Cat("define CelebrBTN = ", model.selectedText("Z17_CtrInput8"), "; "));
+    out.line(Cat("define CelebrBTN = ", Button(model, "Z17_CtrInput8"), "; "));
     out.blanks(56);
     EmitCelebrationDefines(model, out);
     EmitMainBlock(out);

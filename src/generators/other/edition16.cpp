@@ -357,17 +357,18 @@ namespace kw {
 
 KW_HANDLER(LMDSpBtn_Z16_GenerateClick) {
     Model& model = session.model();
-    const editions::Edition16Run run = editions::ReadEdition16(model);
-
-    script::Writer out(model.at(blocks::kEdition16View));
-    out.clear();
-    editions::WriteOpening(session, out, run);
-    editions::WriteUnmapping(out);
-    editions::WriteDeclarationsAndData(model, out, run);
-    editions::WriteVariables(model, out, run);
-    editions::WriteMainBlock(model, out, run);
-    editions::WriteComboBanner(out);
-    editions::WriteEdition16Tail(model, out, run);
+    editions::WriteIntoView(model, editions::ClearEdition16View, [&] {
+        const editions::Edition16Run run = editions::ReadEdition16(model);
+        script::Writer out(model.at(blocks::kEdition16View));
+        out.clear();
+        editions::WriteOpening(session, out, run);
+        editions::WriteUnmapping(out);
+        editions::WriteDeclarationsAndData(model, out, run);
+        editions::WriteVariables(model, out, run);
+        editions::WriteMainBlock(model, out, run);
+        editions::WriteComboBanner(out);
+        editions::WriteEdition16Tail(model, out, run);
+    });
     model.at("LMDSpBtn_Z16_Copy").enabled = true;
 }
 

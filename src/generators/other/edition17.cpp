@@ -42,6 +42,18 @@ const std::string& RunStatement(const Model& model, std::int32_t id) {
     return model.item("ListBoxCombos", id);
 }
 
+// The run statement of a skill that its own button starts (the skill with one direction, the
+// additional skill): the rows of ids 1 to 15 test the active slot's skill first
+// ("if( SKill== 3) {...}"), which would run the skill only while that slot holds it too, so the
+// row goes without its test.
+std::string OwnButtonRunStatement(const Model& model, std::int32_t id) {
+    constexpr std::string_view kSlotTest = "if( SKill==";
+    const std::string& row = RunStatement(model, id);
+    if (row.rfind(kSlotTest, 0) != 0) return row;
+    const std::size_t close = row.find(')');
+    return close == std::string::npos ? row : row.substr(close + 1);
+}
+
 // "ZOTA 17" in block letters: eight lines of 72 characters.
 void WriteEditionBanner(Writer& out) {
     static constexpr std::string_view kDrawing[8] = {
@@ -228,13 +240,13 @@ void WriteOneDirection(const Model& model, Writer& out) {
         // statement of the main block as its own.
         if (skill <= 0) return;
         out.line(kOneDirectionOnRelease);
-        out.line(Blanks(18) + RunStatement(model, skill));
+        out.line(Blanks(18) + OwnButtonRunStatement(model, skill));
         return;
     }
     WriteDoubleTap(out, {.rule = Blanks(6) + Rule('/', 51) + " ",
                          .comment = "      // double click :" + Button(model, "Z17_CtrInput4"),
                          .trigger = "OneDirectBtn",
-                         .action = {Blanks(41), Blanks(18) + RunStatement(model, skill)},
+                         .action = {Blanks(41), Blanks(18) + OwnButtonRunStatement(model, skill)},
                          .closing = {"   //" + Rule('-', 62)}});
 }
 
@@ -283,7 +295,7 @@ void WriteAdditionalSkill(Model& model, Writer& out, const Edition17Run& run) {
             // "0. None" has no run statement to hold the press to.
             if (run.additional == 0) return;
             out.line(Cat("        if( get_val(", first, ") && event_press(", second(), ")) "));
-            out.line(Blanks(18) + RunStatement(model, run.additional));
+            out.line(Blanks(18) + OwnButtonRunStatement(model, run.additional));
     }
 }
 
@@ -376,16 +388,17 @@ KW_HANDLER(LMDSpBtnZOTA17Click) {
     Model& model = session.model();
     for (const char* combo : {"ShotColor_1", "ShotColor_2", "ShotColor_3", "ShotColor_4"})
         if (model.itemIndex(combo) < 0) model.setItemIndex(combo, 0);
-    const editions::Edition17Run run = editions::ReadEdition17(model);
-
-    script::Writer out(model.at(blocks::kEdition17View));
-    out.clear();
-    editions::WriteOpening(session, out, run);
-    editions::WriteDeclarationsAndData(model, out, run);
-    editions::WriteVariables(model, out, run);
-    editions::WriteMainBlock(model, out, run);
-    editions::WriteComboBanner(out);
-    editions::WriteEdition17Tail(model, out, run);
+    editions::WriteIntoView(model, editions::ClearEdition17View, [&] {
+        const editions::Edition17Run run = editions::ReadEdition17(model);
+        script::Writer out(model.at(blocks::kEdition17View));
+        out.clear();
+        editions::WriteOpening(session, out, run);
+        editions::WriteDeclarationsAndData(model, out, run);
+        editions::WriteVariables(model, out, run);
+        editions::WriteMainBlock(model, out, run);
+        editions::WriteComboBanner(out);
+        editions::WriteEdition17Tail(model, out, run);
+    });
 }
 
 }  // namespace kw

@@ -1,6 +1,7 @@
 // The copy and clear commands of the edition-16 and edition-17 tabs, whose scripts stay in
 // their script views, and the pictures of the edition-17 tab that light up under the mouse.
 #include "blocks/frame.h"
+#include "generators/other/editions.h"
 #include "program/session.h"
 
 namespace kw {
@@ -29,11 +30,14 @@ KW_HANDLER(LMDSpBtn_Z16_CopyClick) {
                        blocks::kCopyEdition16View);
 }
 
-KW_HANDLER(LMDSpeedButton104Click) {
-    Model& model = session.model();
+void editions::ClearEdition16View(Model& model) {
     model.at(blocks::kEdition16View).items.clear();
     model.at("LMDSpBtn_Z16_Copy").enabled = false;
 }
+
+void editions::ClearEdition17View(Model& model) { model.at(blocks::kEdition17View).items.clear(); }
+
+KW_HANDLER(LMDSpeedButton104Click) { editions::ClearEdition16View(session.model()); }
 
 KW_HANDLER(LMDCopyZota17Click) {
     Control& view = session.model().at(blocks::kEdition17View);
@@ -46,7 +50,7 @@ KW_HANDLER(LMDCopyZota17Click) {
     blocks::CopyScript(session, view, blocks::kCopyEdition17View);
 }
 
-KW_HANDLER(LMDClearZOTA17Click) { session.model().at(blocks::kEdition17View).items.clear(); }
+KW_HANDLER(LMDClearZOTA17Click) { editions::ClearEdition17View(session.model()); }
 
 KW_HANDLER(img_GenerateMouseEnter) { ShowButtons(session, kGenerateLit); }
 KW_HANDLER(img_copyMouseEnter) { ShowButtons(session, kCopyLit); }

@@ -17,6 +17,26 @@
 
 namespace kw::editions {
 
+// --- the editor tabs ---------------------------------------------------------------------------
+
+// What each tab's clear command does: the edition-16 view emptied and its copy command disabled;
+// the edition-17 view emptied.
+void ClearEdition16View(Model& model);
+void ClearEdition17View(Model& model);
+
+// Runs a generator that writes its script into a tab's view. When it stops with an error (a
+// choice without a selection), the view is left as the tab's clear command leaves it, so that
+// the copy command hands out no part of a script; the error then goes on to the error box.
+template <typename Write>
+void WriteIntoView(Model& model, void (*clear)(Model&), Write&& write) {
+    try {
+        write();
+    } catch (...) {
+        clear(model);
+        throw;
+    }
+}
+
 // --- opening ----------------------------------------------------------------------------------
 
 // The frame the script opens with: the header line and its rule, the notice box, the edition

@@ -1,14 +1,17 @@
 // A small HTTP/1.1 server on 127.0.0.1 for the update wizard's tests, started and stopped by the
 // test itself: it serves fixed bodies by path, can ask for Basic authentication, can break a
-// transfer off half way and can keep a request waiting forever.
+// transfer off half way, keep a request waiting forever, send a body in chunks with no length,
+// announce a length of its choice, add headers (a redirect) and drip a body byte by byte.
 #pragma once
 
 #include <QHash>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 #include <memory>
+#include <optional>
 
 namespace kw::test {
 
@@ -17,8 +20,12 @@ public:
     struct Route {
         QByteArray body;
         int status = 200;
-        bool breakOff = false;  // send the headers and half the body, then close the connection
-        bool hang = false;      // never answer
+        bool breakOff = false;    // send the headers and half the body, then close the connection
+        bool hang = false;        // never answer
+        QByteArray headers = {};  // more header lines, each ended by CR LF ("Location: ...")
+        std::optional<QByteArray> length = {};  // the Content-Length sent; default the body's size
+        bool chunked = false;                   // the body in chunks, with no length
+        int dripMs = 0;                         // send the body one byte every dripMs milliseconds
     };
 
     LocalHttpServer() {
@@ -80,25 +87,48 @@ private:
         const Route& r = *it;
         if (r.hang) return;
         if (r.breakOff) {
-            socket->write(Headers(r.status, r.body.size(), {}));
+            socket->write(Headers(r.status, QByteArray::number(r.body.size()), {}));
             socket->write(r.body.left(r.body.size() / 2));
             socket->flush();
             socket->abort();
             return;
         }
-        send(socket, r.status, r.body);
+        if (r.chunked) {
+            socket->write(Headers(r.status, {}, "Transfer-Encoding: chunked\r\n" + r.headers));
+            for (qsizetype at = 0; at < r.body.size(); at += 16 * 1024) {
+                const QByteArray chunk = r.body.mid(at, 16 * 1024);
+                socket->write(QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n");
+            }
+            socket->write("0\r\n\r\n");
+            socket->disconnectFromHost();
+            return;
+        }
+        const QByteArray length = r.length.value_or(QByteArray::number(r.body.size()));
+        if (r.dripMs > 0) {
+            socket->write(Headers(r.status, length, r.headers));
+            auto* timer = new QTimer(socket);
+            QObject::connect(timer, &QTimer::timeout, socket,
+                             [socket, body = r.body, at = 0]() mutable {
+                                 if (at < body.size()) socket->write(body.mid(at++, 1));
+                             });
+            timer->start(r.dripMs);
+            return;
+        }
+        send(socket, r.status, r.body, r.headers, length);
     }
 
-    static QByteArray Headers(int status, qsizetype length, const QByteArray& extra) {
-        return "HTTP/1.1 " + QByteArray::number(status) +
-               " Status\r\nContent-Length: " + QByteArray::number(length) +
-               "\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n" + extra +
-               "\r\n";
+    // The status line and headers; no Content-Length when `length` is null.
+    static QByteArray Headers(int status, const QByteArray& length, const QByteArray& extra) {
+        return "HTTP/1.1 " + QByteArray::number(status) + " Status\r\n" +
+               (length.isNull() ? QByteArray() : "Content-Length: " + length + "\r\n") +
+               "Content-Type: application/octet-stream\r\nConnection: close\r\n" + extra + "\r\n";
     }
 
-    void send(QTcpSocket* socket, int status, const QByteArray& body,
-              const QByteArray& extra = {}) {
-        socket->write(Headers(status, body.size(), extra) + body);
+    void send(QTcpSocket* socket, int status, const QByteArray& body, const QByteArray& extra = {},
+              const QByteArray& length = {}) {
+        socket->write(
+            Headers(status, length.isNull() ? QByteArray::number(body.size()) : length, extra) +
+            body);
         socket->disconnectFromHost();
     }
 

@@ -1,0 +1,476 @@
+// Seeded random user journeys through the headless driver, as a new user would try the program:
+// console picks, page changes, valid picks in the visible and enabled choices, switches, check
+// boxes, numbers, pictures and buttons, the context menus, and now and then a close and a start
+// again over the same settings file; each journey ends by clicking every generate command (and
+// the copy command of the two editor tabs after their generates).
+//
+// Two kinds run. Journeys that pick a console only as their first action never meet an error
+// box, and every script they produce passes the script checker. Journeys that pick consoles at
+// any time may meet one error box only: a button choice that the new console lacks, named by its
+// label and tab. In both, every value the settings file holds reads back identically after a
+// close and a start, and the paddle skill boxes show the skills that the Elite scripts write and
+// that a paddle change stores.
+//
+// KW_JOURNEYS sets how many journeys of each kind run (default 150), KW_JOURNEY_SEED the first
+// seed (default 1). A failing journey prints its seed and its actions as a scenario file for
+// build/kickwright-scenario.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "blocks/choices.h"
+#include "data/layout.h"
+#include "handlers/elite.h"
+#include "platform/recording_platform.h"
+#include "program/session.h"
+#include "scenario.h"
+#include "support/script_checker.h"
+#include "support/temp_files.h"
+
+namespace kw::test {
+namespace {
+
+using Random = std::mt19937;
+using Lines = std::vector<std::string>;
+
+int EnvNumber(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? std::atoi(value) : fallback;
+}
+
+constexpr const char* kConsolePictures[] = {"LMDImg_XB360", "LMDImg_XB1", "LMDImg_PS4",
+                                            "LMDImg_PS3"};
+
+// Every generate command, in the order a journey ends with them.
+constexpr const char* kGenerateCommands[] = {
+    "cyAdvSpeedButton1",    "btn2",          "cySkinButton2",    "btn_RightStick",
+    "btnOneWayGenerate",    "cySkinButton1", "cySkinButton3",    "cySkinButton4",
+    "btnTimedFinishing",    "cySkinButton5", "led_Celebrations", "img_Generate",
+    "LMDSpBtn_Z16_Generate"};
+
+// The editor tabs: their generate command, their script editor and their copy command, which
+// the tab's clear command disables (edition 16) or leaves to refuse an empty editor (edition 17).
+struct EditorTab {
+    const char* generate;
+    const char* view;
+    const char* copy;
+    bool clearDisablesCopy;
+};
+constexpr EditorTab kEditorTabs[] = {
+    {"img_Generate", "SyntaxMemo17", "img_copy", false},
+    {"LMDSpBtn_Z16_Generate", "SyntaxMemo13", "LMDSpBtn_Z16_Copy", true}};
+
+const EditorTab* EditorTabOf(std::string_view generate) {
+    for (const EditorTab& tab : kEditorTabs)
+        if (EqualsNoCase(tab.generate, generate)) return &tab;
+    return nullptr;
+}
+
+// A click on the control hands a script to the clipboard.
+bool CopiesAScript(std::string_view control) {
+    for (const EditorTab& tab : kEditorTabs)
+        if (EqualsNoCase(tab.copy, control)) return true;
+    if (EditorTabOf(control)) return false;
+    for (const char* generate : kGenerateCommands)
+        if (EqualsNoCase(generate, control)) return true;
+    return false;
+}
+
+// The button choices: the combos that a console pick refills, and the Elite tab's two additional
+// buttons.
+std::vector<const Control*> ButtonCombos(const Model& model) {
+    static const std::pair<const char*, int> kFamilies[] = {
+        {"cb_BL_", 8}, {"cb_ControllerInput", 20}, {"XBOXElite_", 6}, {"Z17_CtrInput", 36}};
+    std::vector<const Control*> out;
+    for (auto [prefix, last] : kFamilies)
+        for (int n = 1; n <= last; ++n)
+            if (const Control* c = model.find(prefix + std::to_string(n))) out.push_back(c);
+    return out;
+}
+
+// --- what a step handed to the platform -----------------------------------------------------
+
+struct Block {
+    std::string header;  // the line after "@@ "
+    Lines lines;
+};
+
+std::vector<Block> Blocks(const std::string& transcript) {
+    std::vector<Block> blocks;
+    std::istringstream in(transcript);
+    std::string line;
+    bool open = false;
+    while (std::getline(in, line)) {
+        if (open && line == "@@ end") {
+            open = false;
+        } else if (open) {
+            blocks.back().lines.push_back(line);
+        } else if (line.rfind("@@ ", 0) == 0) {
+            blocks.push_back({line.substr(3), {}});
+            // Blocks without text: minimising, a web address, the update wizard.
+            open = !(line == "@@ minimise" || line.rfind("@@ open-url", 0) == 0 ||
+                     line == "@@ update-wizard");
+        }
+    }
+    return blocks;
+}
+
+// A settings file as "[section] key" and value, in file order.
+using Settings = std::vector<std::pair<std::string, std::string>>;
+
+Settings ParseSettings(const Lines& lines) {
+    Settings out;
+    std::string section;
+    for (const std::string& line : lines) {
+        if (line.empty() || line[0] == ';' || line[0] == '#') continue;
+        if (line[0] == '[') {
+            section = line;
+            continue;
+        }
+        const auto eq = line.find('=');
+        out.emplace_back(section + " " + line.substr(0, eq),
+                         eq == std::string::npos ? "" : line.substr(eq + 1));
+    }
+    return out;
+}
+
+// --- the controls a user can reach -----------------------------------------------------------
+
+// Where each control of the layout sits: the controls it lies in, up to its tab or the window,
+// and whether that is the header bar. Every program is built from the same layout, so the
+// controls stand in the same order in each.
+struct Placement {
+    std::vector<std::size_t> within;
+    bool inHeaderBar = false;
+};
+
+const std::vector<Placement>& Placements(const Model& model) {
+    static const std::vector<Placement> placements = [&model] {
+        std::map<std::string, std::size_t> index;
+        const auto& controls = model.controls();
+        for (std::size_t i = 0; i < controls.size(); ++i) index[ToLower(controls[i]->name)] = i;
+        std::vector<Placement> out(controls.size());
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            for (const Control* p = controls[i].get();;) {
+                if (EqualsNoCase(p->name, data::kHeaderBar)) out[i].inHeaderBar = true;
+                if (p->parent.empty() || EqualsNoCase(p->parent, data::kPageControl)) break;
+                const std::size_t parent = index.at(ToLower(p->parent));
+                out[i].within.push_back(parent);
+                p = controls[parent].get();
+            }
+        }
+        return out;
+    }();
+    return placements;
+}
+
+// The control (number i of the layout) is shown on the open tab, or in the header bar, with
+// every control it lies in, and takes input.
+bool Reachable(const Model& model, std::size_t i) {
+    const auto& controls = model.controls();
+    const Control& c = *controls[i];
+    if (!c.enabled || !c.visible) return false;
+    const Placement& place = Placements(model)[i];
+    for (std::size_t p : place.within)
+        if (!controls[p]->visible) return false;
+    return c.page >= 0 ? c.page == model.at(data::kPageControl).itemIndex : place.inHeaderBar;
+}
+
+bool IsConsolePicture(std::string_view name) {
+    for (const char* picture : kConsolePictures)
+        if (EqualsNoCase(picture, name)) return true;
+    return false;
+}
+
+enum class Action { Pick, Switch, Box, Number, Click, Page, Menu, Restart, Console };
+
+Action ActionOf(Kind kind) {
+    switch (kind) {
+        case Kind::ListCombo:
+        case Kind::Combo:
+        case Kind::ColorCombo:
+        case Kind::PaddleCombo:
+        case Kind::RadioGroup: return Action::Pick;
+        case Kind::Led: return Action::Switch;
+        case Kind::CheckBox:
+        case Kind::LmdCheckBox: return Action::Box;
+        case Kind::Edit: return Action::Number;
+        default: return Action::Click;
+    }
+}
+
+// --- one journey -----------------------------------------------------------------------------
+
+enum class ConsolePicks { FirstOnly, AnyTime };
+
+struct JourneyFailure {
+    std::string problem;
+};
+
+class Journey {
+public:
+    Journey(const std::filesystem::path& folder, int seed, ConsolePicks picks)
+        : player_(folder, out_, err_),
+          random_(static_cast<unsigned>(seed) * 2 + (picks == ConsolePicks::AnyTime)),
+          picks_(picks) {
+        std::filesystem::remove(folder / kSettingsFile);
+    }
+
+    // Plays the journey; the first problem met, "" when there was none.
+    std::string play() {
+        try {
+            act("settings none");
+            act("start");
+            if (picks_ == ConsolePicks::FirstOnly || coin(0.5)) pickConsole();
+            const int steps = std::uniform_int_distribution<int>(10, 60)(random_);
+            for (int i = 0; i < steps; ++i) step();
+            for (const char* generate : kGenerateCommands) {
+                const Control& c = model().at(generate);
+                if (c.page >= 0) act("page " + std::to_string(c.page));
+                act(std::string("click ") + generate);
+                if (const EditorTab* tab = EditorTabOf(generate))
+                    act(std::string("click ") + tab->copy);
+            }
+            restart();
+        } catch (const JourneyFailure& failure) { return failure.problem; }
+        return {};
+    }
+
+    std::string scenario() const {
+        std::string out;
+        for (const std::string& line : lines_) out += line + "\n";
+        return out;
+    }
+
+private:
+    static constexpr const char* kSettingsFile = "journey.ini";
+
+    Model& model() { return player_.session().model(); }
+    bool coin(double p) { return std::bernoulli_distribution(p)(random_); }
+    int any(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
+    // Stops the journey at the line just run; `shownBy` are the lines that make the scenario's
+    // transcript show the problem, when the line's own transcript does not.
+    [[noreturn]] void fail(const std::string& problem, const Lines& shownBy = {}) {
+        const std::string at = "line " + std::to_string(lines_.size()) + " (" + lines_.back() + ")";
+        lines_.insert(lines_.end(), shownBy.begin(), shownBy.end());
+        throw JourneyFailure{at + ": " + problem};
+    }
+
+    void step() {
+        // Weights of the actions, in the order of Action.
+        static constexpr int kWeights[] = {40, 14, 5, 8, 8, 14, 3, 3, 5};
+        int roll = any(100);
+        std::size_t a = 0;
+        while (a + 1 < std::size(kWeights) && roll >= kWeights[a]) roll -= kWeights[a++];
+        const auto action = static_cast<Action>(a);
+        if (action == Action::Page) return act("page " + std::to_string(any(14)));
+        if (action == Action::Restart) return restart();
+        if (action == Action::Console) {
+            if (picks_ == ConsolePicks::AnyTime) pickConsole();
+            return;
+        }
+        std::vector<const Control*> candidates;
+        const auto& controls = model().controls();
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const Control* c = controls[i].get();
+            if ((action == Action::Menu ? !c->popupMenu.empty() : ActionOf(c->kind) == action) &&
+                Reachable(model(), i))
+                candidates.push_back(c);
+        }
+        if (action == Action::Click)
+            std::erase_if(candidates, [](const Control* c) {
+                return c->handler(Event::Click).empty() || IsConsolePicture(c->name);
+            });
+        if (candidates.empty()) return;
+        const Control& c =
+            *candidates[static_cast<std::size_t>(any(static_cast<int>(candidates.size())))];
+        const std::string name = c.name;
+        switch (action) {
+            case Action::Pick:
+                if (c.count() == 0) return;
+                act("focus " + name);
+                if (any(5) == 0) return;  // now and then the user only passes through the box
+                return act("select " + name + " " + std::to_string(any(c.count())));
+            case Action::Number:
+                act("focus " + name);
+                return act("type " + name + " " + std::to_string(any(1000)));
+            case Action::Menu: {
+                const std::string menu = c.popupMenu;
+                act("rightclick " + name);
+                std::vector<std::string> items;
+                for (const auto& item : model().controls())
+                    if (item->kind == Kind::MenuItem && EqualsNoCase(item->parent, menu))
+                        items.push_back(item->name);
+                if (!items.empty())
+                    act("menu " +
+                        items[static_cast<std::size_t>(any(static_cast<int>(items.size())))]);
+                return;
+            }
+            default: return act("click " + name);
+        }
+    }
+
+    void pickConsole() { act(std::string("click ") + kConsolePictures[any(4)]); }
+
+    // Close, start again over the same settings file: every value the file holds reads back.
+    void restart() {
+        if (!settingsFileSet_) act(std::string("settings ") + kSettingsFile);
+        settingsFileSet_ = true;
+        act("close");
+        const Settings before = dumpSettings();
+        act("restart");
+        act("close");
+        const Settings after = dumpSettings();
+        std::map<std::string, std::string> read(after.begin(), after.end());
+        for (const auto& [key, value] : before)
+            if (read[key] != value)
+                fail("after a close and a start, " + key + " reads back as \"" + read[key] +
+                     "\", saved as \"" + value + "\"");
+    }
+
+    Settings dumpSettings() {
+        for (const Block& b : run("dump settings"))
+            if (b.header == "dump settings") return ParseSettings(b.lines);
+        fail("no settings dump");
+    }
+
+    void act(std::string line) { run(std::move(line)); }
+
+    // Runs one line and checks what it handed to the platform, which it returns.
+    std::vector<Block> run(std::string line) {
+        lines_.push_back(line);
+        try {
+            player_.run(line);
+        } catch (const ScenarioError& e) {
+            fail(std::string("the driver refused the line: ") + e.what());
+        }
+        std::vector<Block> blocks = Blocks(out_.str());
+        out_.str("");
+        const std::string clicked = line.rfind("click ", 0) == 0 ? line.substr(6) : "";
+        bool error = false;
+        for (const Block& b : blocks) {
+            if (b.header.rfind("message error", 0) == 0) {
+                error = true;
+                checkErrorBox(b.lines);
+            }
+            if (b.header == "clipboard" && CopiesAScript(clicked)) checkScript(b.lines);
+        }
+        if (const EditorTab* tab = EditorTabOf(clicked)) {
+            const Control& view = model().at(tab->view);
+            if (!error) {
+                checkScript(view.items);
+            } else if (!view.items.empty() ||
+                       (tab->clearDisablesCopy && model().at(tab->copy).enabled)) {
+                // A failed generate leaves the editor as its clear command does.
+                fail("a failed generate left " + std::to_string(view.items.size()) + " lines in " +
+                         tab->view + (model().at(tab->copy).enabled ? " and its copy enabled" : ""),
+                     {std::string("dump ") + tab->view + ".Lines",
+                      std::string("dump ") + tab->copy + ".Enabled"});
+            }
+        }
+        checkPaddleBoxes();
+        return blocks;
+    }
+
+    void checkErrorBox(const Lines& text) {
+        std::string shown;
+        for (const std::string& l : text) shown += "\n  " + l;
+        if (picks_ == ConsolePicks::FirstOnly) fail("an error box:" + shown);
+        if (text.size() == 2 && text[0] == "List index out of bounds (-1)")
+            for (const Control* c : ButtonCombos(model()))
+                if (c->itemIndex == -1 && PickAButtonLine(model(), *c) == text[1]) {
+                    if (!c->visible)
+                        fail(c->name + " is named while it is hidden:" + shown,
+                             {"dump " + c->name + ".Visible"});
+                    return;
+                }
+        fail("an error box that names no empty button choice:" + shown);
+    }
+
+    void checkScript(const Lines& script) {
+        const auto problems = CheckScript(script);
+        if (!problems.empty()) fail("a script the checker refuses:\n" + Describe(problems));
+    }
+
+    // The paddle skill boxes show the row of PaddleSkills that the script reads and that a
+    // paddle change writes: row 0 in the only-paddles mode; in the other modes the row of the
+    // bank whose tint they wear, which is then the current bank.
+    void checkPaddleBoxes() {
+        Model& m = model();
+        const bool onlyPaddles = m.at("LMDImg_Modifiers").listIndex == 28;
+        for (int c = 1; c <= 4; ++c) {
+            const std::string box = "LMDSkills_" + std::to_string(c);
+            const Control& combo = m.at(box);
+            int row = onlyPaddles ? 0 : -1;
+            for (int bank = 1; bank <= 3 && !onlyPaddles; ++bank)
+                if (combo.color == elite::BankTint(bank)) row = bank;
+            if (row < 0) continue;
+            const std::vector<std::string> dumps = {"dump " + box, "dump table PaddleSkills",
+                                                    "dump table CurrentModifier"};
+            if (combo.itemIndex != m.tables().paddleSkills[row][c])
+                fail("paddle box " + box + " shows " + std::to_string(combo.itemIndex) +
+                         " while row " + std::to_string(row) + " of PaddleSkills holds skill " +
+                         std::to_string(m.tables().paddleSkills[row][c]),
+                     dumps);
+            if (!onlyPaddles && m.tables().currentModifier != row)
+                fail("paddle box " + box + " shows bank " + std::to_string(row) +
+                         " while a paddle change would go to bank " +
+                         std::to_string(m.tables().currentModifier),
+                     dumps);
+        }
+    }
+
+    std::ostringstream out_, err_;
+    ScenarioPlayer player_;
+    Random random_;
+    ConsolePicks picks_;
+    Lines lines_;
+    bool settingsFileSet_ = false;
+};
+
+// The closes flush the settings file to disk, which takes most of a journey's time there; a
+// folder in memory, where the system has one, keeps a few hundred journeys within seconds.
+std::filesystem::path FolderInMemory() {
+    const std::filesystem::path memory = "/dev/shm";
+    std::error_code ec;
+    if (std::filesystem::is_directory(memory, ec) && access(memory.c_str(), W_OK) == 0)
+        return memory;
+    return std::filesystem::temp_directory_path();
+}
+
+void PlayJourneys(ConsolePicks picks) {
+    const int count = EnvNumber("KW_JOURNEYS", 150);
+    const int first = EnvNumber("KW_JOURNEY_SEED", 1);
+    TempDir folder(FolderInMemory());
+    int failed = 0;
+    for (int seed = first; seed < first + count; ++seed) {
+        Journey journey(folder.path(), seed, picks);
+        const std::string problem = journey.play();
+        if (problem.empty()) continue;
+        if (++failed > 3) {
+            ADD_FAILURE() << "journey seed " << seed << " failed too: " << problem;
+            continue;
+        }
+        ADD_FAILURE() << "journey seed " << seed << ": " << problem
+                      << "\n--- its scenario (replay with build/kickwright-scenario FILE) ---\n"
+                      << journey.scenario() << "---";
+    }
+}
+
+TEST(Journeys, ConsolePickedFirstMeetNoErrorBox) { PlayJourneys(ConsolePicks::FirstOnly); }
+
+TEST(Journeys, ConsolesPickedAnyTimeMeetOnlyTheNamedButtonError) {
+    PlayJourneys(ConsolePicks::AnyTime);
+}
+
+}  // namespace
+}  // namespace kw::test
