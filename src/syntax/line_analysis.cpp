@@ -599,7 +599,7 @@ LineChanges LineAnalysis::reset(const LineSource& text) {
     s.states = std::move(run.states);
     s.freeStates.clear();
     s.stale = kNone;
-    s.lastLineEmpty = text.line(text.lineCount() - 1).empty();
+    s.lastLineEmpty = text.lineCount() == 0 || text.line(text.lineCount() - 1).empty();
     const LineSpan all{0, text.lineCount()};
     return {all, all};
 }
@@ -702,7 +702,7 @@ LineChanges LineAnalysis::pass(const LineSource& text, std::size_t first, std::s
     s.uses.replace(run.start, oldLines, run.uses.data(), newLines);
     s.state.replace(run.start, oldLines, run.state.data(), newLines);
     s.flags.replace(run.start, oldLines, run.flags.data(), newLines);
-    s.lastLineEmpty = text.line(text.lineCount() - 1).empty();
+    s.lastLineEmpty = text.lineCount() == 0 || text.line(text.lineCount() - 1).empty();
     s.stale = run.stopped ? run.end : kNone;
     return changes;
 }
