@@ -93,7 +93,7 @@ const fs::path& SourceRoot() {
 const std::set<std::string>& KnownExceptions() {
     static const std::set<std::string> known = {
         // The script editors take the console button lists for their button names.
-        "src/syntax/analyzer.cpp includes data/lists.h: src/data lies above src/syntax",
+        "src/syntax/scanner.cpp includes data/lists.h: src/data lies above src/syntax",
     };
     return known;
 }

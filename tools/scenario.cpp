@@ -1,15 +1,19 @@
 #include "scenario.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <istream>
-#include <iterator>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/layout.h"
 #include "platform/files.h"
@@ -227,7 +231,7 @@ std::vector<std::string> LinesOf(const std::string& text) {
 class Runner {
 public:
     Runner(const std::filesystem::path& baseDir, std::ostream& out, std::ostream& err)
-        : baseDir_(baseDir), err_(err), platform_(out) {
+        : baseDir_(baseDir), out_(out), err_(err), platform_(out) {
         platform_.setClock(MakeClock(2026, 1, 2, 3, 4, 5));
         session_.emplace(platform_);
     }
@@ -261,6 +265,7 @@ private:
     }
 
     std::filesystem::path baseDir_;
+    std::ostream& out_;
     std::ostream& err_;
     RecordingPlatform platform_;
     std::optional<Session> session_;  // replaced by a restart
@@ -400,22 +405,56 @@ void Runner::clock(std::string_view date, std::string_view time) {
                                  field(time, 3, 2, 0, 59), field(time, 6, 2, 0, 59)));
 }
 
-// How the script editors highlight a text file: one line per token. What is not a regular file
-// that can be read (a missing file, a folder, a device or a pipe, which could block or never end)
-// prints no token and a note on the error stream; the run goes on.
+// Hands a regular file's lines, each with its LF, to `line` as they are read: only one read and
+// the line it leaves unfinished are held. False when nothing could be read: nothing at the path,
+// or no regular file (a folder, a device or a pipe, which could block or never end: it is checked
+// before it is opened, opened without waiting, and checked again once open).
+template <class LineFn>
+bool ReadFileLines(const std::filesystem::path& path, LineFn&& line) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    std::vector<char> chunk(256 * 1024);
+    std::string unfinished;
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk.data(), chunk.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;  // the end, or a read error: what was read is listed
+        std::string_view rest(chunk.data(), static_cast<std::size_t>(n));
+        for (std::size_t lf; (lf = rest.find('\n')) != std::string_view::npos;) {
+            if (unfinished.empty()) {
+                line(rest.substr(0, lf + 1));
+            } else {
+                line(unfinished.append(rest.substr(0, lf + 1)));
+                unfinished.clear();
+            }
+            rest.remove_prefix(lf + 1);
+        }
+        unfinished.append(rest);
+    }
+    line(std::string_view(unfinished));
+    return true;
+}
+
+// How the script editors highlight a text file: one line per token, written as the file is read,
+// so that the memory it takes grows with the file's longest line only. What is not a regular file
+// that can be read prints no token and a note on the error stream; the run goes on.
 void Runner::highlight(std::string_view path) {
     if (path.empty()) throw ScenarioError("highlight needs a path");
     const std::filesystem::path file = baseDir_ / std::filesystem::path(std::string(path));
-    std::error_code ec;
-    std::string text;
-    bool read = false;
-    if (std::filesystem::is_regular_file(file, ec)) {
-        std::ifstream in(file, std::ios::binary);
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        read = in.is_open() && !in.bad();
+    out_ << "@@ tokens " << path << '\n';
+    {
+        syntax::TokenListingWriter listing(out_);
+        if (!ReadFileLines(file, [&](std::string_view line) { listing.line(line); }))
+            err_ << "highlight: cannot read '" << Shown(path) << "'\n";
     }
-    if (!read) err_ << "highlight: cannot read '" << Shown(path) << "'\n";
-    platform_.writeBlock("tokens " + std::string(path), syntax::TokenListing(read ? text : ""));
+    out_ << "@@ end\n";
 }
 
 void Runner::set(std::string_view target, std::string_view rest) {

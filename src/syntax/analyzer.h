@@ -67,6 +67,7 @@ struct Token {
     TokenType type = TokenType::Unknown;
     Format format = Format::None;
     std::size_t end() const { return begin + length; }
+    bool operator==(const Token&) const = default;
 };
 
 enum class RangeKind : std::uint8_t {
