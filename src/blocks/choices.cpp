@@ -1,7 +1,6 @@
 #include "blocks/choices.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "data/controls.h"
 #include "data/layout.h"
@@ -27,10 +26,7 @@ std::string Trimmed(std::string_view s) {
 // A control's name for the user, as the window labels it.
 std::string Label(const Control& c) {
     if (!Trimmed(c.caption).empty()) return Trimmed(c.caption);
-    std::string label = c.role;
-    if (!label.empty())
-        label[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(label[0])));
-    return label;
+    return RoleLabel(c);
 }
 
 // The caption of the tab of the main page control that holds the control; "" for none.

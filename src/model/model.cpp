@@ -42,6 +42,13 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
            });
 }
 
+std::string RoleLabel(const Control& c) {
+    std::string label = c.role;
+    if (!label.empty())
+        label[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(label[0])));
+    return label;
+}
+
 std::string WithoutLineBreaks(std::string_view text) {
     std::string out;
     out.reserve(text.size());

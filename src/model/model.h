@@ -93,5 +93,7 @@ std::string ToLower(std::string_view s);
 bool EqualsNoCase(std::string_view a, std::string_view b);
 // The text with every CR and LF taken out.
 std::string WithoutLineBreaks(std::string_view text);
+// A control's role as the window labels a control without a caption: its first letter a capital.
+std::string RoleLabel(const Control& c);
 
 }  // namespace kw
