@@ -1,9 +1,11 @@
 # Kickwright: `make run` builds and starts the window, `make test` builds and runs every test.
 # Both first install the Debian packages the build needs when any is missing.
 
-PACKAGES := cmake ninja-build g++ qt6-base-dev libqscintilla2-qt6-dev libgtest-dev libgmock-dev \
-            libsimpleini-dev libbenchmark-dev
+PACKAGES := cmake ninja-build g++ qt6-base-dev libqscintilla2-qt6-dev libgtest-dev libsimpleini-dev \
+            libbenchmark-dev
 BUILD_DIR ?= build
+# Extra CMake options for the configure step, e.g. CMAKE_ARGS=-DKW_WERROR=ON.
+CMAKE_ARGS ?=
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 
 .PHONY: all deps configure build run test clean
@@ -21,7 +23,7 @@ deps:
 	fi
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -G Ninja
+	cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_ARGS)
 
 build: configure
 	cmake --build $(BUILD_DIR)

@@ -809,10 +809,10 @@ TEST(ModsAndSkillCombos, AnalogAndColourFunctions) {
               expected);
 }
 
-TEST(ModsAndSkillCombos, ResetUsedSkillsEmptiesEverySlot) {
+TEST(ModsAndSkillCombos, EmptiedUsedSkillsLeaveOnlyTheTapCombo) {
     auto model = BlocksModel();
     for (int id = 1; id <= Tables::kUsedSkillSlots; ++id) model->tables().markUsed(id);
-    blocks::ResetUsedSkills(model->tables());
+    model->tables().resetUsedSkills();
     for (int id = 1; id <= Tables::kUsedSkillSlots; ++id)
         EXPECT_EQ(model->tables().usedSkills[static_cast<std::size_t>(id)], 0);
     EXPECT_EQ(ComboNames(Tail(*model)), Lines{"ONE_TAP"});

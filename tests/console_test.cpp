@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "data/consoles.h"
 #include "handlers/console.h"
 #include "platform/recording_platform.h"
 #include "program/session.h"
+#include "program/settings.h"
 
 namespace kw {
 namespace {
@@ -75,7 +77,7 @@ TEST_F(ConsoleTest, TheSameConsoleTwiceKeepsOneOffEntryAndRunsNoHandler) {
     model().setItemIndex("XBOXElite_2", 4);
     pick("LMDImg_XB1");
     for (int n = 1; n <= 3; ++n) {
-        const Control& bank = *model().find("XBOXElite_", n);
+        const Control& bank = model().at("XBOXElite_" + std::to_string(n));
         EXPECT_EQ(bank.count(), 26);
         EXPECT_EQ(bank.items[0], "Modifier_" + std::to_string(n) + "_OFF");
         EXPECT_EQ(std::count(bank.items.begin(), bank.items.end(), bank.items[0]), 1);
@@ -148,22 +150,22 @@ TEST_F(ConsoleTest, AnIndexPastAShorterListLeavesNoSelection) {
     EXPECT_EQ(model().at("Z17_CtrInput9").count(), 21);
 }
 
-TEST(ConsoleNamesTest, TheRefilledButtonChoicesAreTheNamesOfThePatterns) {
+TEST(ConsoleNamesTest, TheRefilledButtonChoicesAreTheConsolesButtonChoices) {
     const struct {
         const char* name;
         bool refilled;
     } cases[] = {
         {"cb_BL_1", true},         {"CB_bl_8", true},         {"cb_BL_9", false},
-        {"cb_BL_01", false},       {"cb_BL_", false},         {"cb_ControllerInput20", true},
+        {"cb_BL_01", false},       {"cb_BL_", false},         {"cb_ControllerInput19", true},
         {"XBOXElite_4", true},     {"XBOXElite_5", false},    {"Z17_CtrInput36", true},
         {"Z17_CtrInput37", false}, {"Z17_CtrInput1x", false}, {"LMDSkills_1", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(console::IsRefilledButtonChoice(c.name), c.refilled) << c.name;
+        EXPECT_EQ(data::IsRefilledButtonChoice(c.name), c.refilled) << c.name;
 }
 
 TEST_F(ConsoleTest, SavedConsoleNumbersPickTheirPicture) {
-    using console::PickPictureFor;
+    using data::PickPictureFor;
     EXPECT_EQ(PickPictureFor(0), "");
     EXPECT_EQ(PickPictureFor(-3), "");
     EXPECT_EQ(PickPictureFor(1), "LMDImg_XB360");
@@ -172,10 +174,10 @@ TEST_F(ConsoleTest, SavedConsoleNumbersPickTheirPicture) {
     EXPECT_EQ(PickPictureFor(4), "LMDImg_PS3");
     EXPECT_EQ(PickPictureFor(9), "LMDImg_XB360");
 
-    console::ApplySavedConsole(session_, 0);
+    ApplySavedConsole(session_, 0);
     EXPECT_EQ(model().tables().consoleKind, 0);
     EXPECT_EQ(model().at("cb_BL_1").count(), 21);
-    console::ApplySavedConsole(session_, 7);
+    ApplySavedConsole(session_, 7);
     EXPECT_EQ(model().tables().consoleKind, 1);
     EXPECT_EQ(model().at("XBOXElite_1").count(), 22);
 }

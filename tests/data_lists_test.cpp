@@ -14,6 +14,7 @@ namespace {
 using kw::data::ControlLines;
 using kw::data::ItemList;
 using kw::data::Lines;
+using kw::data::Picker;
 
 const Lines& Control(const char* name) {
     const Lines* lines = ControlLines(name);
@@ -22,12 +23,7 @@ const Lines& Control(const char* name) {
     return lines ? *lines : kEmpty;
 }
 
-const Lines& Items(const char* label) {
-    const Lines* lines = ItemList(label);
-    EXPECT_NE(lines, nullptr) << label;
-    static const Lines kEmpty;
-    return lines ? *lines : kEmpty;
-}
+const Lines& Items(Picker list) { return ItemList(list); }
 
 bool StartsWith(const std::string& text, const std::string& prefix) {
     return text.rfind(prefix, 0) == 0;
@@ -57,12 +53,27 @@ TEST(DataLists, EveryControlHasItsLineCount) {
 }
 
 TEST(DataLists, EveryPickerListHasItsItemCount) {
-    const std::pair<const char*, std::size_t> counts[] = {
-        {"XB21", 21}, {"XB25", 25},  {"S50", 50}, {"S50D", 50},    {"S15", 15},     {"S29", 29},
-        {"C46", 46},  {"CEL81", 81}, {"S31", 31}, {"S21", 21},     {"D6", 6},       {"A5", 5},
-        {"LR", 2},    {"CLK", 2},    {"VM6", 6},  {"Z17MARK", 31}, {"Z16MARK", 26},
+    const std::pair<Picker, std::size_t> counts[] = {
+        {Picker::Buttons21, 21},
+        {Picker::Buttons25, 25},
+        {Picker::Skills, 50},
+        {Picker::DpadSkills, 50},
+        {Picker::FirstSkills15, 15},
+        {Picker::FirstSkills29, 29},
+        {Picker::CombineSkills, 46},
+        {Picker::Celebrations, 81},
+        {Picker::Edition17Skills, 31},
+        {Picker::Edition16Skills, 21},
+        {Picker::Edition16OneDirection, 6},
+        {Picker::Edition16Additional, 5},
+        {Picker::Sides, 2},
+        {Picker::Clicks, 2},
+        {Picker::VmSpeeds, 6},
+        {Picker::Edition17Marks, 31},
+        {Picker::Edition16Marks, 26},
     };
-    for (const auto& [label, count] : counts) EXPECT_EQ(Items(label).size(), count) << label;
+    for (const auto& [list, count] : counts)
+        EXPECT_EQ(Items(list).size(), count) << static_cast<int>(list);
 }
 
 TEST(DataLists, LookupRules) {
@@ -71,8 +82,6 @@ TEST(DataLists, LookupRules) {
     EXPECT_EQ(ControlLines("LBox_CurrentControler"),
               nullptr);  // filled by a console pick, no fixed lines
     EXPECT_EQ(ControlLines(""), nullptr);
-    EXPECT_EQ(ItemList("s50"), nullptr);  // labels compare exactly
-    EXPECT_EQ(ItemList("S51"), nullptr);
 }
 
 TEST(DataLists, ConsoleListsShareTheirFirst21Buttons) {
@@ -83,11 +92,12 @@ TEST(DataLists, ConsoleListsShareTheirFirst21Buttons) {
     EXPECT_EQ(Control("ListBoxCONS_3")[29], "PS4_TOUCHY");
     EXPECT_EQ(Control("ListBoxCONS_4")[24], "PS3_GYRO");
     EXPECT_EQ(Control("ListBoxCONS_4")[1], "PS3_SELECT");
-    const Lines& xb21 = Items("XB21");
-    EXPECT_EQ(Lines(Control("ListBoxCONS_1").begin(), Control("ListBoxCONS_1").begin() + 21), xb21);
-    EXPECT_EQ(Items("XB25"), Control("ListBoxCONS_1"));
-    EXPECT_EQ(xb21.front(), "XB1_XBOX");
-    EXPECT_EQ(xb21.back(), "XB1_X");
+    const Lines& buttons21 = Items(Picker::Buttons21);
+    EXPECT_EQ(Lines(Control("ListBoxCONS_1").begin(), Control("ListBoxCONS_1").begin() + 21),
+              buttons21);
+    EXPECT_EQ(Items(Picker::Buttons25), Control("ListBoxCONS_1"));
+    EXPECT_EQ(buttons21.front(), "XB1_XBOX");
+    EXPECT_EQ(buttons21.back(), "XB1_X");
 }
 
 TEST(DataLists, ColourStatementsKeepTheirTrailingBlanks) {
@@ -99,48 +109,49 @@ TEST(DataLists, ColourStatementsKeepTheirTrailingBlanks) {
 
 // Items whose exact text the generated scripts and the window depend on.
 struct GivenItem {
-    const char* label;
+    Picker list;
     std::size_t index;
     const char* text;
 };
 
 TEST(DataLists, GivenItems) {
     const GivenItem items[] = {
-        {"S50", 0, "0. None."},
-        {"S50", 4, "4. Rainbow "},
-        {"S50", 27, "27. Feint Left exit Right/ Opposit"},
-        {"S50", 42, "42. Boosted Directional Nutmeg"},
-        {"S50", 49, "49. Scoop Turn Fake"},
-        {"S50D", 42, "42. Boosted Dierctional Nutmeg"},
-        {"S15", 14, "14. Heskel Turn"},
-        {"S29", 28, "28. Lateral Heel to Heel"},
-        {"C46", 42, "42. Boosted Directional Nutmeg"},
-        {"C46", 45, "45. Ball Roll to Scoop Turn"},
-        {"S21", 20, "21. Fake Pass (Z 16)"},
-        {"Z17MARK", 0, "0. None."},
-        {"Z17MARK", 1, "1. Body Feint - Best Skill 2*"},
-        {"Z17MARK", 27, "27. V Drag Back"},
-        {"Z17MARK", 28, "28. Body Feint Universal"},
-        {"Z17MARK", 29, "29. Ball Roll"},
-        {"Z17MARK", 30, "30. Ball Roll Speed Boost"},
-        {"Z16MARK", 0, "1. Body Feint - Best Skill 2*"},
-        {"Z16MARK", 15, "16.Fake Shot 3*"},
-        {"Z16MARK", 25, "26.Juggling Ball + Chest Flick (Standing) 5*"},
+        {Picker::Skills, 0, "0. None."},
+        {Picker::Skills, 4, "4. Rainbow "},
+        {Picker::Skills, 27, "27. Feint Left exit Right/ Opposit"},
+        {Picker::Skills, 42, "42. Boosted Directional Nutmeg"},
+        {Picker::Skills, 49, "49. Scoop Turn Fake"},
+        {Picker::DpadSkills, 42, "42. Boosted Dierctional Nutmeg"},
+        {Picker::FirstSkills15, 14, "14. Heskel Turn"},
+        {Picker::FirstSkills29, 28, "28. Lateral Heel to Heel"},
+        {Picker::CombineSkills, 42, "42. Boosted Directional Nutmeg"},
+        {Picker::CombineSkills, 45, "45. Ball Roll to Scoop Turn"},
+        {Picker::Edition16Skills, 20, "21. Fake Pass (Z 16)"},
+        {Picker::Edition17Marks, 0, "0. None."},
+        {Picker::Edition17Marks, 1, "1. Body Feint - Best Skill 2*"},
+        {Picker::Edition17Marks, 27, "27. V Drag Back"},
+        {Picker::Edition17Marks, 28, "28. Body Feint Universal"},
+        {Picker::Edition17Marks, 29, "29. Ball Roll"},
+        {Picker::Edition17Marks, 30, "30. Ball Roll Speed Boost"},
+        {Picker::Edition16Marks, 0, "1. Body Feint - Best Skill 2*"},
+        {Picker::Edition16Marks, 15, "16.Fake Shot 3*"},
+        {Picker::Edition16Marks, 25, "26.Juggling Ball + Chest Flick (Standing) 5*"},
     };
     for (const GivenItem& item : items)
-        EXPECT_EQ(Items(item.label)[item.index], item.text) << item.label << " " << item.index;
+        EXPECT_EQ(Items(item.list)[item.index], item.text)
+            << static_cast<int>(item.list) << " " << item.index;
 }
 
 TEST(DataLists, SkillListsShareTheSkillTable) {
-    const Lines& s50 = Items("S50");
-    const Lines& s50d = Items("S50D");
+    const Lines& names = Items(Picker::Skills);
+    const Lines& dpadNames = Items(Picker::DpadSkills);
     const auto& skills = kw::data::CurrentSkills();
     for (std::size_t id = 0; id < skills.size(); ++id) {
         EXPECT_EQ(skills[id].id, static_cast<int>(id));
-        EXPECT_EQ(s50[id], std::to_string(id) + ". " + std::string(skills[id].name));
-        if (id != 42) { EXPECT_EQ(s50d[id], s50[id]) << id; }
+        EXPECT_EQ(names[id], std::to_string(id) + ". " + std::string(skills[id].name));
+        if (id != 42) { EXPECT_EQ(dpadNames[id], names[id]) << id; }
     }
-    EXPECT_EQ(Items("C46"), Lines(s50.begin(), s50.begin() + 46));
+    EXPECT_EQ(Items(Picker::CombineSkills), Lines(names.begin(), names.begin() + 46));
     EXPECT_EQ(skills[23].define, "THREE_TOUCH_ROULETTE_SKILL");
     EXPECT_EQ(skills[44].define, "CANCELED_KOLVIK_SPIN_WITH_DIRECTION");
     EXPECT_EQ(skills[47].define, "FOUR_TOUCH_TURN_SKILLS");
@@ -148,55 +159,58 @@ TEST(DataLists, SkillListsShareTheSkillTable) {
 }
 
 TEST(DataLists, OlderEditionNames) {
-    const Lines s31{"0.   None",
-                    "1.   Body Feint - Best Skill",
-                    "2.   Step Over",
-                    "3.   Revers Step Over",
-                    "4.   Double Touch Exit",
-                    "5.   Advanced Elastico",
-                    "6.   Elastico",
-                    "7.   Turn and Spin",
-                    "8.   Hocus Pocus",
-                    "9.   Spin New",
-                    "10. Feint L or R",
-                    "11. Roulette",
-                    "12. Ball Roll Flick",
-                    "13. OP Skill (sidestep to heel clip)",
-                    "14. Ball Roll Rock and Roll",
-                    "15. Marunde Flick",
-                    "16. Fake Shot",
-                    "17. Heel Flick Turn (Z 16)",
-                    "18. Heel to Heel",
-                    "19. Rainbow",
-                    "20. Tavento heel chop",
-                    "21. Fake Pass",
-                    "22. In-Air Rainbow",
-                    "23. In-Air Elastico",
-                    "24. Sombrero / Heel to Heel",
-                    "25. Juggling Ball 2*",
-                    "26. Juggling Ball + Chest Flick (Standing) 5*",
-                    "27. V DRag Back",
-                    "28. Body Feint Universal",
-                    "29. Ball Roll",
-                    "30. Ball Roll Speed Boost"};
-    EXPECT_EQ(Items("S31"), s31);
-    const Lines& s21 = Items("S21");
-    EXPECT_EQ(Lines(s21.begin(), s21.begin() + 20), Lines(s31.begin() + 1, s31.begin() + 21));
-    EXPECT_EQ(Items("D6"), (Lines{"16. Fake Shot", "17. Heel Flick Turn (Z 16)", "18. Heel to Heel",
-                                  "19. Rainbow", "20. Tavento heel chop", "21. Fake Pass (Z 16)"}));
-    EXPECT_EQ(Items("A5"),
+    const Lines edition17{"0.   None",
+                          "1.   Body Feint - Best Skill",
+                          "2.   Step Over",
+                          "3.   Revers Step Over",
+                          "4.   Double Touch Exit",
+                          "5.   Advanced Elastico",
+                          "6.   Elastico",
+                          "7.   Turn and Spin",
+                          "8.   Hocus Pocus",
+                          "9.   Spin New",
+                          "10. Feint L or R",
+                          "11. Roulette",
+                          "12. Ball Roll Flick",
+                          "13. OP Skill (sidestep to heel clip)",
+                          "14. Ball Roll Rock and Roll",
+                          "15. Marunde Flick",
+                          "16. Fake Shot",
+                          "17. Heel Flick Turn (Z 16)",
+                          "18. Heel to Heel",
+                          "19. Rainbow",
+                          "20. Tavento heel chop",
+                          "21. Fake Pass",
+                          "22. In-Air Rainbow",
+                          "23. In-Air Elastico",
+                          "24. Sombrero / Heel to Heel",
+                          "25. Juggling Ball 2*",
+                          "26. Juggling Ball + Chest Flick (Standing) 5*",
+                          "27. V DRag Back",
+                          "28. Body Feint Universal",
+                          "29. Ball Roll",
+                          "30. Ball Roll Speed Boost"};
+    EXPECT_EQ(Items(Picker::Edition17Skills), edition17);
+    const Lines& edition16 = Items(Picker::Edition16Skills);
+    EXPECT_EQ(Lines(edition16.begin(), edition16.begin() + 20),
+              Lines(edition17.begin() + 1, edition17.begin() + 21));
+    EXPECT_EQ(Items(Picker::Edition16OneDirection),
+              (Lines{"16. Fake Shot", "17. Heel Flick Turn (Z 16)", "18. Heel to Heel",
+                     "19. Rainbow", "20. Tavento heel chop", "21. Fake Pass (Z 16)"}));
+    EXPECT_EQ(Items(Picker::Edition16Additional),
               (Lines{"22.In-Air Rainbow", "23.In-Air Elastico", "24.Sombrero / Heel to Heel",
                      "25.Juggling Ball 2*", "26.Juggling Ball + Chest Flick (Standing) 5*"}));
 }
 
 TEST(DataLists, SideChoices) {
-    EXPECT_EQ(Items("LR"), (Lines{"LEFT", "RIGHT"}));
-    EXPECT_EQ(Items("CLK"), (Lines{"One Click", "Double Click"}));
-    EXPECT_EQ(Items("VM6"), (Lines{"Default.", "8 ms.", "6 ms", "4 ms.", "2 ms.", "1 ms."}));
+    EXPECT_EQ(Items(Picker::Sides), (Lines{"LEFT", "RIGHT"}));
+    EXPECT_EQ(Items(Picker::Clicks), (Lines{"One Click", "Double Click"}));
+    EXPECT_EQ(Items(Picker::VmSpeeds),
+              (Lines{"Default.", "8 ms.", "6 ms", "4 ms.", "2 ms.", "1 ms."}));
 }
 
 TEST(DataLists, CelebrationItemsArePaddedNames) {
-    const Lines& cel = Items("CEL81");
+    const Lines& cel = Items(Picker::Celebrations);
     EXPECT_EQ(cel.front(), "1. Thumb Suck      ");
     EXPECT_EQ(cel.back(), "81. Patty Cake              ");
     const auto& names = kw::data::CelebrationNames();

@@ -106,7 +106,7 @@ TEST_F(DpadTest, OnlyTheRightSlotHoldsASkill) {
         W("//", 73),
         "//  Press : " + button("Z17_CtrInput11") + "  = 3. Heel Flick Turn",
         "//" + Rule('-', 71),
-        W("//" + Rule('-', 62), 65),  // D1 follows
+        W("//" + Rule('-', 62), 65),  // the DECLARATIONS heading follows
     };
     EXPECT_TRUE(SameLines(title, From(script, title[0], title.size())));
     EXPECT_EQ(Blanks(73), From(script, title[0], 2, 1)[0]);
@@ -415,8 +415,8 @@ TEST_F(DpadTest, FreeKickAndShotPowerForms) {
         W("      }", 80),
         W("    if(get_val(ShotBtn)) set_val(SprintBtn,0);", 55),
     };
-    // The switchable shot power: "int ShootPower = N ;", and M17 with the four D-pad releases
-    // on lines of their own, followed by the limit.
+    // The switchable shot power: "int ShootPower = N ;", and the shot power switch with the four
+    // D-pad releases on lines of their own, followed by the limit.
     EXPECT_TRUE(Has(script, "int ShootPower = 220 ;"));
     const std::string release = W("          set_val(13,0);", 77);
     EXPECT_TRUE(SameLines(

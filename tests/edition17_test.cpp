@@ -294,7 +294,7 @@ TEST_P(Edition17Additional, NotesAndBlock) {
     Lines head = Between(script, W("//   Skills with one direction ( no exit )", 73),
                          W("//" + Rule('-', 62), 65));
     ASSERT_GE(head.size(), 8u);
-    head.erase(head.begin(), head.begin() + 4);  // from the description's last lines
+    head.erase(head.begin(), head.begin() + 4);  // the description block's last lines
     head.pop_back();                             // to the declarations
     EXPECT_TRUE(
         SameLines(fill(Lines{hyphens, heading, hyphens}), Lines(head.begin(), head.begin() + 3)));

@@ -1,6 +1,6 @@
 // The Elite controller tab's three scripts and its generate command, driven like a user: choices
 // made on the model and the paddle table, a click on cyAdvSpeedButton1, the script read back from
-// the clipboard. Expected lines are written from the description of each script; the shared
+// the clipboard. Expected lines are written out line by line for each script; the shared
 // blocks (notice box, banner, layout defines, combo tail) come from their own emitters, which
 // their own tests cover.
 #include <gtest/gtest.h>
@@ -468,7 +468,7 @@ Lines FreeKick(Lines opening, std::string_view toggle, std::size_t width) {
           W(toggle, width), W(Blanks(4) + "//" + Rule('-', 41), 48)}});
 }
 
-// M16, and the line after it (the next section is off).
+// The low driven shot section, and the line after it (the next section is off).
 Lines LowDriven(const Model& m, std::size_t pressTrailing, int blankLines) {
     const std::string& b = Button(m, "cb_ControllerInput12");
     Lines lines = {Blanks(4) + Rule('/', 69), W("    //   Low Driven Shot", 72),
@@ -598,7 +598,8 @@ INSTANTIATE_TEST_SUITE_P(Sections, EliteSectionForms, ::testing::ValuesIn(Sectio
                          });
 
 // Every Elite script takes a direction's celebration steps from CelebrationPicks (the number of
-// the chosen celebration), while D2 defines the number of the combo's own selection.
+// the chosen celebration), while the declarations define the number of the combo's own
+// selection.
 TEST_F(EliteScripts, CelebrationRowsComeFromThePicks) {
     on("led_AddCelebrations");
     on("led_AddCel1");
@@ -1060,9 +1061,9 @@ TEST_F(EliteScripts, RightStickCopyFlicksInEachMode) {
 
 // --- the end of the all-mods block ---------------------------------------------------------------
 
-// With the switchable shot power the restriction stands twice (in M17 and at the end of the
-// all-mods block) and no bank or default colour is written; with the long-shot power alone it
-// stands once.
+// With the switchable shot power the restriction stands twice (in the shot power switch and at the
+// end of the all-mods block) and no bank or default colour is written; with the long-shot power
+// alone it stands once.
 TEST_F(EliteScripts, SecondShotPowerRestriction) {
     const Lines second = {
         W("      if(!get_val(FinesseShot) && get_val(ShotBtn) && get_ptime(ShotBtn)>= ShootPower) {  // Shot Power",
@@ -1115,7 +1116,7 @@ TEST_F(EliteScripts, MappedButtonBlock) {
     }
 }
 
-// Skill 46 on a paddle writes the start sensitivity (M19) in the only-paddles script alone.
+// Skill 46 on a paddle writes the start sensitivity in the only-paddles script alone.
 TEST_F(EliteScripts, StartSensitivityOnlyInTheOnlyPaddlesScript) {
     paddles(0, {46, 0, 0, 0});
     paddles(1, {46, 0, 0, 0});

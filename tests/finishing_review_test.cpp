@@ -23,7 +23,7 @@ using text::Blanks;
 using text::Pad;
 using text::Rule;
 
-// The emitted lines against the lines written from the description, first difference named.
+// The emitted lines against the expected lines, first difference named.
 void ExpectLines(const Lines& actual, const Lines& expected) {
     EXPECT_TRUE(SameLines(expected, actual));
 }

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "data/consoles.h"
 #include "data/layout.h"
 #include "platform/recording_platform.h"
 #include "program/session.h"
@@ -40,8 +43,8 @@ protected:
     Model model_{data::LayoutControls()};
 };
 
-// The window's controls by page and kind, written from the window description.
-TEST_F(LayoutTest, EveryDescribedControlExistsWithItsKindAndPage) {
+// The window's controls by page and kind.
+TEST_F(LayoutTest, EveryControlExistsWithItsKindAndPage) {
     const struct {
         int page;
         Kind kind;
@@ -273,7 +276,7 @@ TEST_F(LayoutTest, LedGroupsShareAParentAndLightTheirFirstMember) {
     EXPECT_TRUE(model_.ledValue("led_UF_Default"));
 }
 
-TEST_F(LayoutTest, StartingValuesFollowTheDescription) {
+TEST_F(LayoutTest, StartingValuesOfTheControls) {
     // Pickers: items by list label, index, tag.
     EXPECT_EQ(model_.at("cbbSkills3").items, model_.at("cbbSkills1").items);
     EXPECT_EQ(model_.at("cbbSkills3").shownText, "7. Drag Back Universal");
@@ -288,7 +291,7 @@ TEST_F(LayoutTest, StartingValuesFollowTheDescription) {
     EXPECT_EQ(model_.at("Skill_4").tag, 6);
     EXPECT_EQ(model_.at("RS_Skill6").tag, 1);
     for (int n = 2; n <= 5; ++n)
-        EXPECT_EQ(model_.lines("Z16_Skills3"), model_.find("Z16_Skills", n)->items);
+        EXPECT_EQ(model_.lines("Z16_Skills3"), model_.lines("Z16_Skills" + std::to_string(n)));
     EXPECT_EQ(model_.at("Z16_Skills3").count(), 21);
     EXPECT_EQ(model_.at("Z16_Skills3").itemIndex, -1);
     EXPECT_EQ(model_.item("Z16_OneDirSkills", 0), "16. Fake Shot");
@@ -299,7 +302,7 @@ TEST_F(LayoutTest, StartingValuesFollowTheDescription) {
     EXPECT_EQ(model_.selectedText("LMDRadioGroupRight"), "Double Click");
     EXPECT_EQ(model_.selectedText("cmboxExitRight"), "RIGHT");
 
-    // Button choices: XB21 or XB25 with the layout's index.
+    // Button choices: the 21 or the 25 Xbox One buttons with the layout's index.
     EXPECT_EQ(model_.at("cb_BL_4").count(), 21);
     EXPECT_EQ(model_.selectedText("cb_BL_4"), "XB1_B");
     EXPECT_EQ(model_.selectedText("cb_BL_6"), "XB1_A");
@@ -387,30 +390,43 @@ TEST_F(LayoutTest, StartingValuesFollowTheDescription) {
         EXPECT_EQ(model_.at(name).popupMenu, "PopupMenu1") << name;
 }
 
-TEST_F(LayoutTest, NumberedFamiliesAreFoundByPrefixAndNumber) {
-    const struct {
-        const char* prefix;
-        int first, last;
-        bool exists;
-    } families[] = {
-        {"cb_BL_", 1, 8, true},
-        {"cb_ControllerInput", 1, 6, true},
-        {"cb_ControllerInput", 7, 11, false},
-        {"cb_ControllerInput", 12, 19, true},
-        {"cb_ControllerInput", 20, 20, false},
-        {"XBOXElite_", 1, 4, true},
-        {"Z17_CtrInput", 1, 36, true},
-        {"Z17_CtrInput", 37, 37, false},
-        {"cbbSkills", 0, 6, true},
-        {"LMDcb_", 1, 14, false},
-    };
-    for (const auto& f : families)
-        for (int n = f.first; n <= f.last; ++n) {
-            Control* c = model_.find(f.prefix, n);
-            EXPECT_EQ(c != nullptr, f.exists) << f.prefix << n;
-            if (c) { EXPECT_EQ(c->kind, Kind::ListCombo) << f.prefix << n; }
-        }
-    EXPECT_EQ(model_.find("cbbSkills", 3), &model_.at("cbbSkills3"));
+// The named controls (data/controls.h) and the layout name the same controls: each constant is a
+// control of the layout, with its exact name, and each control of the layout has one constant.
+TEST_F(LayoutTest, EveryNamedControlIsAControlOfTheLayout) {
+    std::ifstream header(std::string(KW_TEST_DIR) + "/../src/data/controls.h");
+    ASSERT_TRUE(header) << "cannot read src/data/controls.h";
+    const std::regex constant(R"re(^inline constexpr Name (\w+) = "([^"]*)";)re");
+    std::map<std::string, std::string> constantOf;  // window name -> the constant
+    for (std::string line; std::getline(header, line);) {
+        std::smatch m;
+        if (!std::regex_search(line, m, constant)) continue;
+        const Control* c = model_.find(m[2].str());
+        EXPECT_TRUE(c != nullptr && c->name == m[2].str())
+            << m[1] << " = \"" << m[2] << "\" is no control of the layout";
+        const auto [it, added] = constantOf.emplace(m[2].str(), m[1].str());
+        EXPECT_TRUE(added) << m[2] << " is named twice: " << it->second << " and " << m[1];
+    }
+    for (const auto& c : model_.controls())
+        EXPECT_TRUE(constantOf.count(c->name)) << c->name << " has no named constant";
+}
+
+// A console pick refills the button choices of data::RefilledButtonChoices(): every list combo
+// that the layout fills with the Xbox One's identifiers, but the Elite tab's additional
+// double-click buttons, which keep them.
+TEST_F(LayoutTest, TheRefilledButtonChoicesAreTheLayoutsButtonChoices) {
+    std::set<std::string> refilled;
+    for (std::string_view name : data::RefilledButtonChoices()) {
+        const Control& c = model_.at(name);
+        EXPECT_EQ(c.kind, Kind::ListCombo) << name;
+        refilled.insert(c.name);
+    }
+    std::set<std::string> buttonChoices;
+    for (const auto& c : model_.controls())
+        if (c->kind == Kind::ListCombo && !c->items.empty() && c->items[0] == "XB1_XBOX")
+            buttonChoices.insert(c->name);
+    buttonChoices.erase("XBOXElite_5");
+    buttonChoices.erase("XBOXElite_6");
+    EXPECT_EQ(refilled, buttonChoices);
 }
 
 TEST(LayoutBindingsTest, EveryBindingNamesAControlAndAHandlerForItsEvent) {

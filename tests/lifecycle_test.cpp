@@ -40,7 +40,8 @@ public:
     Tables& tables() { return session.tables(); }
     std::vector<std::int32_t> paddleCombos() {
         std::vector<std::int32_t> shown;
-        for (int c = 1; c <= 4; ++c) shown.push_back(model().find("LMDSkills_", c)->itemIndex);
+        for (int c = 1; c <= 4; ++c)
+            shown.push_back(model().itemIndex("LMDSkills_" + std::to_string(c)));
         return shown;
     }
 
@@ -140,7 +141,8 @@ TEST(FormShowTest, OnlyPaddlesModeShowsRowZeroInWhite) {
     Started p(std::string(kPaddles) + "[MENU]\nON_OFF=28\n[Modifiers]\nSelect1=1\nSelect2=2\n");
     Model& m = p.model();
     EXPECT_EQ(p.paddleCombos(), (std::vector<std::int32_t>{1, 2, 3, 4}));
-    for (int c = 1; c <= 4; ++c) EXPECT_EQ(m.find("LMDSkills_", c)->color, colors::clWhite);
+    for (int c = 1; c <= 4; ++c)
+        EXPECT_EQ(m.at("LMDSkills_" + std::to_string(c)).color, colors::clWhite);
     for (const char* name :
          {"LMDImg_Panel_Modifers", "XBOXElite_1", "XBOXElite_2", "XBOXElite_3", "XBOXElite_4",
           "LMD_Img_1", "LMD_Img_2", "LMD_Img_3", "LMDImg_ModifBtn"})
@@ -170,10 +172,8 @@ TEST(FormShowTest, AnUnknownModeRestoresNothing) {
 class ThrowingHandler {
 public:
     ThrowingHandler(const char* name, Handler thrower)
-        : name_(name), original_(HandlerRegistry::find(name)) {
-        HandlerRegistry::add(name, thrower);
-    }
-    ~ThrowingHandler() { HandlerRegistry::add(name_, original_); }
+        : name_(name), original_(HandlerRegistry::replace(name, thrower)) {}
+    ~ThrowingHandler() { HandlerRegistry::replace(name_, original_); }
 
 private:
     const char* name_;

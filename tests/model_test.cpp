@@ -62,10 +62,8 @@ protected:
     std::vector<std::string> fired_;
 };
 
-TEST_F(ModelTest, FindsByNameWithoutRegardToCaseAndByFamily) {
+TEST_F(ModelTest, FindsByNameWithoutRegardToCase) {
     EXPECT_EQ(model_.find("CBBSKILLS3"), &model_.at("cbbSkills3"));
-    EXPECT_EQ(model_.find("cbbSkills", 3), &model_.at("cbbSkills3"));
-    EXPECT_EQ(model_.find("LMDcb_", 3), nullptr);
     EXPECT_THROW(model_.at("nothing"), LayoutError);
 }
 

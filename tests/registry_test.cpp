@@ -1,42 +1,69 @@
-// Every event the window binds must reach a handler: a name that nobody registered would make a
-// click do nothing without a word. The handlers that are not written yet stand in one list; it
-// shrinks as they arrive and is empty when the program is complete.
+// Every event the window binds reaches a handler, each handler name is registered once, and a
+// name that nothing registered stops the action that ran it with an error instead of doing
+// nothing without a word.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "data/layout.h"
 #include "model/model.h"
+#include "platform/recording_platform.h"
 #include "program/session.h"
+#include "support/temp_files.h"
 
 namespace kw {
 namespace {
 
-// Bound in the layout, not written yet: none, now that every handler is written. A handler bound
-// before it is written goes here until it is.
-const std::set<std::string>& NotYetBuilt() {
-    static const std::set<std::string> names = {};
-    return names;
-}
-
 TEST(RegistryTest, EveryBindingReachesARegisteredHandler) {
     std::set<std::string> missing;
     for (const data::Binding& binding : data::HandlerBindings())
-        if (!HandlerRegistry::find(binding.handler) && !NotYetBuilt().count(binding.handler))
+        if (!HandlerRegistry::find(binding.handler))
             missing.insert(binding.control + " -> " + binding.handler);
     EXPECT_TRUE(missing.empty()) << "bound but not registered: "
                                  << ::testing::PrintToString(missing);
 }
 
-TEST(RegistryTest, TheNotYetBuiltListNamesOnlyBoundHandlersThatAreStillMissing) {
-    std::set<std::string> bound;
-    for (const data::Binding& binding : data::HandlerBindings()) bound.insert(binding.handler);
-    for (const std::string& name : NotYetBuilt()) {
-        EXPECT_TRUE(bound.count(name)) << name << " is bound to no control";
-        EXPECT_EQ(HandlerRegistry::find(name), nullptr)
-            << name << " is registered now: take it off the not-yet-built list";
-    }
+void DoesNothing(Session&, Control*) {}
+
+TEST(RegistryTest, ASecondRegistrationOfANameIsRefused) {
+    const Handler original = HandlerRegistry::find("FormCreate");
+    ASSERT_NE(original, nullptr);
+    EXPECT_THROW(HandlerRegistry::add("FormCreate", DoesNothing), HandlerError);
+    EXPECT_THROW(HandlerRegistry::add("FORMCREATE", DoesNothing), HandlerError);
+    EXPECT_EQ(HandlerRegistry::find("formcreate"), original);
+    // Only a registered name can be replaced.
+    EXPECT_THROW(HandlerRegistry::replace("NoSuchHandlerClick", DoesNothing), HandlerError);
+    EXPECT_EQ(HandlerRegistry::find("NoSuchHandlerClick"), nullptr);
+}
+
+// A program linked with two handlers of one name stops as it starts, before its window could
+// open, and says which name it is.
+TEST(RegistryTest, ADuplicatedHandlerNameStopsTheProgramAtStart) {
+    test::TempDir dir;
+    const std::string command =
+        std::string(KW_DUPLICATE_HANDLER_PROBE) + " >" + (dir / "out").string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    EXPECT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the program started";
+    EXPECT_NE(test::ReadFile(dir / "out").find("the handler name FormCreate is registered twice"),
+              std::string::npos)
+        << test::ReadFile(dir / "out");
+}
+
+TEST(RegistryTest, RunningAnUnknownNameIsAnErrorOfItsAction) {
+    std::ostringstream out;
+    RecordingPlatform platform(out);
+    Session session(platform);
+    EXPECT_FALSE(session.knowsHandler("btn2Clik"));
+    EXPECT_THROW(session.run("btn2Clik", nullptr), HandlerError);
+    // As a user action, the error reaches the error box and the program goes on.
+    session.call("btn2Clik");
+    EXPECT_EQ(out.str(),
+              "@@ message error Kickwright\n" +
+                  ErrorBoxText(HandlerError("no handler is registered under the name btn2Clik")) +
+                  "\n@@ end\n");
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ protected:
 
     Lines generate() { return GeneratorTest::generate("btn_RightStick"); }
 
-    // The lines after the zone section (M18) up to the blank line of the extra-button section
-    // (M20): the right-stick block and the extra buttons, when no used skill has an M20 line.
+    // The lines after the zone section up to the blank line of the extra-button section: the
+    // right-stick block and the extra buttons, when no used skill has an extra-button line.
     static Lines StickPart(const Lines& script) {
         const std::string zoneEnd = W("    //" + Rule('-', 59), 66);
         auto begin = std::find(script.begin(), script.end(), zoneEnd);
@@ -317,9 +317,9 @@ TEST_F(RightStickTest, LedColourRightStickOnly) {
         Lines(e + 1, e + 4)));
 }
 
-// Row F (both the free-kick and the penalty colours) and the right-stick-only line of the
-// modifier mode; the always-on mode adds no right-stick colour line to row F.
-TEST_F(RightStickTest, LedColourRowFAndModifierOnly) {
+// Both the free-kick and the penalty colours with the right-stick colour, and the right-stick-only
+// line of the modifier mode; the always-on mode adds no right-stick colour line to them.
+TEST_F(RightStickTest, LedColourOfBothModsAndModifierOnly) {
     const std::string heading = W("   // LED color indication", 37);
     auto after = [&](const Lines& script, std::size_t n) {
         const auto at = std::find(script.begin(), script.end(), heading);
@@ -363,7 +363,7 @@ TEST_F(RightStickTest, CopySequence) {
     ASSERT_GT(script.size(), 200u);
     EXPECT_EQ(0u, script.front().rfind("// Script was generated with < Kickwright > ver. ", 0));
     EXPECT_EQ("//" + Rule('=', 100), script[1]);          // no rule line after the header
-    EXPECT_TRUE(Has(script, W("      if(start){", 41)));  // M19 for skill 46
+    EXPECT_TRUE(Has(script, W("      if(start){", 41)));  // start sensitivity for skill 46
     EXPECT_TRUE(model.at("SyntaxMemo1").items.empty());
     EXPECT_EQ(model.tables().usedSkills, Tables{}.usedSkills);
     EXPECT_TRUE(test::CopySequenceInOrder(

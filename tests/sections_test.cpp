@@ -28,12 +28,7 @@ using text::Rule;
 class SectionsTest : public ::testing::Test {
 protected:
     SectionsTest() {
-        // The step table as start-up fills it.
-        const auto& steps = data::CelebrationStepTable();
-        for (std::size_t r = 1; r <= steps.size(); ++r) {
-            const data::CelebrationStep& s = steps[r - 1];
-            model.tables().celebrationSteps[r] = {s.subCmd, s.btnId, s.btnVal, s.holdBtn};
-        }
+        data::FillCelebrationSteps(model.tables());  // as start-up fills it
     }
 
     void on(std::string_view led) { model.setLedValue(led, true); }
@@ -117,8 +112,9 @@ TEST_F(SectionsTest, AllSwitchesOffWritesOnlyTheUnconditionalSections) {
     EXPECT_TRUE(SameLines(expected, written()));
 }
 
-// D2 defines all four directions; M4 loads only the directions whose switch is on, each from
-// the row of its celebration number (ItemIndex + 1): the first and the last celebration.
+// The declarations define all four directions; the main block loads only the directions whose
+// switch is on, each from the row of its celebration number (ItemIndex + 1): the first and the
+// last celebration.
 TEST_F(SectionsTest, CelebrationsUseRowItemIndexPlusOneAndSkipSwitchedOffDirections) {
     on("led_AddCelebrations");
     on("led_AddCel1");
@@ -221,7 +217,8 @@ TEST_F(SectionsTest, TimedFinishWritesThePressSensitiveVariantWhenBothSwitchesAr
         written()));
 }
 
-// LMDLongShotPower wins in D5 (no init block), and M17 is written all the same.
+// LMDLongShotPower wins in the shot-power variable (no init block), and the shot power switch is
+// written all the same.
 TEST_F(SectionsTest, ShotPowerDeclarationAndSwitch) {
     check("ChBox_AddPowerShot");
     WriteShotPowerAndTwoScriptsSlot(model, out, {}, {.leadingBlank = false});
@@ -284,20 +281,24 @@ TEST_F(SectionsTest, LedColourRows) {
     const Case cases[] = {
         {false, false, false, false, {}},
         {true, false, true, false, {}},  // neither colour set in use
-        {true, true, false, false, {"   if(onoff_FK) " + blue, "   else         " + blue}},  // A
+        {true,
+         true,
+         false,
+         false,  // the free-kick colours
+         {"   if(onoff_FK) " + blue, "   else         " + blue}},
         {false,
          false,
          true,
          true,
-         {"   if(onoff_penalty)   " + blue, "   else        " + blue}},  // B
+         {"   if(onoff_penalty)   " + blue, "   else        " + blue}},  // the penalty colours
         {true,
          true,
          true,
-         true,  // C
+         true,  // both
          {"   if(onoff_FK)        " + blue, "   else if(onoff_penalty)   " + blue,
           "   else        " + blue}},
         // The penalty colour without the penalty mod: the script has no onoff_penalty, so the
-        // free-kick row applies, not row C.
+        // free-kick colours apply, not both.
         {true, true, false, true, {"   if(onoff_FK) " + blue, "   else         " + blue}},
         {false,
          true,
@@ -374,8 +375,9 @@ TEST_F(SectionsTest, VmSpeedLinePerItem) {
     }
 }
 
-// A script has one init block: with the shot-power switch and two scripts, D5's colour statement
-// and D6's slot number share D6's block, D5's first, and every line keeps its text.
+// A script has one init block: with the shot-power switch and two scripts, the shot power's colour
+// statement and the slot number share the slot's block, the colour first, and every line keeps
+// its text.
 TEST_F(SectionsTest, ShotPowerColourAndTwoScriptsShareOneInitBlock) {
     check("ChBox_AddPowerShot");
     pick("ShotColor_1", 2);
@@ -388,7 +390,7 @@ TEST_F(SectionsTest, ShotPowerColourAndTwoScriptsShareOneInitBlock) {
                    "   CurrentSlot = get_slot();", W("}", 28), Blanks(28)},
                   written()));
 
-    // The D-pad form of the shot-power line, without D6's leading blank line.
+    // The D-pad form of the shot-power line, without the slot variable's leading blank line.
     WriteShotPowerAndTwoScriptsSlot(model, out, {.compactSwitchLine = true},
                                     {.leadingBlank = false});
     const Lines lines = written();
@@ -475,27 +477,27 @@ TEST_F(SectionsTest, EachSectionWritesItsLinesOnlyWithItsSwitchOn) {
         Lines lines;
     };
     const Case cases[] = {
-        {"D4 Finesse TRUE",
+        {"Finesse variable TRUE",
          {"led_DrivenShot", "cyAdvLed9"},
          [&] { WriteFinesseVariable(model, out); },
          {"int Finesse  = TRUE;"}},
-        {"D4 Finesse FALSE",
+        {"Finesse variable FALSE",
          {"led_DrivenShot"},
          [&] { WriteFinesseVariable(model, out); },
          {"int Finesse  = FALSE;"}},
-        {"M2",
+        {"full power",
          {"ledFullPower"},
          [&] { WriteFullPower(model, out); },
          {W("    //" + Rule('-', 41), 56), W("    // SHOT WITH FULL POWER", 56),
           "    if(event_press(" + full + ")) combo_run(FULL_POWER_cmb);", Blanks(54),
           "    set_val(" + full + ",0);" + Blanks(28), W("\t//" + Rule('-', 41), 51)}},
-        {"M3",
+        {"chip shot",
          {"ledChipShoot"},
          [&] { WriteChipShot(model, out); },
          {W("\t" + Rule('/', 37), 39), W("\t// CHIP SHOT", 30), "\tif(event_press(" + chip + ")){ ",
           W("\t\tcombo_run(CHIP_SHOT);", 26), W("\t}", 25), "\tset_val(" + chip + ",0); ",
           Blanks(23)}},
-        {"M5 both",
+        {"bridge, both starts",
          {"ledBridge", "ledBridgeSkillSprintBtn", "ledBridgeSkillBtn"},
          [&] { WriteBridge(model, out); },
          {Blanks(6) + Rule('/', 57), W("      //   double click : Sprint Button", 40),
@@ -506,26 +508,26 @@ TEST_F(SectionsTest, EachSectionWritesItsLinesOnlyWithItsSwitchOn) {
           W("      //" + Rule('-', 62), 71),
           "       if (event_press(" + bridge + "))combo_run(BRIDGE_DRIBBLE);",
           "       set_val(" + bridge + ",0); "}},
-        {"M5 neither variant", {"ledBridge"}, [&] { WriteBridge(model, out); }, {}},
-        {"M6",
+        {"bridge, neither start", {"ledBridge"}, [&] { WriteBridge(model, out); }, {}},
+        {"defence",
          {"ledDefense"},
          [&] { WriteDefense(model, out); },
          {W("   //--- DEFENSE", 47), W("   if(defence_on) f_defence();", 47), Blanks(48)}},
-        {"M7",
+        {"sprint faster",
          {"ledSprintFaster"},
          [&] { WriteSprintFaster(model, out); },
          {W("    //" + Rule('=', 42), 49), W("    // SPRINT FASTER", 49),
           W("    if(event_press(SprintBtn) && !tap ) combo_run(ONE_TAP);", 60), Blanks(49),
           W("    if(event_press(SprintBtn) &&  tap ){", 45), W("    \tcombo_run(SPRINT_cmb);", 34),
           W("    }", 23), Blanks(9)}},
-        {"M8",
+        {"open up",
          {"ledOpenUpMOD"},
          [&] { WriteOpenUp(model, out); },
          {W("    //--- Use Open Up MOD", 82),
           W("    if(event_press(ShotBtn) || event_press(PassBtn) || event_press(FinesseShot)){",
             83),
           W("        combo_run(OPEN_UP_cmb);", 82), W("    }", 81), Blanks(81)}},
-        {"M11 both",
+        {"timed finesse, both starts",
          {"led_TimedFinesse", "ledUseCustomBtn", "led_UseDefault"},
          [&] { WriteTimedFinesse(model, out); },
          Join({timedFinesseHeading,
@@ -536,18 +538,18 @@ TEST_F(SectionsTest, EachSectionWritesItsLinesOnlyWithItsSwitchOn) {
                {W("    if(get_val(FinesseShot)){", 30), W("\t      if(event_press(ShotBtn) ){", 34),
                 W("\t\t        combo_run(Timed_Finesse_Finish );", 44), W("\t      }", 9),
                 "         set_val(ShotBtn,0);", W("    }", 6)}})},
-        {"M11 custom without the mod",
+        {"timed finesse, own button without the mod",
          {"ledUseCustomBtn"},
          [&] { WriteTimedFinesse(model, out); },
          {}},
-        {"M12",
+        {"finesse power restriction",
          {"led_FinessePowRestr"},
          [&] { WriteFinessePowerRestriction(model, out); },
          {Blanks(53), W("   //" + Rule('-', 77), 83), W("   //  Finesse Power Restriction", 86),
           "\t  if (get_val(FinesseShot) ) {",
           "    \t  if(get_val(ShotBtn) && get_ptime(ShotBtn) > 315 )",
           W("    \t\tset_val(ShotBtn,0);", 52), W("   }", 86)}},
-        {"M14",
+        {"penalty toggle",
          {"led_Penalty"},
          [&] { WritePenaltyToggle(model, out); },
          {Blanks(50), Blanks(50), "    //" + Rule('-', 62),
@@ -556,7 +558,7 @@ TEST_F(SectionsTest, EachSectionWritesItsLinesOnlyWithItsSwitchOn) {
           W("            onoff_penalty = !onoff_penalty;", 46), W("        }", 50),
           W("       set_val(PS4_OPTIONS,0);", 50), W("    }", 51),
           W("    if(onoff_penalty){ fPenalties ();  }", 42), Blanks(51)}},
-        {"M15",
+        {"free-kick toggle",
          {"led_AddFK"},
          [&] { WriteFreeKickToggle(model, out); },
          {W("\t//" + Rule('-', 41), 46), W("\t// ON / OFF FREE KICK MODE", 46),
@@ -564,7 +566,7 @@ TEST_F(SectionsTest, EachSectionWritesItsLinesOnlyWithItsSwitchOn) {
           W("        if(event_press(PS4_SHARE)){", 48), W("            onoff_FK = !onoff_FK;", 48),
           W("        }", 48), W("       set_val(PS4_SHARE,0);", 48), W("    }", 48),
           W("    if(onoff_FK){ f_FREE_KICK ();  }", 49), W("    //" + Rule('-', 41), 48)}},
-        {"M16",
+        {"low driven shot",
          {"led_DrivenShot"},
          [&] { WriteLowDrivenShot(model, out); },
          {"    " + Rule('/', 69), W("    //   Low Driven Shot", 72),

@@ -486,7 +486,8 @@ TEST(SettingsHomeTest, AFileBesideAReadOnlyProgramIsReadAndTheSaveGoesToTheConfi
         RecordingPlatform platform(out);
         Session session(platform);
         session.settingsPath = DefaultSettingsPath(bin / "kickwright");
-        session.settingsSeedPath = SettingsSeedPath(bin / "kickwright", *session.settingsPath);
+        session.fallbackSettingsPath =
+            FallbackSettingsPath(bin / "kickwright", *session.settingsPath);
         if (session.settingsPath != saved) return 11;
         session.startUp();
         if (session.tables().consoleKind != 4) return 12;
@@ -504,11 +505,11 @@ TEST(SettingsHomeTest, AFileBesideAReadOnlyProgramIsReadAndTheSaveGoesToTheConfi
     Program next(std::nullopt, false);
     WriteFile(bin / "kickwright.ini", "[ControllerEntry]\nConsoleType=2\n");
     next.session.settingsPath = saved;
-    next.session.settingsSeedPath = bin / "kickwright.ini";
+    next.session.fallbackSettingsPath = bin / "kickwright.ini";
     next.session.startUp();
     EXPECT_EQ(next.tables().consoleKind, 4);
     // A program whose folder can be written has no second file to read.
-    EXPECT_EQ(SettingsSeedPath(bin / "kickwright", bin / "kickwright.ini"), std::nullopt);
+    EXPECT_EQ(FallbackSettingsPath(bin / "kickwright", bin / "kickwright.ini"), std::nullopt);
 }
 
 }  // namespace

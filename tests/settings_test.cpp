@@ -114,7 +114,7 @@ TEST(SettingsLoadTest, FirstRunWithNoFileTakesTheDefaults) {
     EXPECT_EQ(p.tables().consoleKind, 1);  // Xbox 360 applied
     EXPECT_EQ(m.item("cb_BL_1", 0), m.item("ListBoxCONS_2", 0));
     EXPECT_EQ(m.at("LMDImg_Modifiers").listIndex, 28);
-    for (int n = 1; n <= 4; ++n) EXPECT_EQ(m.find("LMDCelebration", n)->itemIndex, n);
+    for (int n = 1; n <= 4; ++n) EXPECT_EQ(m.itemIndex("LMDCelebration" + std::to_string(n)), n);
     EXPECT_TRUE(m.ledValue("led_DoubleTap"));
     EXPECT_FALSE(m.ledValue("led_OneTap"));
     EXPECT_TRUE(m.ledValue("led_SkillsStick"));

@@ -1,8 +1,8 @@
 #include "blocks/choices.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "data/controls.h"
 #include "data/layout.h"
 
 namespace kw {
@@ -26,10 +26,7 @@ std::string Trimmed(std::string_view s) {
 // A control's name for the user, as the window labels it.
 std::string Label(const Control& c) {
     if (!Trimmed(c.caption).empty()) return Trimmed(c.caption);
-    std::string label = c.role;
-    if (!label.empty())
-        label[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(label[0])));
-    return label;
+    return RoleLabel(c);
 }
 
 // The caption of the tab of the main page control that holds the control; "" for none.
@@ -73,14 +70,14 @@ std::int32_t SkillId(const Model& model, std::string_view combo) { return model.
 bool Used(const Model& model, std::int32_t skillId) { return model.tables().isUsed(skillId); }
 
 const std::string& ColourStatement(const Model& model, std::string_view combo) {
-    return model.item("ListBox2", ColourIndex(model, combo));
+    return model.item(controls::lists::ColourStatements, ColourIndex(model, combo));
 }
 
 const std::string& ColourName(const Model& model, std::string_view combo) {
     return model.item(combo, ColourIndex(model, combo));
 }
 
-void MarkSkills(Model& model, std::initializer_list<std::string_view> skillCombos) {
+void MarkSkills(Model& model, std::span<const std::string_view> skillCombos) {
     for (std::string_view combo : skillCombos) {
         const std::int32_t id = SkillId(model, combo);
         if (id >= 1 && id <= kLastSkillId) model.tables().markUsed(id);

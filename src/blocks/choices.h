@@ -1,10 +1,11 @@
 // Reading the user's choices for a script: the one set of readers that every emitter and
-// generator uses. They live in the model's namespace, so a call such as On(model, "ledBridge")
-// finds them from any script-writing namespace.
+// generator uses. They live in the model's namespace, so a call such as
+// On(model, controls::defence::Bridge) finds them from any script-writing namespace.
 #pragma once
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,9 @@ const std::string& ColourStatement(const Model& model, std::string_view combo);
 const std::string& ColourName(const Model& model, std::string_view combo);
 
 // Marks in UsedSkills every id 1 to 49 that one of the skill combos holds.
-void MarkSkills(Model& model, std::initializer_list<std::string_view> skillCombos);
+void MarkSkills(Model& model, std::span<const std::string_view> skillCombos);
+inline void MarkSkills(Model& model, std::initializer_list<std::string_view> skillCombos) {
+    MarkSkills(model, std::span(skillCombos.begin(), skillCombos.size()));
+}
 
 }  // namespace kw

@@ -2,6 +2,7 @@
 
 #include "blocks/choices.h"
 #include "blocks/writer.h"
+#include "data/controls.h"
 
 namespace kw::blocks {
 
@@ -22,8 +23,8 @@ constexpr std::size_t kPassDeclarationRule = 33;
 }  // namespace
 
 void EmitUltimateFinishingMain(const Model& model, script::Writer& out) {
-    const std::string& insideBox = model.text("edtShotPowerIB");
-    const std::string& finesseOutside = model.text("edtFShotOB");
+    const std::string& insideBox = model.text(controls::mods::ShotLimitInsideBox);
+    const std::string& finesseOutside = model.text(controls::mods::FinesseLimitOutsideBox);
     Put(out,
         {
             BlankLine(4),
@@ -127,8 +128,8 @@ void EmitDynamicFinishingMain(const Model&, script::Writer& out) {
 }
 
 void EmitPassLimitsMain(const Model& model, script::Writer& out) {
-    const bool through = On(model, "ledTroughPass");
-    if (On(model, "ledGroundPass")) {
+    const bool through = On(model, controls::mods::ThroughPassLimits);
+    if (On(model, controls::mods::GroundPassLimits)) {
         Put(out, {
                      SectionRule(kPassRule),
                      "    //    GRROUND PASSES  MIN / MAX",
@@ -181,7 +182,7 @@ void EmitPassLimitsMain(const Model& model, script::Writer& out) {
                 "",
             });
     }
-    if (On(model, "ledLobPass")) {
+    if (On(model, controls::mods::LobPassLimits)) {
         Put(out, {
                      "\t//" + Rule('=', kPassRule),
                      "    //    LOB PASSES/CROSES  MIN / MAX",
@@ -213,12 +214,12 @@ void EmitPassLimitsMain(const Model& model, script::Writer& out) {
 void EmitUltimateFinishingBlock(const Model& model, script::Writer& out) {
     // The full-power normal shot holds for the finesse limit and the full-power finesse shot
     // for the normal limit: the reverse of the main section's limits.
-    const std::string& insideBox = model.text("edtShotPowerIB");
-    const std::string& finesseOutside = model.text("edtFShotOB");
+    const std::string& insideBox = model.text(controls::mods::ShotLimitInsideBox);
+    const std::string& finesseOutside = model.text(controls::mods::FinesseLimitOutsideBox);
     Put(out, {
                  {"int after_cross_timer;", 24},
-                 On(model, "led_UF_Default") ? "int Ultimate_Finishing = 0;"
-                                             : "int Ultimate_Finishing = 1;",
+                 On(model, controls::mods::UltimateTapOrHold) ? "int Ultimate_Finishing = 0;"
+                                                              : "int Ultimate_Finishing = 1;",
                  " combo Inside_Box_Finishing {",
                  "    set_val(ShotBtn, 100);",
                  "    INSIDE_BOX_AIM();",
@@ -271,7 +272,7 @@ void EmitDynamicFinishingBlock(const Model& model, script::Writer& out) {
                  "// COMBO BLOCKS   " + Rule('/', 46),
                  Rule('/', 64),
              });
-    if (!On(model, "led_UltimateFinishing")) out.line("int after_cross_timer;", 24);
+    if (!On(model, controls::mods::UltimateFinishing)) out.line("int after_cross_timer;", 24);
     Put(out, {
                  {"int after_sprint_timer;", 24},
                  "int UltimatePower;",
@@ -336,11 +337,11 @@ void EmitInsideBoxAim(script::Writer& out) {
 }
 
 void EmitPassLimitsDeclarations(const Model& model, script::Writer& out) {
-    if (On(model, "ledGroundPass")) {
+    if (On(model, controls::mods::GroundPassLimits)) {
         Put(out, {
                      {"int ground_pass_timer;", 23},
-                     "int Ground_Pass_MIN = " + model.text("CurvyEdit6") + ";",
-                     "int Ground_Pass_MAX = " + model.text("CurvyEdit8") + ";",
+                     "int Ground_Pass_MIN = " + model.text(controls::mods::GroundPassMinimum) + ";",
+                     "int Ground_Pass_MAX = " + model.text(controls::mods::GroundPassMaximum) + ";",
                      "int GP_difference;",
                      "",
                      "combo Ground_Pass_MIN_cmb {",
@@ -349,40 +350,42 @@ void EmitPassLimitsDeclarations(const Model& model, script::Writer& out) {
                      "}",
                  });
     }
-    if (On(model, "ledTroughPass")) {
-        Put(out, {
-                     "//" + Rule('=', kPassDeclarationRule),
-                     {"int trough_pass_timer;", 23},
-                     "int Trough_Pass_MIN = " + model.text("CurvyEdit9") + ";",
-                     "int Trough_Pass_MAX = " + model.text("CurvyEdit10") + ";",
-                     "int TroughP_difference;",
-                     On(model, "led_DoubleTapTrough") ? "int DoubleTapTroughPass = TRUE;"
-                                                      : "int DoubleTapTroughPass = FALSE;",
-                     "int trough_start;",
-                     "",
-                     "combo Trough_Pass_MIN_cmb {",
-                     "\tset_val(ThroughBall,100);",
-                     "\twait(TroughP_difference);",
-                     "\tif(DoubleTapTroughPass){",
-                     "\t\tset_val(ThroughBall,100);",
-                     "\t}",
-                     "\twait(60);",
-                     "}",
-                     "combo DOUBLE_TAP_TROUGH_cmb {",
-                     "\tset_val(ThroughBall,  0);",
-                     "\twait(30);",
-                     "\tset_val(ThroughBall,100);",
-                     "\twait(60);",
-                     "}",
-                     "",
-                 });
+    if (On(model, controls::mods::ThroughPassLimits)) {
+        Put(out,
+            {
+                "//" + Rule('=', kPassDeclarationRule),
+                {"int trough_pass_timer;", 23},
+                "int Trough_Pass_MIN = " + model.text(controls::mods::ThroughPassMinimum) + ";",
+                "int Trough_Pass_MAX = " + model.text(controls::mods::ThroughPassMaximum) + ";",
+                "int TroughP_difference;",
+                On(model, controls::mods::ThroughPassDoubleTap)
+                    ? "int DoubleTapTroughPass = TRUE;"
+                    : "int DoubleTapTroughPass = FALSE;",
+                "int trough_start;",
+                "",
+                "combo Trough_Pass_MIN_cmb {",
+                "\tset_val(ThroughBall,100);",
+                "\twait(TroughP_difference);",
+                "\tif(DoubleTapTroughPass){",
+                "\t\tset_val(ThroughBall,100);",
+                "\t}",
+                "\twait(60);",
+                "}",
+                "combo DOUBLE_TAP_TROUGH_cmb {",
+                "\tset_val(ThroughBall,  0);",
+                "\twait(30);",
+                "\tset_val(ThroughBall,100);",
+                "\twait(60);",
+                "}",
+                "",
+            });
     }
-    if (On(model, "ledLobPass")) {
+    if (On(model, controls::mods::LobPassLimits)) {
         Put(out, {
                      "//" + Rule('=', kPassDeclarationRule),
                      {"int Lob_pass_timer;", 20},
-                     "int Lob_Pass_MIN = " + model.text("CurvyEdit11") + ";",
-                     "int Lob_Pass_MAX = " + model.text("CurvyEdit12") + ";",
+                     "int Lob_Pass_MIN = " + model.text(controls::mods::LobPassMinimum) + ";",
+                     "int Lob_Pass_MAX = " + model.text(controls::mods::LobPassMaximum) + ";",
                      "int LobP_difference;",
                      "",
                      "combo Lob_Pass_MIN_cmb {",

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "blocks/choices.h"
+#include "data/controls.h"
 
 namespace kw::blocks {
 
@@ -190,20 +191,28 @@ void EmitButtonLayout(const Model& model, Writer& out, LayoutDefines defines) {
     // scripts leave out.
     struct ButtonDefine {
         const char* prefix;
-        const char* source;
+        controls::Name source;
         std::string comment;
         bool pair;
     };
     const ButtonDefine buttons[9] = {
-        {"define PaceCtrol     = ", "cb_BL_2", "; // Pace Control", false},
-        {"define FinesseShot   = ", "cb_BL_3", "; // Finesse Shot", false},
-        {"define PlayerRun     = ", "cb_BL_1", "; // Player Run" + Blanks(2), false},
-        {"define ShotBtn       = ", "cb_BL_4", "; // Shot Btn" + Blanks(2), false},
-        {"define SprintBtn     = ", "cb_BL_5", "; // Sprint Btn" + Blanks(1), false},
-        {"define PassBtn       = ", "cb_BL_6", "; // Pass Btn" + Blanks(1), true},
-        {"define MODIFIER      = ", "Z17_CtrInput15", ";" + Blanks(5), true},
-        {"define CrossBtn      = ", "cb_BL_7", "; // Cross Btn" + Blanks(1), false},
-        {"define ThroughBall   = ", "cb_BL_8", "; // Through Ball Btn" + Blanks(1), false},
+        {"define PaceCtrol     = ", controls::button_layout::PaceControl, "; // Pace Control",
+         false},
+        {"define FinesseShot   = ", controls::button_layout::FinesseShot, "; // Finesse Shot",
+         false},
+        {"define PlayerRun     = ", controls::button_layout::PlayerRun,
+         "; // Player Run" + Blanks(2), false},
+        {"define ShotBtn       = ", controls::button_layout::Shot, "; // Shot Btn" + Blanks(2),
+         false},
+        {"define SprintBtn     = ", controls::button_layout::Sprint, "; // Sprint Btn" + Blanks(1),
+         false},
+        {"define PassBtn       = ", controls::button_layout::Pass, "; // Pass Btn" + Blanks(1),
+         true},
+        {"define MODIFIER      = ", controls::instant::ModifierButton, ";" + Blanks(5), true},
+        {"define CrossBtn      = ", controls::button_layout::Cross, "; // Cross Btn" + Blanks(1),
+         false},
+        {"define ThroughBall   = ", controls::button_layout::ThroughBall,
+         "; // Through Ball Btn" + Blanks(1), false},
     };
     for (const ButtonDefine& b : buttons) {
         if (b.pair && defines == LayoutDefines::WithoutPassAndModifier) continue;
@@ -255,8 +264,8 @@ void EmitButtonLayoutAndSkillList(const Model& model, Writer& out) {
 // --- left-stick sensitivity ---------------------------------------------------------------------
 
 void EmitLeftStickSensitivity(const Model& model, Writer& out) {
-    if (!On(model, "led_LeftStickSens")) return;
-    const std::string& sens = model.text("edtLS_Sens");
+    if (!On(model, controls::mods::LeftStickSensitivity)) return;
+    const std::string& sens = model.text(controls::mods::LeftStickSensitivityValue);
     out.line(
         "        if (!get_val(SprintBtn) && !get_val(PassBtn) && !get_val(ThroughBall) && !get_val(ShotBtn)  ){");
     out.line(Cat("            sensitivity(PS4_LX, NOT_USE, ", sens, ");"));

@@ -26,15 +26,16 @@
 #include <string_view>
 
 #include "blocks/writer.h"
+#include "data/controls.h"
 #include "program/session.h"
 
 namespace kw::blocks {
 
 // The script buffers: the hidden one of the current-edition and single-purpose scripts, and the
 // visible script views of the edition-16 and edition-17 tabs.
-inline constexpr std::string_view kScriptBuffer = "SyntaxMemo1";
-inline constexpr std::string_view kEdition16View = "SyntaxMemo13";
-inline constexpr std::string_view kEdition17View = "SyntaxMemo17";
+inline constexpr std::string_view kScriptBuffer = controls::shot_restriction::ScriptBuffer;
+inline constexpr std::string_view kEdition16View = controls::edition16::ScriptView;
+inline constexpr std::string_view kEdition17View = controls::edition17::ScriptView;
 
 // --- header -----------------------------------------------------------------------------------
 

@@ -5,6 +5,7 @@
 #include "blocks/skill_combos.h"
 #include "blocks/timed_finish.h"
 #include "blocks/writer.h"
+#include "data/controls.h"
 
 #include <vector>
 
@@ -64,8 +65,8 @@ void EmitDefence(const Model& model, script::Writer& out) {
             "  wait(30);",
             "}",
             "",
-            On(model, "ledTeammateCont") ? "int Teammate_Contain_on = TRUE;"
-                                         : "int Teammate_Contain_on = FALSE;",
+            On(model, controls::defence::TeammateContain) ? "int Teammate_Contain_on = TRUE;"
+                                                          : "int Teammate_Contain_on = FALSE;",
             "int defence_on = TRUE;",
             "",
             "function f_defence (){",
@@ -121,8 +122,10 @@ void EmitCombine(const Model& model, script::Writer& out) {
                  BlankLine(21),
                  {"\twait(500);", 21},
              });
-    if (On(model, "ledCombine3")) out.line(" " + model.item("LBoxCombine", tables.combineIdx3));
-    if (On(model, "ledCombine4")) out.line(" " + model.item("LBoxCombine", tables.combineIdx4));
+    if (On(model, controls::one_way::CombineSkill3))
+        out.line(" " + model.item(controls::one_way::CombineMenu, tables.combineIdx3));
+    if (On(model, controls::one_way::CombineSkill4))
+        out.line(" " + model.item(controls::one_way::CombineMenu, tables.combineIdx4));
     Put(out, {
                  {"\tcombine  = -1;", 34},
                  {"}", 34},
@@ -214,8 +217,8 @@ void EmitColorFunction(script::Writer& out, const ColorFunctionOptions& options)
 
 void EmitDrivenShotCombo(const Model& model, script::Writer& out,
                          const DrivenShotOptions& options) {
-    if (On(model, "cyAdvLed9")) {
-        const std::string& power = model.text("CurvyEditLowDriven");
+    if (On(model, controls::button_layout::LowDrivenFinesse)) {
+        const std::string& power = model.text(controls::button_layout::LowDrivenPower);
         const script::Ln finesse{"   if( Finesse ) set_val(FinesseShot,100);", 43};
         const script::Ln shot{"   set_val(ShotBtn,100);", 25};
         out.line("combo DRIVEN_SHOT  {", 25);
@@ -240,7 +243,7 @@ void EmitDrivenShotCombo(const Model& model, script::Writer& out,
                      {"   wait(100);", 25},
                      {"   }", 25},
                  });
-    } else if (On(model, "cyAdvLed10")) {
+    } else if (On(model, controls::button_layout::LowDrivenPlain)) {
         EmitPlainDrivenShot(model, out);
     }
 }
@@ -262,7 +265,7 @@ void EmitPlainDrivenShot(const Model& model, script::Writer& out) {
                  {"   set_val(FinesseShot,100);", 29},
                  {"   set_val(PlayerRun,100);", 29},
                  {"   set_val(ShotBtn,100);", 29},
-                 "   wait(" + model.text("CurvyEditLowDriven") + ");",
+                 "   wait(" + model.text(controls::button_layout::LowDrivenPower) + ");",
                  {"}", 28},
              });
 }
@@ -277,49 +280,49 @@ std::array<bool, 50> SkillsInTail(const Model& model) {
     for (int id = 1; id < static_cast<int>(used.size()); ++id) {
         used[static_cast<std::size_t>(id)] = Used(model, id);
     }
-    auto addCombined = [&](const char* led, std::int32_t index) {
+    auto addCombined = [&](controls::Name led, std::int32_t index) {
         if (On(model, led) && index >= 1 && index < static_cast<std::int32_t>(used.size())) {
             used[static_cast<std::size_t>(index)] = true;
         }
     };
-    addCombined("ledCombine3", tables.combineIdx3);
-    addCombined("ledCombine4", tables.combineIdx4);
+    addCombined(controls::one_way::CombineSkill3, tables.combineIdx3);
+    addCombined(controls::one_way::CombineSkill4, tables.combineIdx4);
     return used;
 }
 
 void EmitModsAndSkillCombos(const Model& model, script::Writer& out) {
     const std::array<bool, 50> used = SkillsInTail(model);
-    auto copy = [&](const char* templ) { out.lines(model.lines(templ)); };
-    const bool combine = On(model, "ledCombine4") || On(model, "ledCombine3");
+    auto copy = [&](controls::Name templ) { out.lines(model.lines(templ)); };
+    const bool combine =
+        On(model, controls::one_way::CombineSkill4) || On(model, controls::one_way::CombineSkill3);
 
-    if (On(model, "led_UltimateFinishing")) EmitUltimateFinishingBlock(model, out);
-    if (On(model, "led_DynamicFinishing")) EmitDynamicFinishingBlock(model, out);
+    if (On(model, controls::mods::UltimateFinishing)) EmitUltimateFinishingBlock(model, out);
+    if (On(model, controls::mods::DynamicFinishing)) EmitDynamicFinishingBlock(model, out);
     EmitInsideBoxAim(out);
     EmitPassLimitsDeclarations(model, out);
     if (used[kDribbling]) detail::EmitDribblingSkill(out);
     EmitOneTap(out);
-    if (On(model, "ledFullPower")) copy("memoFullPower");
-    if (On(model, "ledChipShoot")) copy("memoChipShoot");
-    if (On(model, "ledSprintFaster")) EmitSprintFaster(out);
-    if (On(model, "led_AddCelebrations")) copy("smemoAddCelebration");
-    if (On(model, "ledOpenUpMOD")) EmitOpenUp(out);
-    if (used[kStepOverBoost]) copy("lboxStepOverBoost");
-    if (On(model, "led_AddFK")) copy("lboxFreeKick");
-    if (On(model, "ledDefense")) EmitDefence(model, out);
-    if (On(model, "led_DrivenShot")) EmitDrivenShotCombo(model, out);
+    if (On(model, controls::mods::FullPower)) copy(controls::mods::FullPowerCombo);
+    if (On(model, controls::mods::ChipShot)) copy(controls::mods::ChipShotCombo);
+    if (On(model, controls::mods::SprintFaster)) EmitSprintFaster(out);
+    if (On(model, controls::celebrations::AddCelebrations))
+        copy(controls::celebrations::SkillScriptTemplate);
+    if (On(model, controls::defence::OpenUp)) EmitOpenUp(out);
+    if (used[kStepOverBoost]) copy(controls::defence::StepOverBoost);
+    if (On(model, controls::free_kicks::FreeKickMod)) copy(controls::free_kicks::ModTemplate);
+    if (On(model, controls::defence::Defence)) EmitDefence(model, out);
+    if (On(model, controls::button_layout::LowDrivenShot)) EmitDrivenShotCombo(model, out);
     EmitTimedFinishCombo(model, out);
-    if (On(model, "led_TimedFinesse")) EmitTimedFinesseFinish(model, out);
+    if (On(model, controls::shot_restriction::TimedFinesse)) EmitTimedFinesseFinish(model, out);
     if (combine) EmitCombine(model, out);
     if (used[kFourTouchTurn]) EmitFourTouchTurnCombo(out);
     if (used[kSkilledBridge]) EmitSkilledBridgeCombo(out);
     if (used[kScoopTurnFake]) detail::EmitScoopTurnFake(out);
-    detail::EmitSkillTable(used, On(model, "ledBridge"), combine, out);
-    copy("ZoneFunction");
-    if (On(model, "led_Penalty")) copy("lboxPenalty");
+    detail::EmitSkillTable(used, On(model, controls::defence::Bridge), combine, out);
+    copy(controls::defence::ZoneFunction);
+    if (On(model, controls::penalties::PenaltyMod)) copy(controls::penalties::ModTemplate);
     EmitAnalogFunctions(out);
     EmitColorFunction(out);
 }
-
-void ResetUsedSkills(Tables& tables) { tables.resetUsedSkills(); }
 
 }  // namespace kw::blocks

@@ -65,9 +65,6 @@ void EmitColorFunction(script::Writer& out, const ColorFunctionOptions& options 
 // BRIDGE_DRIBBLE, the bridge dribble of the ledBridge mod, followed by an empty line.
 void EmitBridgeDribbleCombo(script::Writer& out);
 
-// Empties the used-skill table: slots 1 to 60 hold 0.
-void ResetUsedSkills(Tables& tables);
-
 // The skill ids 1..49 whose combos the tail writes (index = id; index 0 is never set): an id
 // counts when its UsedSkills slot holds that id. The skill named by the combine block counts
 // too (CombineIdx3 while ledCombine3 is on, CombineIdx4 while ledCombine4 is on), so that the

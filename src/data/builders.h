@@ -7,7 +7,7 @@
 namespace kw::data::detail {
 
 // Skills (skills.cpp).
-Lines CurrentSkillNames(bool dierctionalSpelling);  // S50
+Lines CurrentSkillNames(bool dierctionalSpelling);  // Picker::Skills and DpadSkills
 Lines SkillsRunList();                              // ListBox_SkillsRun
 Lines DpadRunList();                                // LBZOTA20
 Lines InstantRunList();                             // LBoxZ18combos and lbRStickSkills
@@ -15,15 +15,15 @@ Lines OneWayRunList();                              // LBOneWay
 Lines CombineMenu();                                // LBoxCombine
 Lines Edition16RunList();                           // ListBox3
 Lines Edition17RunList();                           // ListBoxCombos
-Lines Edition17Names();                             // S31
+Lines Edition17Names();                             // Picker::Edition17Skills
 Lines Edition17MarkNames();                         // LMDTextListBox4
-Lines Edition16Names();                             // S21
-Lines Edition16OneDirNames();                       // D6
-Lines Edition16AddNames();                          // A5
+Lines Edition16Names();                             // Picker::Edition16Skills
+Lines Edition16OneDirNames();                       // Picker::Edition16OneDirection
+Lines Edition16AddNames();                          // Picker::Edition16Additional
 Lines Edition16MarkNames();                         // LMDTextListBox2
 
 // Celebrations (celebrations.cpp).
-Lines CelebrationItems();        // CEL81
+Lines CelebrationItems();        // Picker::Celebrations
 Lines AddCelebrationTemplate();  // smemoAddCelebration
 Lines CelebrateTemplate();       // smemoCelebrate
 

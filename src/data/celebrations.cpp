@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/builders.h"
+#include "model/tables.h"
 
 namespace kw::data {
 
@@ -280,6 +281,13 @@ void Append(Lines& lines, const Lines& more) {
 }  // namespace
 
 const std::array<CelebrationStep, 81>& CelebrationStepTable() { return kSteps; }
+
+void FillCelebrationSteps(Tables& tables) {
+    for (std::size_t r = 1; r <= kSteps.size(); ++r) {
+        const CelebrationStep& s = kSteps[r - 1];
+        tables.celebrationSteps[r] = {s.subCmd, s.btnId, s.btnVal, s.holdBtn};
+    }
+}
 
 const std::array<std::string_view, 81>& CelebrationNames() { return kNames; }
 

@@ -5,17 +5,19 @@
 #include <string_view>
 #include <vector>
 
+#include "data/controls.h"
 #include "model/control.h"
 
 namespace kw::data {
 
-inline constexpr std::string_view kForm = "FormZOTA";
-inline constexpr std::string_view kPageControl = "PageControl10";
-inline constexpr std::string_view kHeaderBar = "Panel6";
+inline constexpr std::string_view kForm = controls::window::Form;
+inline constexpr std::string_view kPageControl = controls::window::Tabs;
+inline constexpr std::string_view kHeaderBar = controls::window::HeaderBar;
 // The page control inside the special-mods tab and its four pages, in page order.
-inline constexpr std::string_view kModsPageControl = "LMDPageControl1";
-inline constexpr std::string_view kModsPages[] = {"LMDSheet1", "LMDSheet2", "LMDSheet3",
-                                                  "LMDSheet4"};
+inline constexpr std::string_view kModsPageControl = controls::mods::Pages;
+inline constexpr std::string_view kModsPages[] = {
+    controls::mods::ShotsPage, controls::mods::UltimateFinishingPage, controls::mods::PassingPage,
+    controls::mods::DynamicFinishingPage};
 
 // A fresh copy of every control of the main window as the layout creates it, with every event
 // bound to its handler. The model and the desktop window's widgets are both built from it.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "data/builders.h"
+#include "data/controls.h"
 
 namespace kw::data {
 
@@ -51,7 +52,7 @@ Lines Ps3() {
             "PS3_SQUARE", "PS3_ACCX",   "PS3_ACCY",     "PS3_ACCZ",   "PS3_GYRO"};
 }
 
-constexpr std::size_t kSharedButtons = 21;  // XB21: the buttons every console has
+constexpr std::size_t kSharedButtons = 21;  // the buttons every console has
 
 // The seven calls of the scripts' colour function, by colour index.
 Lines ColourStatements() {
@@ -64,26 +65,26 @@ Lines FirstItems(const Lines& list, std::size_t count) {
     return Lines(list.begin(), list.begin() + count);
 }
 
-std::map<std::string, Lines, std::less<>> BuildItemLists() {
+std::map<Picker, Lines> BuildItemLists() {
     const Lines skills = detail::CurrentSkillNames(false);
     return {
-        {"XB21", FirstItems(XboxOne(), kSharedButtons)},
-        {"XB25", XboxOne()},
-        {"S50", skills},
-        {"S50D", detail::CurrentSkillNames(true)},
-        {"S15", FirstItems(skills, 15)},
-        {"S29", FirstItems(skills, 29)},
-        {"C46", FirstItems(skills, 46)},
-        {"CEL81", detail::CelebrationItems()},
-        {"S31", detail::Edition17Names()},
-        {"S21", detail::Edition16Names()},
-        {"D6", detail::Edition16OneDirNames()},
-        {"A5", detail::Edition16AddNames()},
-        {"LR", {"LEFT", "RIGHT"}},
-        {"CLK", {"One Click", "Double Click"}},
-        {"VM6", {"Default.", "8 ms.", "6 ms", "4 ms.", "2 ms.", "1 ms."}},
-        {"Z17MARK", detail::Edition17MarkNames()},
-        {"Z16MARK", detail::Edition16MarkNames()},
+        {Picker::Buttons21, FirstItems(XboxOne(), kSharedButtons)},
+        {Picker::Buttons25, XboxOne()},
+        {Picker::Skills, skills},
+        {Picker::DpadSkills, detail::CurrentSkillNames(true)},
+        {Picker::FirstSkills15, FirstItems(skills, 15)},
+        {Picker::FirstSkills29, FirstItems(skills, 29)},
+        {Picker::CombineSkills, FirstItems(skills, 46)},
+        {Picker::Celebrations, detail::CelebrationItems()},
+        {Picker::Edition17Skills, detail::Edition17Names()},
+        {Picker::Edition16Skills, detail::Edition16Names()},
+        {Picker::Edition16OneDirection, detail::Edition16OneDirNames()},
+        {Picker::Edition16Additional, detail::Edition16AddNames()},
+        {Picker::Sides, {"LEFT", "RIGHT"}},
+        {Picker::Clicks, {"One Click", "Double Click"}},
+        {Picker::VmSpeeds, {"Default.", "8 ms.", "6 ms", "4 ms.", "2 ms.", "1 ms."}},
+        {Picker::Edition17Marks, detail::Edition17MarkNames()},
+        {Picker::Edition16Marks, detail::Edition16MarkNames()},
     };
 }
 
@@ -98,29 +99,29 @@ std::string Lowered(std::string_view name) {
 std::map<std::string, Lines, std::less<>> BuildControlLines() {
     const Lines instant = detail::InstantRunList();
     const std::pair<std::string_view, Lines> controls[] = {
-        {"ListBoxCONS_1", XboxOne()},
-        {"ListBoxCONS_2", Xbox360()},
-        {"ListBoxCONS_3", Ps4()},
-        {"ListBoxCONS_4", Ps3()},
-        {"ListBox2", ColourStatements()},
-        {"LBZOTA20", detail::DpadRunList()},
-        {"ListBox_SkillsRun", detail::SkillsRunList()},
-        {"LBoxZ18combos", instant},
-        {"lbRStickSkills", instant},
-        {"LBOneWay", detail::OneWayRunList()},
-        {"LBoxCombine", detail::CombineMenu()},
-        {"ListBox3", detail::Edition16RunList()},
-        {"ListBoxCombos", detail::Edition17RunList()},
-        {"memoFullPower", detail::FullPowerTemplate()},
-        {"memoChipShoot", detail::ChipShotTemplate()},
-        {"lboxStepOverBoost", detail::StepOverBoostTemplate()},
-        {"ZoneFunction", detail::ZoneFunctionTemplate()},
-        {"smemoAddCelebration", detail::AddCelebrationTemplate()},
-        {"smemoCelebrate", detail::CelebrateTemplate()},
-        {"lboxPenalty", detail::PenaltyTemplate()},
-        {"lboxFreeKick", detail::FreeKickTemplate()},
-        {"SyMemoRead", detail::UltimateFinishingHelp()},
-        {"SyntaxMemo2", detail::DynamicFinishingHelp()},
+        {controls::lists::XboxOneButtons, XboxOne()},
+        {controls::lists::Xbox360Buttons, Xbox360()},
+        {controls::lists::Ps4Buttons, Ps4()},
+        {controls::lists::Ps3Buttons, Ps3()},
+        {controls::lists::ColourStatements, ColourStatements()},
+        {controls::dpad::RunStatements, detail::DpadRunList()},
+        {controls::elite::RunTexts, detail::SkillsRunList()},
+        {controls::instant::RunStatements, instant},
+        {controls::right_stick::RunTexts, instant},
+        {controls::one_way::RunStatements, detail::OneWayRunList()},
+        {controls::one_way::CombineMenu, detail::CombineMenu()},
+        {controls::edition16::RunStatements, detail::Edition16RunList()},
+        {controls::edition17::RunStatements, detail::Edition17RunList()},
+        {controls::mods::FullPowerCombo, detail::FullPowerTemplate()},
+        {controls::mods::ChipShotCombo, detail::ChipShotTemplate()},
+        {controls::defence::StepOverBoost, detail::StepOverBoostTemplate()},
+        {controls::defence::ZoneFunction, detail::ZoneFunctionTemplate()},
+        {controls::celebrations::SkillScriptTemplate, detail::AddCelebrationTemplate()},
+        {controls::celebrations::ScriptTemplate, detail::CelebrateTemplate()},
+        {controls::penalties::ModTemplate, detail::PenaltyTemplate()},
+        {controls::free_kicks::ModTemplate, detail::FreeKickTemplate()},
+        {controls::mods::UltimateFinishingHelp, detail::UltimateFinishingHelp()},
+        {controls::mods::DynamicFinishingHelp, detail::DynamicFinishingHelp()},
     };
     std::map<std::string, Lines, std::less<>> byName;
     for (const auto& [name, lines] : controls) byName.emplace(Lowered(name), lines);
@@ -199,9 +200,9 @@ const std::string& RunListRule() {
     return rule;
 }
 
-const Lines* ItemList(std::string_view label) {
+const Lines& ItemList(Picker list) {
     static const auto lists = BuildItemLists();
-    return Find(lists, label);
+    return lists.at(list);
 }
 
 const Lines* ControlLines(std::string_view controlName) {

@@ -11,16 +11,36 @@
 #include <string_view>
 #include <vector>
 
+namespace kw {
+struct Tables;
+}
+
 namespace kw::data {
 
 using Lines = std::vector<std::string>;
 
-// Item lists of the pickers by label: "XB21", "XB25", "S50", "S15", "S29", "C46", "CEL81", "S31",
-// "S21", "D6", "A5", "LR", "CLK", "VM6", plus "Z17MARK" (the 31 names of LMDTextListBox4) and
-// "Z16MARK" (the 26 names of LMDTextListBox2). Label compare is exact. nullptr when unknown.
-// Also "S50D": the 50 skill names with item 42 spelt "42. Boosted Dierctional Nutmeg", as
-// lst1, cbbSkills0 to cbbSkills4, LMDTextListBox3 and LMDSkills_1 to LMDSkills_4 show them.
-const Lines* ItemList(std::string_view label);
+// The item lists of the window's pickers and highlight lists.
+enum class Picker {
+    Buttons21,              // the 21 buttons every console has, as the Xbox One names them
+    Buttons25,              // the Xbox One's 25 buttons, its paddles included
+    Skills,                 // the list of 50 current-edition skills, "0. None" first
+    DpadSkills,             // the same with item 42 spelt "42. Boosted Dierctional Nutmeg", as the
+                            // D-pad tab and the Elite paddles show it
+    FirstSkills15,          // the first 15 skills (one-way and additional skills)
+    FirstSkills29,          // the first 29 skills (the D-pad tab's additional skill)
+    CombineSkills,          // the first 46 skills (the one-way tab's combined skills)
+    Celebrations,           // the 81 celebrations
+    Edition17Skills,        // the 31 ZOTA 17 skills
+    Edition16Skills,        // the 21 ZOTA 16 skills
+    Edition16OneDirection,  // the six ZOTA 16 skills with one direction
+    Edition16Additional,    // the five ZOTA 16 additional skills
+    Sides,                  // LEFT, RIGHT
+    Clicks,                 // one click, double click
+    VmSpeeds,               // the six cycle times of the script
+    Edition17Marks,         // the 31 names of the ZOTA 17 highlight list
+    Edition16Marks,         // the 26 names of the ZOTA 16 highlight list
+};
+const Lines& ItemList(Picker list);
 
 // Lines of a hidden list or memo of the main window by control name, compared without regard to
 // letter case: ListBoxCONS_1..ListBoxCONS_4, ListBox2, LBZOTA20, ListBox_SkillsRun, LBoxZ18combos,
@@ -44,6 +64,9 @@ struct CelebrationStep {
     std::int32_t subCmd, btnId, btnVal, holdBtn;
 };
 const std::array<CelebrationStep, 81>& CelebrationStepTable();  // element r-1 = celebration r
+// Fills the unit-level table CelebrationSteps from the step table, rows 1 to 81, as start-up
+// does.
+void FillCelebrationSteps(Tables& tables);
 
 // The 81 celebration names without number or padding; element r-1 = celebration r.
 const std::array<std::string_view, 81>& CelebrationNames();

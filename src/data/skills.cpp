@@ -165,8 +165,8 @@ constexpr int kEdition17Count = 30;  // the edition-17 pickers offer ids 0 to 30
 
 constexpr int kEdition16Count = 26;          // edition-16 ids 1 to 26
 constexpr int kEdition16FakePass = 21;       // named "Fake Pass (Z 16)" on the edition-16 tab
-constexpr int kEdition16OneDirFirst = 16;    // D6 holds ids 16 to 21
-constexpr int kEdition16AddFirst = 22;       // A5 holds ids 22 to 26
+constexpr int kEdition16OneDirFirst = 16;    // the one-direction list holds ids 16 to 21
+constexpr int kEdition16AddFirst = 22;       // the additional list holds ids 22 to 26
 constexpr int kFirstCommentedStatement = 5;  // run statements from id 5 on carry a comment
 constexpr std::size_t kStatementWidth = 76;  // run statements are padded to this width
 
@@ -276,7 +276,7 @@ Lines Edition17MarkNames() {
     return names;
 }
 
-// S21: the edition-17 items 1 to 20, then the edition-16 fake pass.
+// The ZOTA 16 skills: the edition-17 items 1 to 20, then the edition-16 fake pass.
 Lines Edition16Names() {
     Lines names;
     for (int id = 1; id < kEdition16FakePass; ++id) names.push_back(Edition17PickerItem(id));

@@ -2,6 +2,7 @@
 // buttons, the help toggles, the web links and the update command.
 #include <string>
 
+#include "data/controls.h"
 #include "data/layout.h"
 #include "program/session.h"
 #include "program/web_settings.h"
@@ -12,7 +13,7 @@ namespace {
 
 // --- list copy menu ---------------------------------------------------------------------------
 
-constexpr std::string_view kListCopyMenu = "PopupMenu1";
+constexpr std::string_view kListCopyMenu = controls::window::ListCopyMenu;
 
 // The list the copy menu was opened on; none when the last right click was elsewhere.
 const Control* CopyMenuList(Session& session) {
@@ -31,7 +32,7 @@ constexpr std::int32_t kBannerUpdate = 69;
 constexpr std::int32_t kBannerDonation = 70;
 
 void Banner(Session& session, std::int32_t picture) {
-    session.model().at("imgOsnova").listIndex = picture;
+    session.model().at(controls::header::HelpBanner).listIndex = picture;
 }
 
 void OpenPage(Session& session, std::int32_t page) {
@@ -44,7 +45,7 @@ constexpr std::int32_t kShotRestrictionPage = 9;
 
 // --- help toggles -----------------------------------------------------------------------------
 
-void Toggle(Session& session, const char* memo) {
+void Toggle(Session& session, controls::Name memo) {
     Control& help = session.model().at(memo);
     help.visible = !help.visible;
 }
@@ -84,8 +85,8 @@ KW_HANDLER(LMDLImage15MouseDown) { Banner(session, kBannerDonation); }
 KW_HANDLER(LMDLImage14MouseUp) { Banner(session, kBannerRest); }
 KW_HANDLER(imgUpdateMouseUp) { Banner(session, kBannerRest); }  // also LMDLImage15
 
-KW_HANDLER(LMDSpeedButton5Click) { Toggle(session, "SyMemoRead"); }
-KW_HANDLER(LMDSpeedButton6Click) { Toggle(session, "SyntaxMemo2"); }
+KW_HANDLER(LMDSpeedButton5Click) { Toggle(session, controls::mods::UltimateFinishingHelp); }
+KW_HANDLER(LMDSpeedButton6Click) { Toggle(session, controls::mods::DynamicFinishingHelp); }
 
 KW_HANDLER(cySkinButton6Click) { OpenLink(session, WebSetting::Tutorial1); }
 KW_HANDLER(cySkinButton8Click) { OpenLink(session, WebSetting::Tutorial2); }

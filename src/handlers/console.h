@@ -5,16 +5,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "data/consoles.h"
 #include "model/model.h"
-
-namespace kw {
-class Session;
-}
 
 namespace kw::console {
 
-// ConsoleKind values; 0 means no console picked yet.
-enum class Console : std::int32_t { Xbox360 = 1, XboxOne = 2, Ps4 = 3, Ps3 = 4 };
+using data::Console;
 
 // One console pick: copies the console's button list into LBox_CurrentControler, sets
 // ConsoleKind, the console banner and the large pictures, places the free-kick edits (and, for
@@ -22,23 +18,12 @@ enum class Console : std::int32_t { Xbox360 = 1, XboxOne = 2, Ps4 = 3, Ps3 = 4 }
 // the Elite tab's paddle skill boxes and current bank stay as they were.
 void Pick(Model& model, Console console);
 
-// Refills every button choice found by the name patterns from LBox_CurrentControler, keeping
-// each choice's ItemIndex; XBOXElite_1 to XBOXElite_3 get their off entry as item 0.
+// Refills every button choice of data::RefilledButtonChoices() from LBox_CurrentControler,
+// keeping each choice's ItemIndex; XBOXElite_1 to XBOXElite_3 get their off entry as item 0.
 void RefillControllerButtonLists(Model& model);
-
-// The control is one of the button choices that a console pick refills.
-bool IsRefilledButtonChoice(std::string_view name);
 
 // Moves CurvyEdit1 to CurvyEdit4 over the Xbox or the PlayStation controller picture.
 void PlaceShotEditsForXbox(Model& model);
 void PlaceShotEditsForPlayStation(Model& model);
-
-// The console picture whose click applies a saved console number: above 4 counts as 1 (Xbox
-// 360); 0 or less gives "" (no pick).
-std::string_view PickPictureFor(std::int32_t savedConsole);
-
-// Applies a saved console number at start-up: runs the pick handler of its picture with that
-// picture as the sender, or nothing for 0 or less.
-void ApplySavedConsole(Session& session, std::int32_t savedConsole);
 
 }  // namespace kw::console

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "data/controls.h"
+#include "data/elite_modes.h"
 #include "program/session.h"
 
 namespace kw {
@@ -24,13 +26,17 @@ constexpr std::int32_t kPaddleForward = 39;
 constexpr std::int32_t kPaddleRight = 40;
 constexpr std::int32_t kPaddleLeft = 41;
 
-Control& BankCombo(Model& model, int bank) { return model.at("XBOXElite_" + std::to_string(bank)); }
-Control& Lamp(Model& model, int bank) { return model.at("LMD_Img_" + std::to_string(bank)); }
+Control& BankCombo(Model& model, int bank) {
+    return model.at(controls::elite::Banks[static_cast<std::size_t>(bank - 1)]);
+}
+Control& Lamp(Model& model, int bank) {
+    return model.at(controls::elite::BankLamps[static_cast<std::size_t>(bank - 1)]);
+}
 Control& PaddleCombo(Model& model, int paddle) {
-    return model.at("LMDSkills_" + std::to_string(paddle));
+    return model.at(controls::elite::Paddles[static_cast<std::size_t>(paddle - 1)]);
 }
 
-std::int32_t Mode(const Model& model) { return model.at("LMDImg_Modifiers").listIndex; }
+std::int32_t Mode(const Model& model) { return model.at(controls::elite::Mode).listIndex; }
 bool BankInUse(Model& model, int bank) { return BankCombo(model, bank).itemIndex > 0; }
 
 // The paddle combos show one row of the paddle table in one colour. Set from code, so no
@@ -68,7 +74,7 @@ void BankEnter(Session& session, int bank) {
     Control& combo = BankCombo(model, bank);
     if (combo.itemIndex > 0) {
         combo.color = elite::BankTint(bank);
-        model.at("LMD_BX_Device").listIndex = kDeviceBankBase + bank;
+        model.at(controls::elite::DevicePicture).listIndex = kDeviceBankBase + bank;
         session.tables().currentModifier = bank;
         ShowModifierSkillSet(session, bank);
     } else {
@@ -81,7 +87,7 @@ void BankExit(Session& session, int bank) {
 }
 
 bool IsSwitchButton(Session& session, const Control* sender) {
-    return sender != nullptr && sender == session.model().find("XBOXElite_4");
+    return sender != nullptr && sender == session.model().find(controls::elite::SwitchButton);
 }
 
 // The generate button lies under the mode pictures in the window; its stacking order is the
@@ -94,9 +100,10 @@ void SwitchMode(Session& session, std::int32_t mode, const char* bankHint) {
     if (Mode(model) == mode) return;
     if (bankHint)
         for (int n = 1; n <= kBanks; ++n) BankCombo(model, n).hint = bankHint;
-    model.at("LMDImg_Modifiers").listIndex = mode;
+    model.at(controls::elite::Mode).listIndex = mode;
     elite::ShowModeControls(session, mode);
-    if (mode == elite::kModeOnlyPaddles) model.at("LMD_BX_Device").listIndex = kDeviceOnlyPaddles;
+    if (mode == data::kEliteOnlyPaddles)
+        model.at(controls::elite::DevicePicture).listIndex = kDeviceOnlyPaddles;
     RefreshModifierView(session);
 }
 
@@ -109,7 +116,7 @@ void PaddleChange(Session& session, int paddle) {
     Tables& tables = session.tables();
     const std::int32_t skill = PaddleCombo(model, paddle).itemIndex;
     if (tables.focusedSkillSlot == paddle) {
-        if (Mode(model) == elite::kModeOnlyPaddles)
+        if (Mode(model) == data::kEliteOnlyPaddles)
             tables.paddleSkills[0][paddle] = skill;
         else if (tables.currentModifier >= 1 && tables.currentModifier <= kBanks)
             tables.paddleSkills[tables.currentModifier][paddle] = skill;
@@ -121,32 +128,33 @@ void PaddleChange(Session& session, int paddle) {
     if (skill > 14) picture = paddle <= 2 ? kPaddleRight : kPaddleLeft;
     if (skill < 15) picture = kPaddleForward;
     if (skill == 0) picture = kPaddleNoSkill;
-    model.at("LMDImg_" + std::to_string(paddle)).listIndex = picture;
+    model.at(controls::elite::PaddleDirections[static_cast<std::size_t>(paddle - 1)]).listIndex =
+        picture;
 }
 
 }  // namespace
 
 namespace elite {
 void ShowModeControls(Session& session, std::int32_t mode) {
-    if (mode != kModeUseModifiers && mode != kModeOnlyPaddles && mode != kModeSwitchButtons) return;
+    if (!data::IsEliteMode(mode)) return;
     Model& model = session.model();
-    const bool banks = mode != kModeOnlyPaddles;
-    const bool switchButton = mode == kModeSwitchButtons;
-    Control& panel = model.at("LMDImg_Panel_Modifers");
+    const bool banks = mode != data::kEliteOnlyPaddles;
+    const bool switchButton = mode == data::kEliteSwitchButtons;
+    Control& panel = model.at(controls::elite::ModePanel);
     panel.visible = banks;
     if (banks) panel.listIndex = switchButton ? kPanelSwitchButtons : kPanelModifiers;
     for (int n = 1; n <= kBanks; ++n) {
         BankCombo(model, n).visible = banks;
         Lamp(model, n).visible = banks;
     }
-    model.at("XBOXElite_4").visible = switchButton;
-    model.at("LMDImg_ModifBtn").visible = switchButton;
+    model.at(controls::elite::SwitchButton).visible = switchButton;
+    model.at(controls::elite::SwitchButtonPicture).visible = switchButton;
 }
 
 PaddleView SavePaddleView(const Model& model) {
     PaddleView view;
     for (int c = 1; c <= kPaddles; ++c) {
-        const Control& combo = model.at("LMDSkills_" + std::to_string(c));
+        const Control& combo = model.at(controls::elite::Paddles[static_cast<std::size_t>(c - 1)]);
         view.boxes[static_cast<std::size_t>(c - 1)] = {combo.itemIndex, combo.color};
     }
     view.currentBank = model.tables().currentModifier;
@@ -190,7 +198,7 @@ void ClearModifierSkillSet(Session& session, int bank) {
 
 void MarkAssignedSkills(Session& session) {
     Model& model = session.model();
-    Control& list = model.at("LMDTextListBox3");
+    Control& list = model.at(controls::elite::SkillsInUse);
     const auto& table = model.tables().paddleSkills;
     list.selected.assign(list.items.size(), false);
     auto markRow = [&](int row) {
@@ -201,9 +209,9 @@ void MarkAssignedSkills(Session& session) {
         }
     };
     const std::int32_t mode = Mode(model);
-    if (mode == elite::kModeOnlyPaddles) {
+    if (mode == data::kEliteOnlyPaddles) {
         markRow(0);
-    } else if (mode == elite::kModeUseModifiers || mode == elite::kModeSwitchButtons) {
+    } else if (mode == data::kEliteUseModifiers || mode == data::kEliteSwitchButtons) {
         for (int n = 1; n <= kBanks; ++n)
             if (BankInUse(model, n)) markRow(n);
     }
@@ -224,9 +232,9 @@ void ReenterActiveBanks(Session& session) {
 void RefreshModifierView(Session& session) {
     Model& model = session.model();
     const std::int32_t mode = Mode(model);
-    if (mode == elite::kModeOnlyPaddles)
+    if (mode == data::kEliteOnlyPaddles)
         ShowPaddleRow(model, 0, colors::clWhite);
-    else if (mode == elite::kModeUseModifiers || mode == elite::kModeSwitchButtons)
+    else if (mode == data::kEliteUseModifiers || mode == data::kEliteSwitchButtons)
         ReenterActiveBanks(session);
     BringGenerateButtonToFront(session);
 }
@@ -234,11 +242,11 @@ void RefreshModifierView(Session& session) {
 // --- event handlers ---------------------------------------------------------------------------
 
 KW_HANDLER(LMD_UseModifiersClick) {
-    SwitchMode(session, elite::kModeUseModifiers, "Modifier Button");
+    SwitchMode(session, data::kEliteUseModifiers, "Modifier Button");
 }
-KW_HANDLER(LMD_StoreBtnsClick) { SwitchMode(session, elite::kModeSwitchButtons, "Switch Button"); }
+KW_HANDLER(LMD_StoreBtnsClick) { SwitchMode(session, data::kEliteSwitchButtons, "Switch Button"); }
 KW_HANDLER(LMD_OnlyPaddlesClick) {
-    SwitchMode(session, elite::kModeOnlyPaddles, nullptr);
+    SwitchMode(session, data::kEliteOnlyPaddles, nullptr);
     BringGenerateButtonToFront(session);
 }
 

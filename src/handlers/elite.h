@@ -14,11 +14,7 @@ class Session;
 
 namespace elite {
 
-inline constexpr std::int32_t kModeUseModifiers = 27;
-inline constexpr std::int32_t kModeOnlyPaddles = 28;
-inline constexpr std::int32_t kModeSwitchButtons = 29;
-
-// Shows the controls of a mode (27, 28 or 29): the panel picture, the bank buttons with their
+// Shows the controls of a mode (data/elite_modes.h): the panel picture, the bank buttons with their
 // lamps and the switch button. Any other mode: nothing.
 void ShowModeControls(Session& session, std::int32_t mode);
 

@@ -3,9 +3,12 @@
 #include "handlers/highlights.h"
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "data/additional_skill.h"
+#include "data/controls.h"
 #include "handlers/options.h"
 #include "program/session.h"
 
@@ -22,7 +25,7 @@ struct Marker {
 // Deselects every row, then highlights the row of each marker, scanning from `firstRow` to the
 // last row (rows before it are never highlighted). A combo with no selection marks nothing and a
 // skill chosen twice is highlighted once.
-void Highlight(Model& model, const char* listName, std::int32_t firstRow,
+void Highlight(Model& model, controls::Name listName, std::int32_t firstRow,
                const std::vector<Marker>& markers) {
     Control& list = model.at(listName);
     list.selected.assign(list.items.size(), false);
@@ -33,30 +36,23 @@ void Highlight(Model& model, const char* listName, std::int32_t firstRow,
                 list.selected[static_cast<std::size_t>(r + m.offset)] = true;
 }
 
-std::vector<Marker> Family(Model& model, const char* prefix, int first, int last) {
+std::vector<Marker> Family(Model& model, std::span<const controls::Name> combos) {
     std::vector<Marker> out;
-    for (int n = first; n <= last; ++n)
-        out.push_back({model.at(prefix + std::to_string(n)).itemIndex});
+    for (controls::Name combo : combos) out.push_back({model.at(combo).itemIndex});
     return out;
 }
 
 // --- additional skill buttons and labels ---------------------------------------------------------
 
 struct AdditionalSkillControls {
-    const char* skill;  // the additional skill combo
-    const char* firstButton;
-    const char* firstLabel;
-    const char* secondButton;  // shown or hidden together with its label
-    const char* secondLabel;
+    controls::Name skill;  // the additional skill combo
+    controls::Name firstButton;
+    controls::Name firstLabel;
+    controls::Name secondButton;  // shown or hidden together with its label
+    controls::Name secondLabel;
 };
 
-// How the additional skill is triggered, shown by the button choices.
-struct Trigger {
-    std::int32_t firstItem;
-    bool secondShown;
-    std::int32_t secondItem;  // -1: left as it is
-    const char* firstLabel;
-};
+using Trigger = data::AdditionalSkillTrigger;
 
 void Apply(Model& model, const AdditionalSkillControls& controls, const Trigger& t) {
     model.setItemIndex(controls.firstButton, t.firstItem);
@@ -67,10 +63,12 @@ void Apply(Model& model, const AdditionalSkillControls& controls, const Trigger&
     model.at(controls.firstLabel).caption = t.firstLabel;
 }
 
-// Button items (positions in every console's list): 5 right stick press, 6 left bumper,
-// 7 left trigger, 8 left stick press.
-constexpr AdditionalSkillControls kEdition16{"Z16_AdditionalSkills", "cb_ControllerInput5",
-                                             "LMDLabel17", "cb_ControllerInput6", "LMDLabel26"};
+// Button items (positions in every console's list): 7 left trigger, 5 right stick press, 8 left
+// stick press.
+constexpr AdditionalSkillControls kEdition16{
+    controls::edition16::AdditionalSkill, controls::edition16::AdditionalFirstButton,
+    controls::edition16::AdditionalFirstLabel, controls::edition16::AdditionalSecondButton,
+    controls::edition16::AdditionalSecondLabel};
 
 void Edition16Labels(Model& model) {
     const std::int32_t skill = model.itemIndex(kEdition16.skill);
@@ -79,95 +77,65 @@ void Edition16Labels(Model& model) {
     Apply(model, kEdition16, {7, true, skill == 2 ? 5 : 8, "Hold button :"});
 }
 
-// The edition-17 and main skill tabs: additional skills 21 to 24 and 28 have their own trigger.
-struct TriggerTable {
-    Trigger press21, doubleTap22, hold23, hold24, press28, other;
-};
+constexpr AdditionalSkillControls kEdition17{
+    controls::edition17::AdditionalSkill, controls::edition17::AdditionalFirstButton,
+    controls::edition17::AdditionalFirstLabel, controls::edition17::AdditionalSecondButton,
+    controls::edition17::AdditionalSecondLabel};
 
-const Trigger& TriggerOf(const TriggerTable& table, std::int32_t skill) {
-    switch (skill) {
-        case 21: return table.press21;
-        case 22: return table.doubleTap22;
-        case 23: return table.hold23;
-        case 24: return table.hold24;
-        case 28: return table.press28;
-        default: return table.other;
-    }
-}
+constexpr AdditionalSkillControls kMainTab{
+    controls::dpad::AdditionalSkill, controls::dpad::AdditionalFirstButton,
+    controls::dpad::AdditionalFirstLabel, controls::dpad::AdditionalSecondButton,
+    controls::dpad::AdditionalSecondLabel};
 
-constexpr AdditionalSkillControls kEdition17{"CBAddSkill", "Z17_CtrInput5", "LMDLabel11",
-                                             "Z17_CtrInput6", "LMDLabel13"};
-constexpr TriggerTable kEdition17Triggers{
-    {7, false, -1, "Press button :"}, {7, false, -1, "Double tap :"},
-    {7, true, 8, "Hold button :"},    {7, true, 5, "Hold button :"},
-    {6, false, 8, "Press button :"},  {7, true, 8, "Hold button :"}};
-
-constexpr AdditionalSkillControls kMainTab{"cbbSkills6", "Z17_CtrInput12", "lb_hold",
-                                           "Z17_CtrInput13", "lb_press"};
-constexpr TriggerTable kMainTabTriggers{{7, false, -1, "press"}, {7, false, -1, "double tap :"},
-                                        {7, true, 8, "hold"},    {7, true, 5, "hold"},
-                                        {5, false, 8, "press"},  {7, true, 8, "hold"}};
-
-void ApplyTriggerTable(Model& model, const AdditionalSkillControls& controls,
-                       const TriggerTable& table) {
-    Apply(model, controls, TriggerOf(table, model.itemIndex(controls.skill)));
-}
-
-bool IsSender(Model& model, const Control* sender, const char* name) {
+bool IsSender(Model& model, const Control* sender, controls::Name name) {
     return sender != nullptr && sender == model.find(name);
 }
 
-void EnableFrom(Model& model, const char* combo, bool on) { model.at(combo).enabled = on; }
+void EnableFrom(Model& model, controls::Name combo, bool on) { model.at(combo).enabled = on; }
 
 }  // namespace
 
-AdditionalTrigger MainTabAdditionalTrigger(std::int32_t skill) {
-    const Trigger& trigger = TriggerOf(kMainTabTriggers, skill);
-    if (trigger.secondShown) return AdditionalTrigger::HoldAndPress;
-    return &trigger == &kMainTabTriggers.doubleTap22 ? AdditionalTrigger::DoubleTap
-                                                     : AdditionalTrigger::Press;
-}
-
 void HighlightEdition16(Session& session) {
     Model& model = session.model();
-    std::vector<Marker> markers = Family(model, "Z16_Skills", 1, 5);
-    if (model.checked("LMDCheckBoxOneDir"))
-        markers.push_back({model.itemIndex("Z16_OneDirSkills"), 15});
-    if (model.checked("LMDCheckBoxAdditionalSkills"))
-        markers.push_back({model.itemIndex("Z16_AdditionalSkills"), 21});
-    Highlight(model, "LMDTextListBox2", 0, markers);
+    std::vector<Marker> markers = Family(model, controls::edition16::DpadSkills);
+    if (model.checked(controls::edition16::EnableOneDirection))
+        markers.push_back({model.itemIndex(controls::edition16::OneDirectionSkill), 15});
+    if (model.checked(controls::edition16::EnableAdditional))
+        markers.push_back({model.itemIndex(controls::edition16::AdditionalSkill), 21});
+    Highlight(model, controls::edition16::SkillsInUse, 0, markers);
 }
 
 void HighlightEdition17(Session& session) {
     Model& model = session.model();
-    std::vector<Marker> markers = Family(model, "Z17_skill", 1, 5);
-    if (model.checked("EnOneDirSkill")) markers.push_back({model.itemIndex("CBOneDirSkill")});
-    if (model.checked("EnAdditSkill")) markers.push_back({model.itemIndex("CBAddSkill")});
-    Highlight(model, "LMDTextListBox4", 0, markers);
+    std::vector<Marker> markers = Family(model, controls::edition17::DpadSkills);
+    if (model.checked(controls::edition17::EnableOneDirection))
+        markers.push_back({model.itemIndex(controls::edition17::OneDirectionSkill)});
+    if (model.checked(controls::edition17::EnableAdditional))
+        markers.push_back({model.itemIndex(controls::edition17::AdditionalSkill)});
+    Highlight(model, controls::edition17::SkillsInUse, 0, markers);
 }
 
 void HighlightMainSkills(Session& session) {
     Model& model = session.model();
-    std::vector<Marker> markers = Family(model, "cbbSkills", 0, 4);
-    if (model.ledValue("led_OneWaySkills")) markers.push_back({model.itemIndex("cbbSkills5")});
-    if (model.ledValue("led_AddSkills")) markers.push_back({model.itemIndex("cbbSkills6")});
-    Highlight(model, "lst1", 1, markers);
+    std::vector<Marker> markers = Family(model, controls::dpad::ButtonSkills);
+    if (model.ledValue(controls::dpad::AddOneWaySkill))
+        markers.push_back({model.itemIndex(controls::dpad::OneWaySkill)});
+    if (model.ledValue(controls::dpad::AddAdditionalSkill))
+        markers.push_back({model.itemIndex(controls::dpad::AdditionalSkill)});
+    Highlight(model, controls::dpad::SkillsInUse, 1, markers);
 }
 
 void HighlightInstantSkills(Session& session) {
     Model& model = session.model();
-    std::vector<Marker> markers;
-    for (const char* name : {"Skill_1_L", "Skill_1_R", "Skill_2", "Skill_3", "Skill_4"})
-        markers.push_back({model.itemIndex(name)});
-    Highlight(model, "SkillsList_ZOTA18", 1, markers);
+    Highlight(model, controls::instant::SkillsInUse, 1, Family(model, controls::instant::Skills));
 }
 
 void HighlightOneWaySkills(Session& session) {
     Model& model = session.model();
-    std::vector<Marker> markers = Family(model, "OW_Skill", 1, 4);
-    markers.push_back({model.itemIndex("ComboSkill3")});
-    markers.push_back({model.itemIndex("ComboSkill4")});
-    Highlight(model, "LBOneWaySkills", 1, markers);
+    std::vector<Marker> markers = Family(model, controls::one_way::Skills);
+    markers.push_back({model.itemIndex(controls::one_way::Skill3Follow)});
+    markers.push_back({model.itemIndex(controls::one_way::Skill4Follow)});
+    Highlight(model, controls::one_way::SkillsInUse, 1, markers);
 }
 
 // --- change handlers of the skill combos ---------------------------------------------------------
@@ -180,15 +148,16 @@ KW_HANDLER(Z16_Skills2Change) {
 KW_HANDLER(Z17_skill1Change) {
     Model& model = session.model();
     if (IsSender(model, sender, kEdition17.skill))
-        ApplyTriggerTable(model, kEdition17, kEdition17Triggers);
+        Apply(model, kEdition17,
+              data::Edition17AdditionalTrigger(model.itemIndex(kEdition17.skill)));
     HighlightEdition17(session);
 }
 
 KW_HANDLER(cbb4Change) {
     Model& model = session.model();
-    model.at("lb_press").caption = "press";
+    model.at(controls::dpad::AdditionalSecondLabel).caption = "press";
     if (IsSender(model, sender, kMainTab.skill))
-        ApplyTriggerTable(model, kMainTab, kMainTabTriggers);
+        Apply(model, kMainTab, data::DpadAdditionalTrigger(model.itemIndex(kMainTab.skill)));
     HighlightMainSkills(session);
     // Whether the script writes its colour lines depends on the slots having skills.
     ShowSlotColors(model);
@@ -200,25 +169,30 @@ KW_HANDLER(OW_Skill1Change) { HighlightOneWaySkills(session); }
 // --- enable rules ------------------------------------------------------------------------------
 
 KW_HANDLER(LMDCheckBoxOneDirChange) {
-    EnableFrom(session.model(), "Z16_OneDirSkills", session.model().checked("LMDCheckBoxOneDir"));
+    EnableFrom(session.model(), controls::edition16::OneDirectionSkill,
+               session.model().checked(controls::edition16::EnableOneDirection));
     HighlightEdition16(session);
 }
 KW_HANDLER(LMDCheckBoxAdditionalSkillsChange) {
-    EnableFrom(session.model(), "Z16_AdditionalSkills",
-               session.model().checked("LMDCheckBoxAdditionalSkills"));
+    EnableFrom(session.model(), controls::edition16::AdditionalSkill,
+               session.model().checked(controls::edition16::EnableAdditional));
     HighlightEdition16(session);
 }
 KW_HANDLER(EnOneDirSkillChange) {
-    EnableFrom(session.model(), "CBOneDirSkill", session.model().checked("EnOneDirSkill"));
+    EnableFrom(session.model(), controls::edition17::OneDirectionSkill,
+               session.model().checked(controls::edition17::EnableOneDirection));
 }
 KW_HANDLER(EnAdditSkillChange) {
-    EnableFrom(session.model(), "CBAddSkill", session.model().checked("EnAdditSkill"));
+    EnableFrom(session.model(), controls::edition17::AdditionalSkill,
+               session.model().checked(controls::edition17::EnableAdditional));
 }
 KW_HANDLER(led_OneWaySkillsClick) {
-    EnableFrom(session.model(), "cbbSkills5", session.model().ledValue("led_OneWaySkills"));
+    EnableFrom(session.model(), controls::dpad::OneWaySkill,
+               session.model().ledValue(controls::dpad::AddOneWaySkill));
 }
 KW_HANDLER(led_AddSkillsClick) {
-    EnableFrom(session.model(), "cbbSkills6", session.model().ledValue("led_AddSkills"));
+    EnableFrom(session.model(), controls::dpad::AdditionalSkill,
+               session.model().ledValue(controls::dpad::AddAdditionalSkill));
 }
 
 // --- "Refresh list" buttons ----------------------------------------------------------------------

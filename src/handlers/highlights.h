@@ -16,10 +16,4 @@ void HighlightMainSkills(Session& session);
 void HighlightInstantSkills(Session& session);
 void HighlightOneWaySkills(Session& session);
 
-// How the main skill tab's additional skill (cbbSkills6) is started, as its button choices and
-// their labels show it for the chosen skill: a press of Z17_CtrInput12, a double tap of it, or
-// holding it and pressing Z17_CtrInput13.
-enum class AdditionalTrigger { Press, DoubleTap, HoldAndPress };
-AdditionalTrigger MainTabAdditionalTrigger(std::int32_t skill);
-
 }  // namespace kw

@@ -6,36 +6,16 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <initializer_list>
-#include <limits>
+#include <span>
 #include <string>
 
+#include "data/controls.h"
 #include "data/layout.h"
 #include "data/lists.h"
 #include "program/session.h"
 
 namespace kw {
-
-std::int32_t StrToInt(std::string_view text) {
-    std::string_view s = text;
-    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-    bool negative = false;
-    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
-        negative = s.front() == '-';
-        s.remove_prefix(1);
-    }
-    std::int64_t magnitude = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), magnitude);
-    // from_chars takes a sign of its own; the sign was taken above, so a second one fails here.
-    const bool digitsOnly = !s.empty() && s.front() >= '0' && s.front() <= '9';
-    const std::int64_t value = negative ? -magnitude : magnitude;
-    if (!digitsOnly || ec != std::errc() || end != s.data() + s.size() ||
-        value < std::numeric_limits<std::int32_t>::min() ||
-        value > std::numeric_limits<std::int32_t>::max())
-        throw ConversionError(std::string(text));
-    return static_cast<std::int32_t>(value);
-}
 
 namespace {
 
@@ -55,19 +35,21 @@ void Inform(Session& session, const char* text) {
 
 // --- indicator strips --------------------------------------------------------------------------
 
-void Strip(Model& model, const char* panel, bool on) {
+void Strip(Model& model, controls::Name panel, bool on) {
     model.at(panel).color = on ? colors::clLime : colors::clRed;
 }
 
-bool ShotPowerAdded(Model& model) { return model.checked("ChBox_AddPowerShot"); }
+bool ShotPowerAdded(Model& model) {
+    return model.checked(controls::shot_restriction::AddShotPower);
+}
 
 // The instant timed finish replaces the press-sensitive one.
 void ApplyInstantTimedFinish(Model& model) {
-    Control& pressSensitive = model.at("led_TimedFinish");
+    Control& pressSensitive = model.at(controls::shot_restriction::TimedFinish);
     pressSensitive.enabled = false;
     model.setLedValue(pressSensitive, false);
-    model.at("led_TFInstant").enabled = true;
-    Strip(model, "pan_TimedFinish", false);
+    model.at(controls::shot_restriction::InstantTimedFinish).enabled = true;
+    Strip(model, controls::header::TimedFinishStrip, false);
 }
 
 // --- colour swatches ---------------------------------------------------------------------------
@@ -76,23 +58,25 @@ void ApplyInstantTimedFinish(Model& model) {
 // first colour, the one the scripts light for it.
 constexpr std::int32_t kSwatchBase = 5;
 
-void Swatch(Model& model, const char* image, std::int32_t colorIndex) {
+void Swatch(Model& model, controls::Name image, std::int32_t colorIndex) {
     model.at(image).listIndex = std::max(colorIndex, 0) + kSwatchBase;
 }
 
 // The penalty-on colour is one choice shown on two tabs: the combo changed gives its colour to
 // both swatches and to its twin on the other tab (set from code, so the twin's handler stays
 // quiet).
-void ShowPenaltyOnColor(Model& model, const char* changed, const char* twin) {
+void ShowPenaltyOnColor(Model& model, controls::Name changed, controls::Name twin) {
     const std::int32_t color = model.itemIndex(changed);
-    Swatch(model, "Brixom6", color);
-    Swatch(model, "Brixom9", color);
+    Swatch(model, controls::penalties::OnSwatch, color);
+    Swatch(model, controls::free_kicks::PenaltyOnSwatch, color);
     model.setItemIndex(twin, color);
 }
 
 void SameColorWarning(Session& session, const char* text) {
     Model& model = session.model();
-    if (model.ledValue("led_Penalty") && model.itemIndex("FK_ON") == model.itemIndex("Penalty_ON"))
+    if (model.ledValue(controls::penalties::PenaltyMod) &&
+        model.itemIndex(controls::free_kicks::OnColour) ==
+            model.itemIndex(controls::penalties::OnColour))
         Warn(session, text);
 }
 
@@ -114,15 +98,15 @@ void PickMenuColor(Session& session, std::size_t i) {
     const std::int32_t slot = tables.colorMenuTarget;
     if (slot < 0 || slot >= static_cast<std::int32_t>(tables.slotColorCommands.size())) return;
     tables.slotColorCommands[static_cast<std::size_t>(slot)] =
-        model.item("ListBox2", static_cast<std::int32_t>(i));
+        model.item(controls::lists::ColourStatements, static_cast<std::int32_t>(i));
     tables.slotColorNames[static_cast<std::size_t>(slot)] = kMenuColorNames[i];
     ShowSlotColors(model);
 }
 
 // --- colour pickers of the older-edition tabs ----------------------------------------------------
 
-void ShowColorPickers(Model& model, std::initializer_list<const char*> names, bool shown) {
-    for (const char* name : names) {
+void ShowColorPickers(Model& model, std::span<const controls::Name> names, bool shown) {
+    for (controls::Name name : names) {
         Control& combo = model.at(name);
         combo.visible = shown;
         if (shown && combo.itemIndex < 0) model.setItemIndex(combo, 0);
@@ -131,7 +115,7 @@ void ShowColorPickers(Model& model, std::initializer_list<const char*> names, bo
 
 // --- labels --------------------------------------------------------------------------------------
 
-void CaptionFrom(Model& model, const char* led, const char* label, const char* on,
+void CaptionFrom(Model& model, controls::Name led, controls::Name label, const char* on,
                  const char* off) {
     model.at(label).caption = model.ledValue(led) ? on : off;
 }
@@ -143,15 +127,16 @@ constexpr const char* kPenaltyColorOff = "do not add color indication for Penalt
 
 // Line `line` of the template becomes the wait of the strength typed in `edit` less 80 ms. The
 // text is converted first, so a text that is not a whole number leaves the template untouched.
-void PatchStrengthWait(Model& model, const char* edit, const char* memo, std::size_t line) {
-    const std::int64_t strength = StrToInt(model.text(edit));
+void PatchStrengthWait(Model& model, controls::Name edit, controls::Name memo, std::size_t line) {
+    const std::int64_t strength = text::StrToInt(model.text(edit));
     LineList& lines = model.at(memo).items;
     if (lines.size() > line) lines[line] = "    wait(" + std::to_string(strength - 80) + ");";
 }
 
 void PickCelebration(Session& session, int direction) {
     session.tables().celebrationPicks[static_cast<std::size_t>(direction)] =
-        session.model().itemIndex("LMDCelebration" + std::to_string(direction));
+        session.model().itemIndex(
+            controls::celebrations::Picks[static_cast<std::size_t>(direction - 1)]);
 }
 
 }  // namespace
@@ -159,13 +144,13 @@ void PickCelebration(Session& session, int direction) {
 void ShowSlotColors(Model& model) {
     bool anySkill = false;
     for (int slot = 0; slot < kLitSlots; ++slot)
-        anySkill = anySkill || model.itemIndex("cbbSkills" + std::to_string(slot)) > 0;
-    const bool chain = anySkill && model.ledValue("led_Color_Z18");
+        anySkill = anySkill ||
+                   model.itemIndex(controls::dpad::SkillSlots[static_cast<std::size_t>(slot)]) > 0;
+    const bool chain = anySkill && model.ledValue(controls::dpad::ColourIndication);
     const Tables& tables = model.tables();
-    const LineList& statements = model.lines("ListBox2");
+    const LineList& statements = model.lines(controls::lists::ColourStatements);
     for (int slot = 0; slot < kSkillSlots; ++slot) {
-        Control* combo = model.find("cbbSkills", slot);
-        if (!combo) continue;
+        Control* combo = &model.at(controls::dpad::SkillSlots[static_cast<std::size_t>(slot)]);
         std::uint32_t tint = colors::clWhite;
         if (chain && slot < kLitSlots) {
             const std::string& statement = tables.slotColorCommands[static_cast<std::size_t>(slot)];
@@ -181,145 +166,171 @@ void ShowSlotColors(Model& model) {
 
 KW_HANDLER(ChBox_AddPowerShotClick) {
     Model& model = session.model();
-    if (!ShotPowerAdded(model)) return Strip(model, "pan_Shot", false);
-    model.setChecked("LMDLongShotPower", false);
-    Strip(model, "pan_Shot", true);
-    model.setLedValue("led_TimedFinish", false);
-    model.setLedValue("led_TimedFinesse", false);
-    Strip(model, "pan_TimedFinish", false);
-    Strip(model, "panTimedFinesse", false);
+    if (!ShotPowerAdded(model)) return Strip(model, controls::header::ShotPowerStrip, false);
+    model.setChecked(controls::button_layout::FixedShotPower, false);
+    Strip(model, controls::header::ShotPowerStrip, true);
+    model.setLedValue(controls::shot_restriction::TimedFinish, false);
+    model.setLedValue(controls::shot_restriction::TimedFinesse, false);
+    Strip(model, controls::header::TimedFinishStrip, false);
+    Strip(model, controls::header::TimedFinesseStrip, false);
 }
 
 KW_HANDLER(LMDLongShotPowerClick) {
     Model& model = session.model();
-    if (model.checked("LMDLongShotPower")) model.setChecked("ChBox_AddPowerShot", false);
+    if (model.checked(controls::button_layout::FixedShotPower))
+        model.setChecked(controls::shot_restriction::AddShotPower, false);
 }
 
 KW_HANDLER(led_TimedFinishClick) {
     Model& model = session.model();
-    if (!model.ledValue("led_TimedFinish") && !model.ledValue("led_TFInstant"))
-        return Strip(model, "pan_TimedFinish", false);
-    Strip(model, "pan_TimedFinish", true);
-    model.setChecked("ChBox_AddPowerShot", false);
-    Strip(model, "pan_Shot", false);
+    if (!model.ledValue(controls::shot_restriction::TimedFinish) &&
+        !model.ledValue(controls::shot_restriction::InstantTimedFinish))
+        return Strip(model, controls::header::TimedFinishStrip, false);
+    Strip(model, controls::header::TimedFinishStrip, true);
+    model.setChecked(controls::shot_restriction::AddShotPower, false);
+    Strip(model, controls::header::ShotPowerStrip, false);
 }
 
 KW_HANDLER(led_TimedFinesseClick) {
     Model& model = session.model();
-    if (!model.ledValue("led_TimedFinesse")) return Strip(model, "panTimedFinesse", false);
-    Strip(model, "panTimedFinesse", true);
-    model.setChecked("ChBox_AddPowerShot", false);
-    Strip(model, "pan_Shot", false);
-    model.setLedValue("led_FinessePowRestr", false);
+    if (!model.ledValue(controls::shot_restriction::TimedFinesse))
+        return Strip(model, controls::header::TimedFinesseStrip, false);
+    Strip(model, controls::header::TimedFinesseStrip, true);
+    model.setChecked(controls::shot_restriction::AddShotPower, false);
+    Strip(model, controls::header::ShotPowerStrip, false);
+    model.setLedValue(controls::shot_restriction::FinessePowerRestriction, false);
 }
 
 KW_HANDLER(led_FinessePowRestrClick) {
     Model& model = session.model();
-    if (model.ledValue("led_FinessePowRestr")) model.setLedValue("led_TimedFinesse", false);
+    if (model.ledValue(controls::shot_restriction::FinessePowerRestriction))
+        model.setLedValue(controls::shot_restriction::TimedFinesse, false);
 }
 
 KW_HANDLER(TF_PressSensitiveClick) {
     Model& model = session.model();
-    if (!model.ledValue("TF_PressSensitive")) return;
-    model.at("led_TimedFinish").enabled = true;
-    Control& instant = model.at("led_TFInstant");
+    if (!model.ledValue(controls::shot_restriction::PressSensitiveAvailable)) return;
+    model.at(controls::shot_restriction::TimedFinish).enabled = true;
+    Control& instant = model.at(controls::shot_restriction::InstantTimedFinish);
     instant.enabled = false;
     model.setLedValue(instant, false);
-    Strip(model, "pan_TimedFinish", false);
+    Strip(model, controls::header::TimedFinishStrip, false);
 }
 
 // Also the click handler of twelve other switches; whichever was clicked, it looks at TF_Instant.
 KW_HANDLER(TF_InstantClick) {
-    if (session.model().ledValue("TF_Instant")) ApplyInstantTimedFinish(session.model());
+    if (session.model().ledValue(controls::shot_restriction::InstantAvailable))
+        ApplyInstantTimedFinish(session.model());
 }
 
 KW_HANDLER(led_DrivenShotClick) {
-    Strip(session.model(), "pan_LowDriven", session.model().ledValue("led_DrivenShot"));
+    Strip(session.model(), controls::header::LowDrivenStrip,
+          session.model().ledValue(controls::button_layout::LowDrivenShot));
 }
 
 KW_HANDLER(led_PenaltyClick) {
     Model& model = session.model();
-    const bool on = model.ledValue("led_Penalty");
-    Strip(model, "pan_Penalty", on);
-    model.at("pnlPenaltyON").visible = on && model.ledValue("led_PenaltyColor");
+    const bool on = model.ledValue(controls::penalties::PenaltyMod);
+    Strip(model, controls::header::PenaltyStrip, on);
+    model.at(controls::free_kicks::PenaltyOnPanel).visible =
+        on && model.ledValue(controls::penalties::ColourIndication);
 }
 
 // --- colour swatches and the penalty / free-kick coupling ----------------------------------------
 
 KW_HANDLER(ShotColor_1Change) {
-    Swatch(session.model(), "Brixom1", session.model().itemIndex("ShotColor_1"));
+    Swatch(session.model(), controls::shot_restriction::UpSwatch,
+           session.model().itemIndex(controls::shot_restriction::UpColour));
 }
 KW_HANDLER(ShotColor_2Change) {
-    Swatch(session.model(), "Brixom2", session.model().itemIndex("ShotColor_2"));
+    Swatch(session.model(), controls::shot_restriction::RightSwatch,
+           session.model().itemIndex(controls::shot_restriction::RightColour));
 }
 KW_HANDLER(ShotColor_3Change) {
-    Swatch(session.model(), "Brixom3", session.model().itemIndex("ShotColor_3"));
+    Swatch(session.model(), controls::shot_restriction::DownSwatch,
+           session.model().itemIndex(controls::shot_restriction::DownColour));
 }
 KW_HANDLER(ShotColor_4Change) {
-    Swatch(session.model(), "Brixom4", session.model().itemIndex("ShotColor_4"));
+    Swatch(session.model(), controls::shot_restriction::LeftSwatch,
+           session.model().itemIndex(controls::shot_restriction::LeftColour));
 }
-KW_HANDLER(RS_ONChange) { Swatch(session.model(), "Brixom10", session.model().itemIndex("RS_ON")); }
+KW_HANDLER(RS_ONChange) {
+    Swatch(session.model(), controls::right_stick::OnSwatch,
+           session.model().itemIndex(controls::right_stick::OnColour));
+}
 KW_HANDLER(RS_OFFChange) {
-    Swatch(session.model(), "Brixom11", session.model().itemIndex("RS_OFF"));
+    Swatch(session.model(), controls::right_stick::OffSwatch,
+           session.model().itemIndex(controls::right_stick::OffColour));
 }
 KW_HANDLER(Penalty_OFFChange) {
-    Swatch(session.model(), "Brixom7", session.model().itemIndex("Penalty_OFF"));
+    Swatch(session.model(), controls::penalties::OffSwatch,
+           session.model().itemIndex(controls::penalties::OffColour));
 }
 
 KW_HANDLER(FK_ONChange) {
-    Swatch(session.model(), "Brixom5", session.model().itemIndex("FK_ON"));
+    Swatch(session.model(), controls::free_kicks::OnSwatch,
+           session.model().itemIndex(controls::free_kicks::OnColour));
     SameColorWarning(session, "Warning ! You have selected the same color with Penalty MOD ON");
 }
 
 KW_HANDLER(Penalty_ONChange) {
-    ShowPenaltyOnColor(session.model(), "Penalty_ON", "PenaltyON2");
+    ShowPenaltyOnColor(session.model(), controls::penalties::OnColour,
+                       controls::free_kicks::PenaltyOnColour);
     SameColorWarning(session, "Warning ! You have selected the same color with FREE KICK MOD ON");
 }
 
-KW_HANDLER(PenaltyON2Change) { ShowPenaltyOnColor(session.model(), "PenaltyON2", "Penalty_ON"); }
+KW_HANDLER(PenaltyON2Change) {
+    ShowPenaltyOnColor(session.model(), controls::free_kicks::PenaltyOnColour,
+                       controls::penalties::OnColour);
+}
 
 KW_HANDLER(FK_OFFChange) {
     Model& model = session.model();
-    const std::int32_t color = model.itemIndex("FK_OFF");
-    if (model.ledValue("led_Penalty")) {
-        model.setItemIndex("Penalty_OFF", color);
-        Swatch(model, "Brixom7", color);
+    const std::int32_t color = model.itemIndex(controls::free_kicks::OffColour);
+    if (model.ledValue(controls::penalties::PenaltyMod)) {
+        model.setItemIndex(controls::penalties::OffColour, color);
+        Swatch(model, controls::penalties::OffSwatch, color);
     }
-    Swatch(model, "Brixom8", color);
+    Swatch(model, controls::free_kicks::OffSwatch, color);
 }
 
 // --- colour indication labels --------------------------------------------------------------------
 
 KW_HANDLER(led_FKColorClick) {
-    CaptionFrom(session.model(), "led_FKColor", "LMDLabel47",
-                "add color indication for FREE KICK MOD",
+    CaptionFrom(session.model(), controls::free_kicks::ColourIndication,
+                controls::free_kicks::ColourLabel, "add color indication for FREE KICK MOD",
                 "do not add color indication for FREE KICK MOD");
 }
 
 KW_HANDLER(led_RSSkillsColorClick) {
-    CaptionFrom(session.model(), "led_RSSkillsColor", "LMDLabel127",
-                "Add Color Indication for RS Skills", "do not add color indication for RS Skills");
+    CaptionFrom(session.model(), controls::right_stick::ColourIndication,
+                controls::right_stick::ColourLabel, "Add Color Indication for RS Skills",
+                "do not add color indication for RS Skills");
 }
 
 KW_HANDLER(ledTeammateContClick) {
-    CaptionFrom(session.model(), "ledTeammateCont", "lablCOntain", "Teammate Contain ON",
+    CaptionFrom(session.model(), controls::defence::TeammateContain,
+                controls::defence::TeammateContainLabel, "Teammate Contain ON",
                 "Teammate Contain OFF");
 }
 
 KW_HANDLER(lablCOntainClick) {
     Model& model = session.model();
-    Control& led = model.at("ledTeammateCont");
+    Control& led = model.at(controls::defence::TeammateContain);
     model.setLedValue(led, !led.ledValue);
     session.run("ledTeammateContClick", &led);
 }
 
 KW_HANDLER(led_PenaltyColorClick) {
     Model& model = session.model();
-    const bool colorOn = model.ledValue("led_PenaltyColor");
-    model.at("LMDLabel48").caption = colorOn ? kPenaltyColorOn : kPenaltyColorOff;
-    const bool panelShown = colorOn && model.ledValue("led_Penalty");
-    model.at("pnlPenaltyON").visible = panelShown;
-    if (panelShown) model.setItemIndex("PenaltyON2", model.itemIndex("Penalty_ON"));
+    const bool colorOn = model.ledValue(controls::penalties::ColourIndication);
+    model.at(controls::penalties::ColourLabel).caption =
+        colorOn ? kPenaltyColorOn : kPenaltyColorOff;
+    const bool panelShown = colorOn && model.ledValue(controls::penalties::PenaltyMod);
+    model.at(controls::free_kicks::PenaltyOnPanel).visible = panelShown;
+    if (panelShown)
+        model.setItemIndex(controls::free_kicks::PenaltyOnColour,
+                           model.itemIndex(controls::penalties::OnColour));
 }
 
 // --- colour pickers of the edition-16 and edition-17 tabs ----------------------------------------
@@ -327,18 +338,17 @@ KW_HANDLER(led_PenaltyColorClick) {
 KW_HANDLER(LMDCheckBox5Click) {
     Model& model = session.model();
     if (ShotPowerAdded(model)) {
-        model.setChecked("LMDCheckBox5", false);
+        model.setChecked(controls::edition17::ColourIndication, false);
         Inform(session, kColorsIgnored);
     }
-    ShowColorPickers(model, {"Color_1", "Color_2", "Color_3", "Color_4", "Color_5"},
-                     model.checked("LMDCheckBox5"));
+    ShowColorPickers(model, controls::edition17::Colours,
+                     model.checked(controls::edition17::ColourIndication));
 }
 
 KW_HANDLER(LMDCheckBox8Click) {
     Model& model = session.model();
-    ShowColorPickers(
-        model, {"DefultColor", "DefultColor1", "DefultColor2", "DefultColor3", "DefultColor4"},
-        model.checked("LMDCheckBox8"));
+    ShowColorPickers(model, controls::edition16::Colours,
+                     model.checked(controls::edition16::ColourIndication));
 }
 
 // --- colour menu and colour indication of the main skill tab -------------------------------------
@@ -358,7 +368,7 @@ KW_HANDLER(White1Click) { PickMenuColor(session, 6); }
 
 KW_HANDLER(led_Color_Z18Click) {
     Model& model = session.model();
-    if (ShotPowerAdded(model) && model.ledValue("led_Color_Z18"))
+    if (ShotPowerAdded(model) && model.ledValue(controls::dpad::ColourIndication))
         Warn(session, "Warning. You already use color indication for Shot Power Restriction!",
              MessageButton::Yes);
     ShowSlotColors(model);
@@ -379,9 +389,9 @@ KW_HANDLER(LMDCelebration4Change) { PickCelebration(session, 4); }
 
 KW_HANDLER(led_AddCelebrationsClick) {
     Model& model = session.model();
-    const bool on = model.ledValue("led_AddCelebrations");
+    const bool on = model.ledValue(controls::celebrations::AddCelebrations);
     for (int d = 1; d <= 4; ++d) {
-        model.setLedValue("led_AddCel" + std::to_string(d), on);
+        model.setLedValue(controls::celebrations::Enabled[static_cast<std::size_t>(d - 1)], on);
         if (on) PickCelebration(session, d);
     }
 }
@@ -389,13 +399,19 @@ KW_HANDLER(led_AddCelebrationsClick) {
 // --- strength templates and two-scripts labels ---------------------------------------------------
 
 // Bound to ShotPower and to the two ultimate-finishing edits, but always reads ShotPower.
-KW_HANDLER(ShotPowerChange) { PatchStrengthWait(session.model(), "ShotPower", "memoFullPower", 5); }
-KW_HANDLER(ChipShootChange) { PatchStrengthWait(session.model(), "ChipShoot", "memoChipShoot", 7); }
+KW_HANDLER(ShotPowerChange) {
+    PatchStrengthWait(session.model(), controls::mods::FullPowerStrength,
+                      controls::mods::FullPowerCombo, 5);
+}
+KW_HANDLER(ChipShootChange) {
+    PatchStrengthWait(session.model(), controls::mods::ChipShotStrength,
+                      controls::mods::ChipShotCombo, 7);
+}
 
 KW_HANDLER(led_TwoScriptsClick) {
     Model& model = session.model();
-    model.at("lblFirstScript").visible = false;
-    model.at("lblSecondScript").visible = false;
+    model.at(controls::button_layout::FirstScriptLabel).visible = false;
+    model.at(controls::button_layout::SecondScriptLabel).visible = false;
 }
 
 }  // namespace kw

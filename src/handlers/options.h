@@ -8,11 +8,6 @@
 
 namespace kw {
 
-// The platform's text-to-integer conversion: optional leading blanks, an optional sign, then
-// decimal digits whose value fits 32 bits. Anything else (an empty text included) throws
-// ConversionError with the text.
-std::int32_t StrToInt(std::string_view text);
-
 class Model;
 
 // The skill combos of the D-pad tab, cbbSkills0 to cbbSkills6, are tinted with the colour that

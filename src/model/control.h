@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "text/text.h"  // ConversionError, which reads of number texts throw
+
 namespace kw {
 
 enum class Kind {
@@ -71,18 +73,6 @@ public:
 
 private:
     int index_;
-};
-
-// A text that the platform's integer conversion does not accept; the message is the one the
-// application's error box shows ("'12a' is not a valid integer value").
-class ConversionError : public std::runtime_error {
-public:
-    explicit ConversionError(const std::string& text);
-    // The text that was not a number.
-    const std::string& text() const { return text_; }
-
-private:
-    std::string text_;
 };
 
 // A lookup of a control that the layout must have and does not: a fault of the program, not

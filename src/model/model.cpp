@@ -24,9 +24,6 @@ ListIndexError::ListIndexError(int index)
     : std::runtime_error("List index out of bounds (" + std::to_string(index) + ")"),
       index_(index) {}
 
-ConversionError::ConversionError(const std::string& text)
-    : std::runtime_error("'" + text + "' is not a valid integer value"), text_(text) {}
-
 const std::string& Control::item(std::int32_t i) const {
     if (i < 0 || i >= count()) throw ListIndexError(i);
     return items[static_cast<std::size_t>(i)];
@@ -43,6 +40,13 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
                return std::tolower(static_cast<unsigned char>(x)) ==
                       std::tolower(static_cast<unsigned char>(y));
            });
+}
+
+std::string RoleLabel(const Control& c) {
+    std::string label = c.role;
+    if (!label.empty())
+        label[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(label[0])));
+    return label;
 }
 
 std::string WithoutLineBreaks(std::string_view text) {
@@ -93,10 +97,6 @@ Control* Model::find(std::string_view name) {
 const Control* Model::find(std::string_view name) const {
     auto it = byName_.find(name);
     return it == byName_.end() ? nullptr : it->second;
-}
-
-Control* Model::find(std::string_view prefix, int number) {
-    return find(std::string(prefix) + std::to_string(number));
 }
 
 Control& Model::at(std::string_view name) {

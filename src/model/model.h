@@ -28,8 +28,6 @@ public:
     // Lookup without regard to letter case; nullptr when there is no such control.
     Control* find(std::string_view name);
     const Control* find(std::string_view name) const;
-    // Numbered families: prefix + decimal number without leading zeros ("cbbSkills" + 3).
-    Control* find(std::string_view prefix, int number);
     // Lookup of a control the layout must have; throws LayoutError when missing.
     Control& at(std::string_view name);
     const Control& at(std::string_view name) const;
@@ -95,5 +93,7 @@ std::string ToLower(std::string_view s);
 bool EqualsNoCase(std::string_view a, std::string_view b);
 // The text with every CR and LF taken out.
 std::string WithoutLineBreaks(std::string_view text);
+// A control's role as the window labels a control without a caption: its first letter a capital.
+std::string RoleLabel(const Control& c);
 
 }  // namespace kw

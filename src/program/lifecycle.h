@@ -1,6 +1,5 @@
-// The main window's life: creation (FormCreate), first show (FormShow), the hint shown in the
-// status bar and the close (FormClose). The handlers register themselves by those names; the
-// session's startUp() and close() run them.
+// The main window's caption and the hint shown in its status bar. The window's creation, first
+// show and close handlers are in handlers/window_events.cpp.
 #pragma once
 
 #include <string>

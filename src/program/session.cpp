@@ -2,6 +2,7 @@
 
 #include <map>
 #include <new>
+#include <utility>
 
 #include "data/layout.h"
 
@@ -15,7 +16,15 @@ std::map<std::string, Handler>& Registry() {
 }  // namespace
 
 void HandlerRegistry::add(std::string_view name, Handler handler) {
-    Registry()[ToLower(name)] = handler;
+    if (!Registry().emplace(ToLower(name), handler).second)
+        throw HandlerError("the handler name " + std::string(name) + " is registered twice");
+}
+
+Handler HandlerRegistry::replace(std::string_view name, Handler handler) {
+    auto it = Registry().find(ToLower(name));
+    if (it == Registry().end())
+        throw HandlerError("no handler is registered under the name " + std::string(name));
+    return std::exchange(it->second, handler);
 }
 
 Handler HandlerRegistry::find(std::string_view name) {
@@ -31,7 +40,9 @@ Session::Session(Platform& platform)
 }
 
 void Session::run(std::string_view handler, Control* sender) {
-    if (Handler h = HandlerRegistry::find(handler)) h(*this, sender);
+    Handler h = HandlerRegistry::find(handler);
+    if (!h) throw HandlerError("no handler is registered under the name " + std::string(handler));
+    h(*this, sender);
 }
 
 void Session::fire(Control& c, Event e) {
@@ -40,11 +51,7 @@ void Session::fire(Control& c, Event e) {
 }
 
 bool Session::knowsHandler(std::string_view name) const {
-    if (HandlerRegistry::find(name)) return true;
-    for (const auto& c : model_.controls())
-        for (const std::string& h : c->handlers)
-            if (!h.empty() && EqualsNoCase(h, name)) return true;
-    return false;
+    return HandlerRegistry::find(name) != nullptr;
 }
 
 std::string ErrorBoxText(const std::exception& e) {

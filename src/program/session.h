@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/commands.h"
 #include "model/model.h"
 #include "platform/platform.h"
 #include "program/version.h"
@@ -23,11 +25,24 @@ class Session;
 // A handler takes the control it was made for (nullptr when code calls it) and returns nothing.
 using Handler = void (*)(Session& session, Control* sender);
 
-// Handlers register themselves by name at program start (see KW_HANDLER).
+// A second handler under a name that is registered already, or a handler name that nothing
+// registered: a fault of the program, never of the user.
+class HandlerError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// Handlers register themselves by name at program start (see KW_HANDLER). Each name is
+// registered once: names compare without regard to letter case, and a second registration of a
+// name throws HandlerError, so two handlers of one name stop the program as it starts (before
+// main) instead of leaving the choice between them to the link order.
 class HandlerRegistry {
 public:
     static void add(std::string_view name, Handler handler);
     static Handler find(std::string_view name);  // nullptr when not registered
+    // Puts another handler in place of a registered one and returns the one it replaced (tests
+    // make a handler fail this way); HandlerError when the name is not registered.
+    static Handler replace(std::string_view name, Handler handler);
 };
 
 struct HandlerRegistration {
@@ -43,6 +58,13 @@ struct HandlerRegistration {
     static const ::kw::HandlerRegistration KwHandlerReg_##NAME(#NAME, &KwHandler_##NAME); \
     static void KwHandler_##NAME([[maybe_unused]] ::kw::Session& session,                 \
                                  [[maybe_unused]] ::kw::Control* sender)
+
+// Defines the generate command NAME, a function of that name registered under the handler name
+// commands::NAME (data/commands.h):  KW_COMMAND(GeneratePenaltiesScript) { ... }
+#define KW_COMMAND(NAME)                                                                     \
+    void NAME(::kw::Session& session, ::kw::Control* sender);                                \
+    static const ::kw::HandlerRegistration KwCommandReg_##NAME(::kw::commands::NAME, &NAME); \
+    void NAME([[maybe_unused]] ::kw::Session& session, [[maybe_unused]] ::kw::Control* sender)
 
 enum class MouseButton { Left, Right };
 
@@ -65,9 +87,13 @@ public:
 
     // Where start-up reads and close writes the settings file; none means no file.
     std::optional<std::filesystem::path> settingsPath;
-    // Read by start-up instead while nothing is at settingsPath yet: the file beside a program
-    // whose folder cannot be written, when the settings now live elsewhere. Never written.
-    std::optional<std::filesystem::path> settingsSeedPath;
+    // The fallback settings file: read by start-up instead while nothing is at settingsPath yet,
+    // the file beside a program whose folder cannot be written, when the settings now live
+    // elsewhere. Never written.
+    std::optional<std::filesystem::path> fallbackSettingsPath;
+    // The former name of fallbackSettingsPath, for the desktop program's start-up until it uses
+    // the new one.
+    std::optional<std::filesystem::path>& settingsSeedPath = fallbackSettingsPath;
     // True when start-up found the settings file unreadable and so began with the defaults.
     bool settingsUnreadableAtStart = false;
     // The link addresses and the update server's settings, loaded and saved with the file.
@@ -98,13 +124,14 @@ public:
     // empty text has none). No handler runs.
     void editText(Control& memo, std::string_view text);
     void page(std::int32_t index);
-    // Code calling a handler by name with no sender (registered or merely bound in the layout).
+    // Code calling a registered handler by name with no sender.
     void call(std::string_view handler);
     void startUp();  // FormCreate, then FormShow
     void close();    // FormClose
 
     // --- for handlers ------------------------------------------------------------------------
-    // Runs a handler by name, nested: errors propagate to the user action that started it.
+    // Runs a handler by name, nested: errors propagate to the user action that started it. A
+    // name that no handler is registered under throws HandlerError.
     void run(std::string_view handler, Control* sender);
     // Runs the handler bound to the control's event, if any.
     void fire(Control& c, Event e);
@@ -120,7 +147,7 @@ public:
     // to the error box and the caller goes on with its next step.
     void step(const std::function<void()>& action);
 
-    // True when a handler of that name is registered or bound to some control.
+    // True when a handler of that name is registered.
     bool knowsHandler(std::string_view name) const;
 
     // Called after every user action, for views that mirror the model.

@@ -9,7 +9,8 @@
 #include <limits>
 #include <optional>
 
-#include "handlers/console.h"
+#include "data/consoles.h"
+#include "data/controls.h"
 #include "program/session.h"
 
 namespace kw {
@@ -19,16 +20,16 @@ namespace kw {
 namespace {
 
 struct Bound {
-    const char* control;
+    std::string_view control;
     int fallback;
 };
 
 std::vector<SettingKey> BuildKeys() {
     std::vector<SettingKey> keys;
     auto add = [&](const char* section, std::string key, SettingBinding binding,
-                   std::string control, std::string fallback) {
+                   std::string_view control, std::string fallback) {
         keys.push_back(
-            {section, std::move(key), binding, std::move(control), 0, 0, std::move(fallback)});
+            {section, std::move(key), binding, std::string(control), 0, 0, std::move(fallback)});
     };
     // Numbered keys "prefix1", "prefix2", ... bound to the controls given, in order.
     auto numbered = [&](const char* section, const char* prefix, int first, SettingBinding binding,
@@ -42,7 +43,10 @@ std::vector<SettingKey> BuildKeys() {
 
     add("ControllerEntry", "ConsoleType", B::Console, "", "1");
     numbered("Modifiers", "Select", 1, B::ItemIndex,
-             {{"XBOXElite_1", 0}, {"XBOXElite_2", 0}, {"XBOXElite_3", 0}, {"XBOXElite_4", 0}});
+             {{controls::elite::Bank1, 0},
+              {controls::elite::Bank2, 0},
+              {controls::elite::Bank3, 0},
+              {controls::elite::SwitchButton, 0}});
     for (int row = 0; row <= 3; ++row)
         for (int col = 1; col <= 4; ++col) {
             add("SKILLS", "Modifier_" + std::to_string(row) + "_" + std::to_string(col), B::Paddle,
@@ -50,105 +54,112 @@ std::vector<SettingKey> BuildKeys() {
             keys.back().row = row;
             keys.back().col = col;
         }
-    add("MENU", "ON_OFF", B::Picture, "LMDImg_Modifiers", "28");
+    add("MENU", "ON_OFF", B::Picture, controls::elite::Mode, "28");
     numbered("Z17Buttons", "btn", 1, B::ItemIndex,
-             {{"Z17_CtrInput1", 7},
-              {"Z17_CtrInput2", 6},
-              {"Z17_CtrInput3", 3},
-              {"Z17_CtrInput4", 5},
-              {"Z17_CtrInput5", 7},
-              {"Z17_CtrInput6", 8},
-              {"Z17_CtrInput7", 7},
-              {"Z17_CtrInput8", 7},
-              {"cb_BL_1", 6},
-              {"cb_BL_2", 7},
-              {"cb_BL_3", 3},
-              {"cb_BL_4", 18},
-              {"cb_BL_5", 4},
-              {"cb_ControllerInput12", 5},
-              {"cb_ControllerInput13", 19},
-              {"cb_ControllerInput14", 20},
-              {"cb_ControllerInput15", 17},
-              {"cb_ControllerInput16", 18},
-              {"cb_BL_6", 19},
-              {"Z17_CtrInput31", 8},
-              {"Z17_CtrInput32", 5},
-              {"Z17_CtrInput33", 5},
-              {"cb_BL_7", 20},
-              {"cb_BL_8", 17}});
-    add("ShotPowerText", "edt1", B::Text, "ShotPower_1", "220");
-    add("ShotPowerText", "edt2", B::Text, "ShotPower_2", "270");
-    add("ShotPowerText", "edt3", B::Text, "ShotPower_3", "300");
-    add("ShotPowerText", "edt4", B::Text, "ShotPower_4", "350");
-    add("ShotPowerText", "edt5", B::Text, "LMDFinesseShotPower", "350");
+             {{controls::edition17::HoldButton, 7},
+              {controls::edition17::LeftButton, 6},
+              {controls::edition17::RightButton, 3},
+              {controls::edition17::OneDirectionButton, 5},
+              {controls::edition17::AdditionalFirstButton, 7},
+              {controls::edition17::AdditionalSecondButton, 8},
+              {controls::shot_restriction::PowerModifierButton, 7},
+              {controls::celebrations::HoldButton, 7},
+              {controls::button_layout::PlayerRun, 6},
+              {controls::button_layout::PaceControl, 7},
+              {controls::button_layout::FinesseShot, 3},
+              {controls::button_layout::Shot, 18},
+              {controls::button_layout::Sprint, 4},
+              {controls::button_layout::LowDrivenButton, 5},
+              {controls::button_layout::PR1Button, 19},
+              {controls::button_layout::PR2Button, 20},
+              {controls::button_layout::PL1Button, 17},
+              {controls::button_layout::PL2Button, 18},
+              {controls::button_layout::Pass, 19},
+              {controls::right_stick::ModifierButton, 8},
+              {controls::mods::FullPowerButton, 5},
+              {controls::mods::ChipShotButton, 5},
+              {controls::button_layout::Cross, 20},
+              {controls::button_layout::ThroughBall, 17}});
+    add("ShotPowerText", "edt1", B::Text, controls::shot_restriction::UpPower, "220");
+    add("ShotPowerText", "edt2", B::Text, controls::shot_restriction::RightPower, "270");
+    add("ShotPowerText", "edt3", B::Text, controls::shot_restriction::DownPower, "300");
+    add("ShotPowerText", "edt4", B::Text, controls::shot_restriction::LeftPower, "350");
+    add("ShotPowerText", "edt5", B::Text, controls::shot_restriction::FinessePowerLimit, "350");
     numbered("Z17Skills", "cb", 1, B::ItemIndex,
-             {{"Z17_skill1", 0},
-              {"Z17_skill2", 0},
-              {"Z17_skill3", 0},
-              {"Z17_skill4", 0},
-              {"Z17_skill5", 0},
-              {"CBOneDirSkill", 0},
-              {"CBAddSkill", 0},
-              {"XBOXElite_5", 0},
-              {"XBOXElite_6", 0},
-              {"AditionalSkillLeft", 0},
-              {"AditionalSkillRight", 0},
-              {"Z17_CtrInput9", 3},
-              {"Z17_CtrInput10", 7},
-              {"Z17_CtrInput11", 5},
-              {"Z17_CtrInput12", 7},
-              {"Z17_CtrInput13", 5},
-              {"Z17_CtrInput14", 6}});
+             {{controls::edition17::ShareSkill, 0},
+              {controls::edition17::UpSkill, 0},
+              {controls::edition17::RightSkill, 0},
+              {controls::edition17::DownSkill, 0},
+              {controls::edition17::LeftSkill, 0},
+              {controls::edition17::OneDirectionSkill, 0},
+              {controls::edition17::AdditionalSkill, 0},
+              {controls::elite::LeftAdditionalButton, 0},
+              {controls::elite::RightAdditionalButton, 0},
+              {controls::elite::LeftAdditionalSkill, 0},
+              {controls::elite::RightAdditionalSkill, 0},
+              {controls::dpad::RightStartButton, 3},
+              {controls::dpad::ModifierButton, 7},
+              {controls::dpad::OneWayButton, 5},
+              {controls::dpad::AdditionalFirstButton, 7},
+              {controls::dpad::AdditionalSecondButton, 5},
+              {controls::dpad::LeftStartButton, 6}});
     numbered("Celebrations", "item", 1, B::ItemIndex,
-             {{"LMDCelebration1", 1},
-              {"LMDCelebration2", 2},
-              {"LMDCelebration3", 3},
-              {"LMDCelebration4", 4}});
+             {{controls::celebrations::UpCelebration, 1},
+              {controls::celebrations::RightCelebration, 2},
+              {controls::celebrations::DownCelebration, 3},
+              {controls::celebrations::LeftCelebration, 4}});
     // The same six combos as Z17Skills cb12 to cb17, read after them, so these win.
     numbered("ZOTA_18", "control_", 1, B::ItemIndex,
-             {{"Z17_CtrInput9", 3},
-              {"Z17_CtrInput10", 6},
-              {"Z17_CtrInput11", 5},
-              {"Z17_CtrInput12", 6},
-              {"Z17_CtrInput13", 5},
-              {"Z17_CtrInput14", 6}});
+             {{controls::dpad::RightStartButton, 3},
+              {controls::dpad::ModifierButton, 6},
+              {controls::dpad::OneWayButton, 5},
+              {controls::dpad::AdditionalFirstButton, 6},
+              {controls::dpad::AdditionalSecondButton, 5},
+              {controls::dpad::LeftStartButton, 6}});
     numbered("ZOTA_18_Skills", "skill_", 1, B::ItemIndex,
-             {{"cbbSkills0", 0},
-              {"cbbSkills1", 0},
-              {"cbbSkills2", 0},
-              {"cbbSkills3", 0},
-              {"cbbSkills4", 0},
-              {"cbbSkills5", 0},
-              {"cbbSkills6", 0}});
+             {{controls::dpad::ShareSkill, 0},
+              {controls::dpad::UpSkill, 0},
+              {controls::dpad::RightSkill, 0},
+              {controls::dpad::DownSkill, 0},
+              {controls::dpad::LeftSkill, 0},
+              {controls::dpad::OneWaySkill, 0},
+              {controls::dpad::AdditionalSkill, 0}});
     numbered("Bollean_val", "val_", 1, B::Led,
-             {{"led_OneTap", 0},
-              {"OW_Skill_OneTap", 0},
-              {"led_OneWaySkills", 0},
-              {"led_AddSkills", 0},
-              {"led_DoubleTap", 1},
-              {"OW_Skill_DblTap", 0},
-              {"led_SkillsStick", 1}});
+             {{controls::dpad::ActiveSkillOneTap, 0},
+              {controls::dpad::OneWayOneTap, 0},
+              {controls::dpad::AddOneWaySkill, 0},
+              {controls::dpad::AddAdditionalSkill, 0},
+              {controls::dpad::ActiveSkillDoubleTap, 1},
+              {controls::dpad::OneWayDoubleTap, 0},
+              {controls::button_layout::SkillsOnRightStick, 1}});
     numbered("ZOTA_18_Instant", "ctr", 1, B::ItemIndex,
-             {{"Z17_CtrInput15", 6},
-              {"Z17_CtrInput16", 7},
-              {"Z17_CtrInput17", 3},
-              {"Z17_CtrInput18", 20},
-              {"Z17_CtrInput19", 17},
-              {"Z17_CtrInput20", 19},
-              {"Z17_CtrInput21", 18},
-              {"Z17_CtrInput22", 5},
-              {"Skill_1_L", 0},
-              {"Skill_2", 0},
-              {"Skill_3", 0},
-              {"Skill_4", 0},
-              {"Skill_1_R", 0},
-              {"Z17_CtrInput25", 8},
-              {"Z17_CtrInput24", 5},
-              {"Z17_CtrInput36", 8}});
+             {{controls::instant::ModifierButton, 6},
+              {controls::instant::Skill1LeftButton, 7},
+              {controls::instant::Skill1RightButton, 3},
+              {controls::instant::Skill2LeftButton, 20},
+              {controls::instant::Skill2RightButton, 17},
+              {controls::instant::Skill3LeftButton, 19},
+              {controls::instant::Skill3RightButton, 18},
+              {controls::instant::Skill4Button, 5},
+              {controls::instant::Skill1Left, 0},
+              {controls::instant::Skill2, 0},
+              {controls::instant::Skill3, 0},
+              {controls::instant::Skill4, 0},
+              {controls::instant::Skill1Right, 0},
+              {controls::right_stick::OnOffButton, 8},
+              {controls::right_stick::LeftSkillButton, 5},
+              {controls::right_stick::RightSkillButton, 8}});
     numbered("COLORS", "cb_", 1, B::ItemIndex,
-             {{"Color_1", 2}, {"Color_2", 3}, {"Color_3", 4}, {"Color_4", 1}, {"Color_5", 5}});
+             {{controls::edition17::ShareColour, 2},
+              {controls::edition17::UpColour, 3},
+              {controls::edition17::RightColour, 4},
+              {controls::edition17::DownColour, 1},
+              {controls::edition17::LeftColour, 5}});
     numbered("PowerSHot", "cb_", 1, B::ItemIndex,
-             {{"ShotColor_1", 2}, {"ShotColor_2", 3}, {"ShotColor_3", 4}, {"ShotColor_4", 1}});
+             {{controls::shot_restriction::UpColour, 2},
+              {controls::shot_restriction::RightColour, 3},
+              {controls::shot_restriction::DownColour, 4},
+              {controls::shot_restriction::LeftColour, 1}});
     return keys;
 }
 
@@ -288,6 +299,12 @@ bool ParseSettingInt(std::string_view text, std::int32_t& value) {
 
 // --- load ---------------------------------------------------------------------------------------
 
+void ApplySavedConsole(Session& session, std::int32_t savedConsole) {
+    const std::string_view picture = data::PickPictureFor(savedConsole);
+    if (picture.empty()) return;
+    session.run(std::string(picture) + "Click", &session.model().at(picture));
+}
+
 std::int32_t LoadSettingsText(Session& session, std::string_view text) {
     CSimpleIniA ini;
     Configure(ini);
@@ -329,14 +346,14 @@ std::int32_t LoadSettingsText(Session& session, std::string_view text) {
         // number counts positions in that console's list (the paddles, touch and motion entries
         // included) and in the off entry of the Elite bank buttons.
         if (section == "ControllerEntry")
-            session.step([&] { console::ApplySavedConsole(session, console); });
+            session.step([&] { ApplySavedConsole(session, console); });
     }
     // A handler that the load ran may have set a button choice read before it (loading the main
     // tab's additional skill sets its trigger buttons); the file's own number is set again.
     for (std::string_view section : SettingSectionLoadOrder())
         for (const SettingKey& k : SettingKeys())
             if (k.section == section && k.binding == SettingBinding::ItemIndex &&
-                console::IsRefilledButtonChoice(k.control))
+                data::IsRefilledButtonChoice(k.control))
                 if (const auto number = saved(k)) model.setItemIndex(k.control, *number);
     session.web.load(
         [&](const char* section, const char* key) { return ini.GetValue(section, key, nullptr); });

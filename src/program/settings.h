@@ -19,14 +19,21 @@ class Session;
 // ".ini", when that folder can be written; otherwise in the user's configuration folder
 // ($XDG_CONFIG_HOME, else ~/.config, with the home folder from the password database when HOME is
 // not set) under "kickwright", with the same file name. The desktop program sets
-// Session::settingsPath from this once (and Session::settingsSeedPath from SettingsSeedPath).
+// Session::settingsPath from this once (and Session::fallbackSettingsPath from
+// FallbackSettingsPath).
 std::filesystem::path DefaultSettingsPath(const std::filesystem::path& exe);
 
-// The settings file beside the program at `exe` when the settings are kept at `settingsPath`,
-// somewhere else, and there is such a file: start-up reads it while `settingsPath` has none yet
-// (Session::settingsSeedPath). std::nullopt otherwise.
-std::optional<std::filesystem::path> SettingsSeedPath(const std::filesystem::path& exe,
-                                                      const std::filesystem::path& settingsPath);
+// The fallback settings file: the one beside the program at `exe` when the settings are kept at
+// `settingsPath`, somewhere else, and there is such a file; start-up reads it while
+// `settingsPath` has none yet (Session::fallbackSettingsPath). std::nullopt otherwise.
+std::optional<std::filesystem::path> FallbackSettingsPath(
+    const std::filesystem::path& exe, const std::filesystem::path& settingsPath);
+// The former name of FallbackSettingsPath, for the desktop program's start-up until it uses the
+// new one.
+inline std::optional<std::filesystem::path> SettingsSeedPath(
+    const std::filesystem::path& exe, const std::filesystem::path& settingsPath) {
+    return FallbackSettingsPath(exe, settingsPath);
+}
 
 // What a settings key is bound to.
 enum class SettingBinding {
@@ -56,6 +63,11 @@ const std::vector<std::string_view>& SettingSectionLoadOrder();
 // A whole number in the 32-bit range: optional sign, decimal digits, nothing else. Anything else
 // reads as missing.
 bool ParseSettingInt(std::string_view text, std::int32_t& value);
+
+// Applies a saved console number: runs the pick handler of data::PickPictureFor's picture with
+// that picture as the sender, or nothing for 0 or less. The load runs it, and start-up when no
+// load got that far.
+void ApplySavedConsole(Session& session, std::int32_t savedConsole);
 
 // Applies every key of an INI text in load order, each value at once through the choices model
 // (list combos whose shown text changes run their handlers, LEDs follow their group rules).
@@ -91,7 +103,7 @@ SettingsFileRead ReadSettingsFile(const std::filesystem::path& path);
 // cannot be read as text.
 std::optional<std::string> SettingsTextFromBytes(std::string_view bytes);
 
-// Reads Session::settingsPath, or Session::settingsSeedPath while nothing is at the former, and
+// Reads Session::settingsPath, or the fallback settings file while nothing is at the former, and
 // applies it as LoadSettingsText does; no path, no file or a file that cannot be read gives all
 // defaults. Returns the saved console number.
 std::int32_t LoadSettings(Session& session);

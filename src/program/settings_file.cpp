@@ -161,8 +161,8 @@ SettingsFileRead ReadSettingsFile(const fs::path& path) {
 std::int32_t LoadSettings(Session& session) {
     SettingsFileRead file;
     if (session.settingsPath) file = ReadSettingsFile(*session.settingsPath);
-    if (file.status == SettingsFileRead::Status::Missing && session.settingsSeedPath)
-        file = ReadSettingsFile(*session.settingsSeedPath);
+    if (file.status == SettingsFileRead::Status::Missing && session.fallbackSettingsPath)
+        file = ReadSettingsFile(*session.fallbackSettingsPath);
     session.settingsUnreadableAtStart = file.status == SettingsFileRead::Status::Unreadable;
     return LoadSettingsText(session, file.text);
 }
@@ -224,9 +224,9 @@ void SaveSettings(Session& session) {
     // A first file in the configuration folder starts from the one beside the program, so its
     // other sections and keys come along.
     std::string base = existing.text;
-    if (existing.status == S::Missing && session.settingsSeedPath) {
-        SettingsFileRead seed = ReadSettingsFile(*session.settingsSeedPath);
-        if (seed.status == S::Text) base = std::move(seed.text);
+    if (existing.status == S::Missing && session.fallbackSettingsPath) {
+        SettingsFileRead fallback = ReadSettingsFile(*session.fallbackSettingsPath);
+        if (fallback.status == S::Text) base = std::move(fallback.text);
     }
     // Never a file that the next start would refuse as too large: the blank lines go first, and
     // a save that is too large even without them leaves the old file as it is.
@@ -272,7 +272,7 @@ fs::path DefaultSettingsPath(const fs::path& exe) {
     return config / "kickwright" / beside.filename();
 }
 
-std::optional<fs::path> SettingsSeedPath(const fs::path& exe, const fs::path& settingsPath) {
+std::optional<fs::path> FallbackSettingsPath(const fs::path& exe, const fs::path& settingsPath) {
     const fs::path beside = BesideProgram(exe);
     if (beside == settingsPath || files::KindAt(beside) != fs::file_type::regular)
         return std::nullopt;

@@ -1,6 +1,36 @@
 #include "text/text.h"
 
+#include <charconv>
+#include <limits>
+
+namespace kw {
+
+ConversionError::ConversionError(const std::string& text)
+    : std::runtime_error("'" + text + "' is not a valid integer value"), text_(text) {}
+
+}  // namespace kw
+
 namespace kw::text {
+
+std::int32_t StrToInt(std::string_view text) {
+    std::string_view s = text;
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    bool negative = false;
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+        negative = s.front() == '-';
+        s.remove_prefix(1);
+    }
+    std::int64_t magnitude = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), magnitude);
+    // from_chars takes a sign of its own; the sign was taken above, so a second one fails here.
+    const bool digitsOnly = !s.empty() && s.front() >= '0' && s.front() <= '9';
+    const std::int64_t value = negative ? -magnitude : magnitude;
+    if (!digitsOnly || ec != std::errc() || end != s.data() + s.size() ||
+        value < std::numeric_limits<std::int32_t>::min() ||
+        value > std::numeric_limits<std::int32_t>::max())
+        throw ConversionError(std::string(text));
+    return static_cast<std::int32_t>(value);
+}
 
 std::string Pad(std::string_view text, std::size_t width) {
     std::string out;

@@ -5,9 +5,27 @@
 
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace kw {
+
+// A text that the platform's integer conversion does not accept; the message is the one the
+// application's error box shows ("'12a' is not a valid integer value").
+class ConversionError : public std::runtime_error {
+public:
+    explicit ConversionError(const std::string& text);
+    // The text that was not a number.
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+}  // namespace kw
 
 namespace kw::text {
 
@@ -47,6 +65,11 @@ std::string Cat(const Pieces&... pieces) {
     (detail::AppendPiece(out, pieces), ...);
     return out;
 }
+
+// The platform's text-to-integer conversion: optional leading blanks, an optional sign, then
+// decimal digits whose value fits 32 bits. Anything else (an empty text included) throws
+// ConversionError with the text.
+std::int32_t StrToInt(std::string_view text);
 
 // The lines joined by CR LF, as a select-all-and-copy of a script buffer gives them (no line
 // break after the last line; an empty list gives an empty text).

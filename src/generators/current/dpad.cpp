@@ -8,8 +8,9 @@
 
 #include "blocks/frame.h"
 #include "blocks/mods_combos.h"
+#include "data/additional_skill.h"
+#include "data/controls.h"
 #include "generators/current/sections.h"
-#include "handlers/highlights.h"
 #include "program/session.h"
 
 namespace kw::current {
@@ -94,8 +95,7 @@ constexpr std::array<SwitchLine, 5> kSwitching = {{
 // The choices the script is written from, read once.
 struct Dpad {
     explicit Dpad(Model& model) : model(model) {
-        for (int k = 0; k < kSlotCount; ++k)
-            ids[k] = SkillId(model, "cbbSkills" + std::to_string(k));
+        for (int k = 0; k < kSlotCount; ++k) ids[k] = SkillId(model, controls::dpad::SkillSlots[k]);
     }
     bool has(Slot slot) const { return ids[slot] > 0; }
     bool anySkill() const {
@@ -109,16 +109,24 @@ struct Dpad {
             if (id > 0) return id;
         return 0;
     }
-    const std::string& name(Slot slot) const { return model.item("lst1", ids[slot]); }
-    const std::string& run(std::int32_t id) const { return model.item("LBZOTA20", id); }
-    const std::string& holdButton() const { return Button(model, "Z17_CtrInput10"); }
-    const std::string& leftButton() const { return Button(model, "Z17_CtrInput14"); }
-    const std::string& rightButton() const { return Button(model, "Z17_CtrInput9"); }
+    const std::string& name(Slot slot) const {
+        return model.item(controls::dpad::SkillsInUse, ids[slot]);
+    }
+    const std::string& run(std::int32_t id) const {
+        return model.item(controls::dpad::RunStatements, id);
+    }
+    const std::string& holdButton() const { return Button(model, controls::dpad::ModifierButton); }
+    const std::string& leftButton() const { return Button(model, controls::dpad::LeftStartButton); }
+    const std::string& rightButton() const {
+        return Button(model, controls::dpad::RightStartButton);
+    }
     bool oneWaySkill() const {
-        return On(model, "led_OneWaySkills") && SkillId(model, "cbbSkills5") > 0;
+        return On(model, controls::dpad::AddOneWaySkill) &&
+               SkillId(model, controls::dpad::OneWaySkill) > 0;
     }
     bool additionalSkill() const {
-        return On(model, "led_AddSkills") && SkillId(model, "cbbSkills6") > 0;
+        return On(model, controls::dpad::AddAdditionalSkill) &&
+               SkillId(model, controls::dpad::AdditionalSkill) > 0;
     }
 
     Model& model;
@@ -127,8 +135,8 @@ struct Dpad {
 
 // A shot-colour combo with no selection is set to its first colour before it is read.
 void RepairShotColours(Model& model) {
-    for (int n = 1; n <= 4; ++n) {
-        Control& colour = model.at("ShotColor_" + std::to_string(n));
+    for (controls::Name name : controls::shot_restriction::Colours) {
+        Control& colour = model.at(name);
         if (colour.itemIndex < 0) model.setItemIndex(colour, 0);
     }
 }
@@ -140,10 +148,12 @@ void WriteTitle(const Dpad& d, Writer& out) {
     out.line(Cat("///\\ ", d.name(kUp), "//\\", d.name(kRight), "//\\", d.name(kDown), "//\\",
                  d.name(kLeft), "//\\"));
     out.line("///\\ default Skill : " + d.name(kDefault));
-    if (On(d.model, "led_OneWaySkills"))
-        out.line("///\\ One Way Direction Skill : " + d.model.selectedText("cbbSkills5"));
-    if (On(d.model, "led_AddSkills"))
-        out.line("///\\ Additional Skill : " + d.model.selectedText("cbbSkills6"));
+    if (On(d.model, controls::dpad::AddOneWaySkill))
+        out.line("///\\ One Way Direction Skill : " +
+                 d.model.selectedText(controls::dpad::OneWaySkill));
+    if (On(d.model, controls::dpad::AddAdditionalSkill))
+        out.line("///\\ Additional Skill : " +
+                 d.model.selectedText(controls::dpad::AdditionalSkill));
 }
 
 void WriteInstructions(const Dpad& d, Writer& out) {
@@ -158,11 +168,11 @@ void WriteInstructions(const Dpad& d, Writer& out) {
         out.line(std::string(i.piece) + Blanks(15) + d.name(i.slot));
     out.line("//                   will switch to default Skill :", 68);
     out.line("// hold button :" + d.holdButton() + " + (PS4 SHARE / XB1 VIEW) => " +
-             model.selectedText("cbbSkills0") + Blanks(6));
+             model.selectedText(controls::dpad::ShareSkill) + Blanks(6));
     out.line("//", 74);
     out.line("//   ACTIVATE SKILLS", 74);
     out.line("//  Skills with Left and Right exit ( direction )", 74);
-    if (On(model, "led_DoubleTap")) {
+    if (On(model, controls::dpad::ActiveSkillDoubleTap)) {
         out.line("//  Double tap : " + d.leftButton() +
                  " Modifier Button to start skill to the Left ");
         out.line("//  Double tap : " + d.rightButton() +
@@ -176,9 +186,10 @@ void WriteInstructions(const Dpad& d, Writer& out) {
     out.line("//", 73);
     out.line("//   Skills with one direction ( no exit )", 73);
     out.line("//", 73);
-    const std::string activation = (On(model, "OW_Skill_OneTap") ? "Press : " : "Double tap : ") +
-                                   Button(model, "Z17_CtrInput11");
-    out.line("//  " + activation + "  = " + model.selectedText("cbbSkills5"));
+    const std::string activation =
+        (On(model, controls::dpad::OneWayOneTap) ? "Press : " : "Double tap : ") +
+        Button(model, controls::dpad::OneWayButton);
+    out.line("//  " + activation + "  = " + model.selectedText(controls::dpad::OneWaySkill));
     out.line("//" + Rule('-', 71), 73);
 }
 
@@ -231,13 +242,14 @@ void WriteOptionSections(Model& model, Writer& out) {
     WriteLowDrivenShot(model, out);
     WriteShotPowerSwitch(model, out, {.releaseOnFourLines = true, .restriction = false});
     // The shot-power limit, for the switchable powers and for the one maximum power alike.
-    if (Checked(model, "ChBox_AddPowerShot") || Checked(model, "LMDLongShotPower"))
+    if (Checked(model, controls::shot_restriction::AddShotPower) ||
+        Checked(model, controls::button_layout::FixedShotPower))
         WriteShotPowerRestriction(out, {.shortComment = true});
 }
 
 // The colour of the active skill on the device's LED.
 void WriteColourChain(const Dpad& d, Writer& out) {
-    if (!d.anySkill() || !On(d.model, "led_Color_Z18")) return;
+    if (!d.anySkill() || !On(d.model, controls::dpad::ColourIndication)) return;
     const Tables& tables = d.model.tables();
     out.line("       //  COLOR INDICATION  " + Rule('-', 37));
     for (const ColourLine& c : kColourChain) {
@@ -277,8 +289,8 @@ void WriteSkillSwitching(const Dpad& d, Writer& out) {
 
 // The start buttons run the active skill to the left (right_on 0) or to the right (1).
 void WriteStartLines(const Dpad& d, Writer& out) {
-    const bool oneTap = On(d.model, "led_OneTap");
-    const bool doubleTap = !oneTap && On(d.model, "led_DoubleTap");
+    const bool oneTap = On(d.model, controls::dpad::ActiveSkillOneTap);
+    const bool doubleTap = !oneTap && On(d.model, controls::dpad::ActiveSkillDoubleTap);
     const std::string& left = d.leftButton();
     const std::string& right = d.rightButton();
 
@@ -348,30 +360,30 @@ void WriteButtonSkill(Writer& out, const std::string& comment, Start start,
 void WriteOneWaySkill(const Dpad& d, Writer& out) {
     if (!d.oneWaySkill()) return;
     const Model& model = d.model;
-    const std::string& button = Button(model, "Z17_CtrInput11");
-    const Start start = On(model, "OW_Skill_OneTap")   ? Start::Press
-                        : On(model, "OW_Skill_DblTap") ? Start::DoubleTap
-                                                       : Start::None;
+    const std::string& button = Button(model, controls::dpad::OneWayButton);
+    const Start start = On(model, controls::dpad::OneWayOneTap)      ? Start::Press
+                        : On(model, controls::dpad::OneWayDoubleTap) ? Start::DoubleTap
+                                                                     : Start::None;
     WriteButtonSkill(out, "   // Skills with one direction  press : " + button + Blanks(16), start,
-                     button, button, d.run(SkillId(model, "cbbSkills5")));
+                     button, button, d.run(SkillId(model, controls::dpad::OneWaySkill)));
 }
 
 // The additional skill starts with the trigger that the tab's labels show for it.
 void WriteAdditionalSkill(const Dpad& d, Writer& out) {
     if (!d.additionalSkill()) return;
     const Model& model = d.model;
-    const std::int32_t id = SkillId(model, "cbbSkills6");
-    const std::string& first = Button(model, "Z17_CtrInput12");
-    switch (MainTabAdditionalTrigger(id)) {
-        case AdditionalTrigger::Press:
+    const std::int32_t id = SkillId(model, controls::dpad::AdditionalSkill);
+    const std::string& first = Button(model, controls::dpad::AdditionalFirstButton);
+    switch (data::DpadAdditionalStart(id)) {
+        case data::AdditionalStart::Press:
             return WriteButtonSkill(out, "   // Additional Skill  press : " + first + Blanks(16),
                                     Start::Press, first, first, d.run(id));
-        case AdditionalTrigger::DoubleTap:
+        case data::AdditionalStart::DoubleTap:
             return WriteButtonSkill(out,
                                     "   // Additional Skill  double tap : " + first + Blanks(16),
                                     Start::DoubleTap, first, first, d.run(id));
-        case AdditionalTrigger::HoldAndPress: {
-            const std::string& second = Button(model, "Z17_CtrInput13");
+        case data::AdditionalStart::HoldAndPress: {
+            const std::string& second = Button(model, controls::dpad::AdditionalSecondButton);
             return WriteButtonSkill(
                 out,
                 "   // Additional Skill  hold : " + first + "  and press : " + second + Blanks(16),
@@ -381,8 +393,10 @@ void WriteAdditionalSkill(const Dpad& d, Writer& out) {
 }
 
 void WriteBlockedStartButtons(const Dpad& d, Writer& out) {
-    if (On(d.model, "ledLeftBtn")) out.line("          set_val(" + d.leftButton() + ",0); ");
-    if (On(d.model, "ledRightBtn")) out.line("          set_val(" + d.rightButton() + ",0); ");
+    if (On(d.model, controls::dpad::BlockLeftStartButton))
+        out.line("          set_val(" + d.leftButton() + ",0); ");
+    if (On(d.model, controls::dpad::BlockRightStartButton))
+        out.line("          set_val(" + d.rightButton() + ",0); ");
 }
 
 void WriteAllSkillsClosing(Writer& out) {
@@ -425,22 +439,19 @@ void WriteDirectionCombo(const Dpad& d, Writer& out) {
 
 }  // namespace
 
-KW_HANDLER(btn2Click) {
+KW_COMMAND(GenerateDpadSkillsScript) {
     Model& model = session.model();
     RepairShotColours(model);
     const Dpad d(model);
-    MarkSkills(model, {"cbbSkills0", "cbbSkills1", "cbbSkills2", "cbbSkills3", "cbbSkills4"});
-    if (On(model, "led_OneWaySkills")) MarkSkills(model, {"cbbSkills5"});
-    if (On(model, "led_AddSkills")) MarkSkills(model, {"cbbSkills6"});
+    MarkSkills(model, controls::dpad::ButtonSkills);
+    if (On(model, controls::dpad::AddOneWaySkill)) MarkSkills(model, {controls::dpad::OneWaySkill});
+    if (On(model, controls::dpad::AddAdditionalSkill))
+        MarkSkills(model, {controls::dpad::AdditionalSkill});
 
     Control& buffer = model.at(blocks::kScriptBuffer);
     Writer out(buffer);
     out.clear();
-    blocks::EmitHeader(session, out);
-    blocks::EmitNoticeBox(out);
-    out.blanks(71);
-    blocks::EmitEditionBanner(out);
-    out.blanks(73);
+    WriteOpening(session, out, {.afterBanner = {BlankLine(73)}});
     WriteTitle(d, out);
     WriteInstructions(d, out);
 

@@ -3,6 +3,7 @@
 // bank's skill. Two additional buttons run one more skill each on a double tap.
 #include "blocks/frame.h"
 #include "blocks/mods_combos.h"
+#include "data/controls.h"
 #include "generators/current/elite.h"
 #include "generators/current/elite_pieces.h"
 #include "generators/current/sections.h"
@@ -28,15 +29,15 @@ void WriteTitle(Writer& out) {
 // The two additional skills are named whether or not their buttons are in use.
 void WriteAdditionalSkillComments(Model& model, Writer& out) {
     out.rows({{R"(///\)", 62}, {R"(///\ Aditional Skills)", 62}, {R"(///\)", 62}});
-    out.line(R"(///\ )" + model.selectedText("AditionalSkillLeft"));
+    out.line(R"(///\ )" + model.selectedText(controls::elite::LeftAdditionalSkill));
     out.line(R"(///\)", 62);
-    out.line(R"(///\ )" + model.selectedText("AditionalSkillRight"));
+    out.line(R"(///\ )" + model.selectedText(controls::elite::RightAdditionalSkill));
 }
 
 // Blue while no modifier is held; the switchable shot power's colours take the LED instead.
 void WriteDefaultColour(Model& model, Writer& out) {
     out.blanks(66);
-    if (!Checked(model, "ChBox_AddPowerShot"))
+    if (!Checked(model, controls::shot_restriction::AddShotPower))
         out.line("           colorled(2,0,0,0);   //  Blue", 41);
     out.blanks(66);
     out.blanks(66);
@@ -51,12 +52,14 @@ void GenerateEliteModifiersScript(Session& session) {
 
     Writer out(model.at(blocks::kScriptBuffer));
     out.clear();
-    WriteEliteOpening(session, out, {71, 71, 71}, {71, 73});
+    WriteOpening(session, out,
+                 {.afterNotice = {BlankLine(71), BlankLine(71), BlankLine(71)},
+                  .afterBanner = {BlankLine(71), BlankLine(73)}});
     WriteTitle(out);
     WriteBankComments(model, out);
     WriteAdditionalSkillComments(model, out);
 
-    WriteDeclarations(model, out, {.doubleClickEdit = "LMDEdit28"});
+    WriteDeclarations(model, out, {.doubleClickEdit = controls::edition16::DoubleClickTime});
     blocks::EmitButtonLayoutAndSkillList(model, out);
     WriteCelebrationDeclarations(model, out);
     WriteFixedVariables(model, out, {.leadingBlankLines = 2});

@@ -9,6 +9,7 @@
 #include "blocks/finishing.h"
 #include "blocks/frame.h"
 #include "blocks/mods_combos.h"
+#include "data/controls.h"
 #include "generators/current/elite.h"
 #include "generators/current/elite_pieces.h"
 #include "generators/current/right_stick_block.h"
@@ -28,7 +29,8 @@ constexpr int kOnlyPaddlesRow = 0;
 // The right-stick skills join this script while the right-stick tab's ChkBoxCombine is visible
 // and ticked.
 bool CombinedWithRightStick(const Model& model) {
-    return model.visible("ChkBoxCombine") && Checked(model, "ChkBoxCombine");
+    return model.visible(controls::right_stick::CombineWithPaddles) &&
+           Checked(model, controls::right_stick::CombineWithPaddles);
 }
 
 void WriteTitle(Writer& out) {
@@ -79,7 +81,7 @@ void WritePaddles(Model& model, Writer& out) {
         const std::int32_t id = PaddleSkill(model, kOnlyPaddlesRow, paddle);
         if (id <= 0) continue;
         const std::string& statement = PaddleRunStatement(model, id);
-        if (On(model, "led_TapBtn")) {
+        if (On(model, controls::elite::PaddlesOnOnePress)) {
             out.line(std::string(kOnePress[i]) + statement);
             continue;
         }
@@ -108,19 +110,21 @@ void WriteRightStickSkills(Model& model, Writer& out) {
 void GenerateElitePaddlesScript(Session& session) {
     Model& model = session.model();
     MarkPaddleSkills(model, kOnlyPaddlesRow, kOnlyPaddlesRow);
-    if (CombinedWithRightStick(model))
-        MarkSkills(model,
-                   {"RS_Skill1", "RS_Skill2", "RS_Skill3", "RS_Skill4", "RS_Skill5", "RS_Skill6"});
+    if (CombinedWithRightStick(model)) MarkSkills(model, controls::right_stick::Skills);
     MarkAdditionalSkills(model);
 
     Writer out(model.at(blocks::kScriptBuffer));
     out.clear();
-    WriteEliteOpening(session, out, {71, 71}, {73, 73});
+    WriteOpening(session, out,
+                 {.afterNotice = {BlankLine(71), BlankLine(71)},
+                  .afterBanner = {BlankLine(73), BlankLine(73)}});
     WriteTitle(out);
     WritePaddleComments(model, out);
     WriteUnmapping(out);
 
-    WriteDeclarations(model, out, {.doubleClickEdit = "LMDEdit28", .delayDefines = true});
+    WriteDeclarations(
+        model, out,
+        {.doubleClickEdit = controls::edition16::DoubleClickTime, .delayDefines = true});
     blocks::EmitButtonLayoutAndSkillList(model, out);
     WriteCelebrationDeclarations(model, out);
     WriteFlickVariables(model, out);

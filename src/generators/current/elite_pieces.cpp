@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "blocks/frame.h"
+#include "data/controls.h"
 
 namespace kw::current {
 
@@ -19,8 +20,8 @@ constexpr int kBanks = 3;
 
 // The bank buttons: the modifier held (modifier script) or pressed with the switch button
 // (switch script) for bank 1, 2 and 3. Item 0 is the bank's off entry.
-constexpr std::array<std::string_view, kBanks> kBankButtons = {"XBOXElite_1", "XBOXElite_2",
-                                                               "XBOXElite_3"};
+constexpr std::array<std::string_view, kBanks> kBankButtons = {
+    controls::elite::Bank1, controls::elite::Bank2, controls::elite::Bank3};
 
 bool BankInUse(const Model& model, int bank) {
     return model.itemIndex(kBankButtons[static_cast<std::size_t>(bank - 1)]) > 0;
@@ -33,10 +34,10 @@ std::string PaddleRule() { return Blanks(6) + "//" + Rule('-', 62); }
 
 const std::array<Paddle, 4>& Paddles() {
     static const std::array<Paddle, 4> paddles = {{
-        {"XB1_PR1", 1, "LMDSkills_1", "///\\ Paddle Right 1 : ", 1},
-        {"XB1_PR2", 2, "LMDSkills_2", "///\\ Paddle Right 2 : ", 1},
-        {"XB1_PL1", 3, "LMDSkills_3", "///\\ Paddle Left  1 : ", 0},
-        {"XB1_PL2", 4, "LMDSkills_4", "///\\ Paddle Left  2 : ", 0},
+        {"XB1_PR1", 1, controls::elite::PaddlePR1, "///\\ Paddle Right 1 : ", 1},
+        {"XB1_PR2", 2, controls::elite::PaddlePR2, "///\\ Paddle Right 2 : ", 1},
+        {"XB1_PL1", 3, controls::elite::PaddlePL1, "///\\ Paddle Left  1 : ", 0},
+        {"XB1_PL2", 4, controls::elite::PaddlePL2, "///\\ Paddle Left  2 : ", 0},
     }};
     return paddles;
 }
@@ -47,7 +48,7 @@ std::int32_t PaddleSkill(const Model& model, int row, const Paddle& paddle) {
 }
 
 const std::string& PaddleRunStatement(const Model& model, std::int32_t id) {
-    return model.item("ListBox_SkillsRun", id);
+    return model.item(controls::elite::RunTexts, id);
 }
 
 // --- marking -----------------------------------------------------------------------------------
@@ -62,21 +63,12 @@ void MarkPaddleSkills(Model& model, int firstRow, int lastRow) {
 }
 
 void MarkAdditionalSkills(Model& model) {
-    if (On(model, "led_AditionalBtns"))
-        MarkSkills(model, {"AditionalSkillLeft", "AditionalSkillRight"});
+    if (On(model, controls::elite::AddAdditionalButtons))
+        MarkSkills(model,
+                   {controls::elite::LeftAdditionalSkill, controls::elite::RightAdditionalSkill});
 }
 
 // --- comments and declarations -----------------------------------------------------------------
-
-void WriteEliteOpening(Session& session, Writer& out,
-                       std::initializer_list<std::size_t> afterNotice,
-                       std::initializer_list<std::size_t> afterBanner) {
-    blocks::EmitHeader(session, out);
-    blocks::EmitNoticeBox(out);
-    for (std::size_t blanks : afterNotice) out.blanks(blanks);
-    blocks::EmitEditionBanner(out);
-    for (std::size_t blanks : afterBanner) out.blanks(blanks);
-}
 
 void WriteBankComments(Model& model, Writer& out) {
     for (int bank = 1; bank <= kBanks; ++bank) {
@@ -130,18 +122,20 @@ void WriteDoubleTap(Writer& out, DoubleTapForm form, std::string_view button, in
 }
 
 void WriteAdditionalSkills(Model& model, Writer& out) {
-    if (!On(model, "led_AditionalBtns")) return;
-    const std::int32_t left = SkillId(model, "AditionalSkillLeft");
+    if (!On(model, controls::elite::AddAdditionalButtons)) return;
+    const std::int32_t left = SkillId(model, controls::elite::LeftAdditionalSkill);
     if (left > 0) {
         out.line("    // ADITIONAL SKILL", 30);
-        WriteDoubleTap(out, DoubleTapForm::Buttons, Button(model, "XBOXElite_5"), 0,
+        WriteDoubleTap(out, DoubleTapForm::Buttons,
+                       Button(model, controls::elite::LeftAdditionalButton), 0,
                        PaddleRunStatement(model, left));
         out.blanks(42);
     }
-    const std::int32_t right = SkillId(model, "AditionalSkillRight");
+    const std::int32_t right = SkillId(model, controls::elite::RightAdditionalSkill);
     if (right > 0) {
         out.blanks(52);
-        WriteDoubleTap(out, DoubleTapForm::Buttons, Button(model, "XBOXElite_6"), 1,
+        WriteDoubleTap(out, DoubleTapForm::Buttons,
+                       Button(model, controls::elite::RightAdditionalButton), 1,
                        PaddleRunStatement(model, right));
         out.rows({script::BlankLine(42), script::BlankLine(30), script::BlankLine(30)});
     }
@@ -245,7 +239,7 @@ const std::array<SwitchBank, kBanks>& SwitchBanks() {
 // it a skill.
 void WriteBankPaddles(Model& model, Writer& out, BankScript script, int bank,
                       const OneTapBlanks& oneTap) {
-    const bool oneTapStart = On(model, "led_TapBtn");
+    const bool oneTapStart = On(model, controls::elite::PaddlesOnOnePress);
     for (std::size_t i = 0; i < Paddles().size(); ++i) {
         const Paddle& paddle = Paddles()[i];
         const bool last = i + 1 == Paddles().size();
@@ -291,7 +285,7 @@ void WriteBanks(Model& model, Writer& out, BankScript script) {
             out.line(SwitchBanks()[b].opening);
         }
         out.blanks(66);
-        if (!Checked(model, "ChBox_AddPowerShot"))
+        if (!Checked(model, controls::shot_restriction::AddShotPower))
             out.line(kBankColours[b].first, kBankColours[b].second);
         out.blanks(66);
         out.blanks(66);
@@ -300,7 +294,7 @@ void WriteBanks(Model& model, Writer& out, BankScript script) {
             out.line(ModifierBanks()[b].closing);
         } else {
             WriteBankPaddles(model, out, script, bank, SwitchBanks()[b].oneTap);
-            if (!On(model, "led_TapBtn")) out.line(PaddleRule(), 71);
+            if (!On(model, controls::elite::PaddlesOnOnePress)) out.line(PaddleRule(), 71);
             out.line(SwitchBanks()[b].closing);
         }
         out.line(Rule('/', 82));
@@ -310,7 +304,8 @@ void WriteBanks(Model& model, Writer& out, BankScript script) {
 // --- the end of the all-mods block ---------------------------------------------------------------
 
 void WritePaddleSafeguards(Model& model, Writer& out) {
-    if (Checked(model, "LMDLongShotPower") || Checked(model, "ChBox_AddPowerShot")) {
+    if (Checked(model, controls::button_layout::FixedShotPower) ||
+        Checked(model, controls::shot_restriction::AddShotPower)) {
         out.rows({
             {"      if(!get_val(FinesseShot) && get_val(ShotBtn) && get_ptime(ShotBtn)>= ShootPower) {  // Shot Power",
              106},
@@ -319,11 +314,11 @@ void WritePaddleSafeguards(Model& model, Writer& out) {
             "      if(get_val(ShotBtn)) set_val(SprintBtn,0);",
         });
     }
-    if (On(model, "led_BlockMapedBtns")) {
+    if (On(model, controls::button_layout::BlockMappedButtons)) {
         // The button that the controller maps onto each paddle, in the paddles' order.
         static constexpr std::array<std::string_view, 4> kMappedButtons = {
-            "cb_ControllerInput13", "cb_ControllerInput14", "cb_ControllerInput15",
-            "cb_ControllerInput16"};
+            controls::button_layout::PR1Button, controls::button_layout::PR2Button,
+            controls::button_layout::PL1Button, controls::button_layout::PL2Button};
         out.line(Blanks(7) + Rule('/', 47), 106);
         out.line("       // Block paddles maped buttons", 106);
         for (std::size_t i = 0; i < Paddles().size(); ++i) {

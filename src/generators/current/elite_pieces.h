@@ -25,7 +25,7 @@ namespace kw::current {
 struct Paddle {
     std::string_view id;         // the script's identifier, "XB1_PR1"
     int column;                  // its column of PaddleSkills
-    std::string_view nameCombo;  // the skill combo that names its skill, "LMDSkills_1"
+    std::string_view nameCombo;  // the skill combo that names its skill, elite::PaddlePR1
     std::string_view comment;    // the opening of its comment line, "///\ Paddle Right 1 : "
     int rightOn;                 // the side its skills exit to: 1 right, 0 left
 };
@@ -45,11 +45,6 @@ void MarkPaddleSkills(Model& model, int firstRow, int lastRow);
 void MarkAdditionalSkills(Model& model);
 
 // --- comments and declarations ---------------------------------------------------------------
-// The header line with its rule, the notice box and the edition banner, each followed by the
-// script's own blank lines (their widths in order).
-void WriteEliteOpening(Session& session, script::Writer& out,
-                       std::initializer_list<std::size_t> afterNotice,
-                       std::initializer_list<std::size_t> afterBanner);
 // For banks 1 to 3, whether in use or not: the bank button and the skill of each paddle.
 void WriteBankComments(Model& model, script::Writer& out);
 // "unmap" of the four paddles, under its heading.

@@ -8,6 +8,7 @@
 
 #include "blocks/frame.h"
 #include "blocks/mods_combos.h"
+#include "data/controls.h"
 #include "generators/current/elite.h"
 #include "generators/current/elite_pieces.h"
 #include "generators/current/sections.h"
@@ -41,9 +42,9 @@ void WriteOwnVariables(Model& model, Writer& out) {
 // While the switch button is held, a press of a bank button in use makes that bank the active
 // one; the bank buttons do not reach the game meanwhile.
 void WriteBankSelection(Model& model, Writer& out) {
-    static constexpr std::array<std::string_view, 3> kBankButtons = {"XBOXElite_1", "XBOXElite_2",
-                                                                     "XBOXElite_3"};
-    out.line("      if ( get_val(" + Button(model, "XBOXElite_4") + ")) {");
+    static constexpr std::array<std::string_view, 3> kBankButtons = {
+        controls::elite::Bank1, controls::elite::Bank2, controls::elite::Bank3};
+    out.line("      if ( get_val(" + Button(model, controls::elite::SwitchButton) + ")) {");
     for (std::size_t b = 0; b < kBankButtons.size(); ++b)
         if (model.itemIndex(kBankButtons[b]) > 0)
             out.line(Cat("          if(event_press(", Button(model, kBankButtons[b]),
@@ -65,12 +66,16 @@ void GenerateEliteSwitchScript(Session& session) {
 
     Writer out(model.at(blocks::kScriptBuffer));
     out.clear();
-    WriteEliteOpening(session, out, {73, 71, 71}, {71, 73, 73});
+    WriteOpening(session, out,
+                 {.afterNotice = {BlankLine(73), BlankLine(71), BlankLine(71)},
+                  .afterBanner = {BlankLine(71), BlankLine(73), BlankLine(73)}});
     WriteTitle(out);
     WriteBankComments(model, out);
     WriteUnmapping(out);
 
-    WriteDeclarations(model, out, {.doubleClickEdit = "LMDEdit28", .delayDefines = true});
+    WriteDeclarations(
+        model, out,
+        {.doubleClickEdit = controls::edition16::DoubleClickTime, .delayDefines = true});
     blocks::EmitButtonLayoutAndSkillList(model, out);
     WriteCelebrationDeclarations(model, out);
     WriteFixedVariables(model, out, {.leadingBlankLines = 2});

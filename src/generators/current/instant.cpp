@@ -4,6 +4,7 @@
 
 #include "blocks/frame.h"
 #include "blocks/mods_combos.h"
+#include "data/controls.h"
 #include "generators/current/sections.h"
 #include "program/session.h"
 
@@ -30,17 +31,14 @@ void WriteTitle(Writer& out) {
 
 }  // namespace
 
-KW_HANDLER(cySkinButton2Click) {
+KW_COMMAND(GenerateInstantSkillsScript) {
     Model& model = session.model();
-    MarkSkills(model, {"Skill_1_L", "Skill_1_R", "Skill_2", "Skill_3", "Skill_4"});
+    MarkSkills(model, controls::instant::Skills);
 
     Control& buffer = model.at(blocks::kScriptBuffer);
     Writer out(buffer);
     out.clear();
-    blocks::EmitHeader(session, out);
-    blocks::EmitNoticeBox(out);
-    out.blanks(71);
-    blocks::EmitEditionBanner(out);
+    WriteOpening(session, out);
     WriteTitle(out);
 
     WriteDeclarations(model, out);

@@ -8,6 +8,7 @@
 
 #include "blocks/frame.h"
 #include "blocks/mods_combos.h"
+#include "data/controls.h"
 #include "generators/current/sections.h"
 #include "program/session.h"
 
@@ -36,18 +37,22 @@ struct OneWaySkill {
 // The exit sides follow the skills' order here: cb_ExitSkill1 and cb_ExitSkill2 belong to skills
 // 1 and 2, cmboxExitLeft and cmboxExitRight to skills 3 and 4.
 constexpr std::array<OneWaySkill, 4> kSkills = {{
-    {1, "OW_Skill1", "Z17_CtrInput26", "cb_ExitSkill1", "OneTap1", "ledBtnDisableSkill1", "", 24,
-     true, 0, true, 24, true},
-    {2, "OW_Skill2", "Z17_CtrInput27", "cb_ExitSkill2", "OneTap2", "ledBtnDisableSkill2", "", 0,
-     false, 0, true, 0, true},
-    {3, "OW_Skill3", "Z17_CtrInput28", "cmboxExitLeft", "OneTap3", "ledBtnDisableSkill3",
-     "ledCombine3", 24, true, 12, false, 0, false},
-    {4, "OW_Skill4", "Z17_CtrInput29", "cmboxExitRight", "OneTap4", "ledBtnDisable", "ledCombine4",
-     25, false, 13, false, 0, false},
+    {1, controls::one_way::Skill1, controls::one_way::Skill1Button, controls::one_way::Skill1Exit,
+     controls::one_way::Skill1OneTap, controls::one_way::BlockSkill1Button, "", 24, true, 0, true,
+     24, true},
+    {2, controls::one_way::Skill2, controls::one_way::Skill2Button, controls::one_way::Skill2Exit,
+     controls::one_way::Skill2OneTap, controls::one_way::BlockSkill2Button, "", 0, false, 0, true,
+     0, true},
+    {3, controls::one_way::Skill3, controls::one_way::Skill3Button, controls::one_way::Skill3Exit,
+     controls::one_way::Skill3OneTap, controls::one_way::BlockSkill3Button,
+     controls::one_way::CombineSkill3, 24, true, 12, false, 0, false},
+    {4, controls::one_way::Skill4, controls::one_way::Skill4Button, controls::one_way::Skill4Exit,
+     controls::one_way::Skill4OneTap, controls::one_way::BlockSkill4Button,
+     controls::one_way::CombineSkill4, 25, false, 13, false, 0, false},
 }};
 
 const std::string& Name(const Model& model, const OneWaySkill& s) {
-    return model.item("LBOneWaySkills", SkillId(model, s.skill));
+    return model.item(controls::one_way::SkillsInUse, SkillId(model, s.skill));
 }
 
 std::string Side(const Model& model, const OneWaySkill& s) {
@@ -70,14 +75,18 @@ std::string Description(const Model& model, const OneWaySkill& s) {
 }
 
 void StoreCombineIndexes(Model& model) {
-    if (On(model, "ledCombine3")) model.tables().combineIdx3 = model.itemIndex("ComboSkill3");
-    if (On(model, "ledCombine4")) model.tables().combineIdx4 = model.itemIndex("ComboSkill4");
+    if (On(model, controls::one_way::CombineSkill3))
+        model.tables().combineIdx3 = model.itemIndex(controls::one_way::Skill3Follow);
+    if (On(model, controls::one_way::CombineSkill4))
+        model.tables().combineIdx4 = model.itemIndex(controls::one_way::Skill4Follow);
 }
 
 void MarkOneWaySkills(Model& model) {
-    MarkSkills(model, {"OW_Skill1", "OW_Skill2", "OW_Skill3", "OW_Skill4"});
-    if (On(model, "ledCombine3")) MarkSkills(model, {"ComboSkill3"});
-    if (On(model, "ledCombine4")) MarkSkills(model, {"ComboSkill4"});
+    MarkSkills(model, controls::one_way::Skills);
+    if (On(model, controls::one_way::CombineSkill3))
+        MarkSkills(model, {controls::one_way::Skill3Follow});
+    if (On(model, controls::one_way::CombineSkill4))
+        MarkSkills(model, {controls::one_way::Skill4Follow});
 }
 
 void WriteTitle(const Model& model, Writer& out) {
@@ -101,7 +110,7 @@ void WriteTitle(const Model& model, Writer& out) {
 // Only with LMDLongShotPower: a shot held as long as ShootPower is released, and sprint is
 // released while the shot button is held.
 void WriteMaxShotPowerRestriction(const Model& model, Writer& out) {
-    if (!Checked(model, "LMDLongShotPower")) return;
+    if (!Checked(model, controls::button_layout::FixedShotPower)) return;
     out.line("      //////////////// MAX SHOT POWER RESTRICTION /////////////////////////////", 80);
     out.line("      if(get_val(ShotBtn) && get_ptime(ShotBtn)>= ShootPower) {  // Shot Power", 81);
     out.line("              set_val(ShotBtn,  0);", 39);
@@ -113,7 +122,8 @@ void WriteMaxShotPowerRestriction(const Model& model, Writer& out) {
 void WriteSkillBlock(const Model& model, const OneWaySkill& s, Writer& out) {
     if (SkillId(model, s.skill) > 0) {
         const std::string& button = Button(model, s.startButton);
-        const std::string& run = model.item("LBOneWay", SkillId(model, s.skill));
+        const std::string& run =
+            model.item(controls::one_way::RunStatements, SkillId(model, s.skill));
         const std::string side = Side(model, s);
         out.line(Description(model, s));
         if (!On(model, s.oneTap)) {
@@ -153,7 +163,7 @@ void WriteSkillBlock(const Model& model, const OneWaySkill& s, Writer& out) {
 
 }  // namespace
 
-KW_HANDLER(btnOneWayGenerateClick) {
+KW_COMMAND(GenerateOneWaySkillsScript) {
     Model& model = session.model();
     StoreCombineIndexes(model);
     MarkOneWaySkills(model);
@@ -161,11 +171,7 @@ KW_HANDLER(btnOneWayGenerateClick) {
     Control& buffer = model.at(blocks::kScriptBuffer);
     Writer out(buffer);
     out.clear();
-    blocks::EmitHeader(session, out);
-    blocks::EmitNoticeBox(out);
-    out.blanks(71);
-    out.blanks(71);
-    blocks::EmitEditionBanner(out);
+    WriteOpening(session, out, {.afterNotice = {BlankLine(71), BlankLine(71)}});
     WriteTitle(model, out);
 
     blocks::EmitButtonLayoutAndSkillList(model, out);
@@ -211,7 +217,7 @@ KW_HANDLER(btnOneWayGenerateClick) {
     // of the main block closes this block too.
     WriteAllSkillsOpening(out, 3);
     for (const OneWaySkill& s : kSkills) WriteSkillBlock(model, s, out);
-    if (On(model, "ledCombine4") || On(model, "ledCombine3"))
+    if (On(model, controls::one_way::CombineSkill4) || On(model, controls::one_way::CombineSkill3))
         out.line("      if(RUN_MENU) combo_run(MENU_COMBINE);", 44);
     WriteStartSensitivity(model, out);
     WriteExtraButtons(model, out, ExtraButtonsForm::OneWay);

@@ -8,6 +8,7 @@
 
 #include "blocks/frame.h"
 #include "blocks/mods_combos.h"
+#include "data/controls.h"
 #include "generators/current/right_stick_block.h"
 #include "generators/current/sections.h"
 #include "program/session.h"
@@ -52,8 +53,9 @@ void WriteInstantBanner(Writer& out) {
 }
 
 void WriteOwnVariables(Model& model, Writer& out) {
-    if (On(model, "ledDisableRStick")) out.line("int Temp;", 10);
-    if (Checked(model, "ChckBoxAddInstantSkills")) WriteInstantSlotVariables(model, out);
+    if (On(model, controls::right_stick::DisableWhileHeld)) out.line("int Temp;", 10);
+    if (Checked(model, controls::right_stick::CombineWithInstantSkills))
+        WriteInstantSlotVariables(model, out);
     out.line("int flick_up;", 14);
     out.line("int flick_d;", 14);
     out.line("int flick_l;", 14);
@@ -62,24 +64,21 @@ void WriteOwnVariables(Model& model, Writer& out) {
 
 }  // namespace
 
-KW_HANDLER(btn_RightStickClick) {
+KW_COMMAND(GenerateRightStickScript) {
     Model& model = session.model();
-    MarkSkills(model,
-               {"RS_Skill1", "RS_Skill2", "RS_Skill3", "RS_Skill4", "RS_Skill5", "RS_Skill6"});
-    if (Checked(model, "ChckBoxAddInstantSkills"))
-        MarkSkills(model, {"Skill_1_L", "Skill_1_R", "Skill_2", "Skill_3", "Skill_4"});
+    MarkSkills(model, controls::right_stick::Skills);
+    if (Checked(model, controls::right_stick::CombineWithInstantSkills))
+        MarkSkills(model, controls::instant::Skills);
 
     Control& buffer = model.at(blocks::kScriptBuffer);
     Writer out(buffer);
     out.clear();
-    blocks::EmitHeader(session, out, blocks::HeaderRule::None);
-    blocks::EmitNoticeBox(out);
-    out.blanks(71);
-    out.line("//" + Rule('=', 100));
-    blocks::EmitEditionBanner(out);
-    out.line("//" + Rule('=', 100));
+    WriteOpening(session, out,
+                 {.headerRule = blocks::HeaderRule::None,
+                  .afterNotice = {BlankLine(71), "//" + Rule('=', 100)},
+                  .afterBanner = {"//" + Rule('=', 100)}});
     WriteRightStickBanner(out);
-    if (Checked(model, "ChckBoxAddInstantSkills")) WriteInstantBanner(out);
+    if (Checked(model, controls::right_stick::CombineWithInstantSkills)) WriteInstantBanner(out);
 
     WriteDeclarations(model, out);
     blocks::EmitButtonLayoutAndSkillList(model, out);

@@ -1,5 +1,6 @@
 #include "generators/current/right_stick_block.h"
 
+#include "data/controls.h"
 #include "generators/current/sections.h"
 
 #include <array>
@@ -38,7 +39,7 @@ using FlickGroups = std::array<FlickGroup, 4>;
 
 const FlickGroups& RightStickFlicks() {
     static const FlickGroups groups = {{
-        {"RS_Skill1",
+        {controls::right_stick::UpSkill,
          {"\t      //  Right Stick -->  UP", 56},
          {"\t      if( get_val(PS4_RY) < -70  && !flick_up ) {", 53},
          {{"\t      \t\tflick_up = TRUE;", 51}, {"\t      \t\tflick_up = TRUE;", 51}},
@@ -46,7 +47,7 @@ const FlickGroups& RightStickFlicks() {
          {"\t      \t\t", "\t      \t\t"},
          {"\t      }", 54},
          0},
-        {"RS_Skill3",
+        {controls::right_stick::DownSkill,
          {"\t      //  Right Stick -->  DOWN", 63},
          {"\t      if( get_val(PS4_RY) >  70  && !flick_d ) {", 54},
          {{"\t      \t\tflick_d = TRUE;", 52}, {"\t      \t\tflick_d = TRUE;", 52}},
@@ -54,7 +55,7 @@ const FlickGroups& RightStickFlicks() {
          {"\t      \t\t", "\t      \t\t"},
          {"\t      }", 55},
          56},
-        {"RS_Skill4",
+        {controls::right_stick::LeftSkill,
          {"\t      //  Right Stick --> LEFT", 63},
          {"\t      if( get_val(PS4_RX) < -70  && !flick_l ) {", 54},
          {{"\t      \t\tflick_l = TRUE;", 53}, {"\t      \t\tflick_l = TRUE;", 53}},
@@ -62,7 +63,7 @@ const FlickGroups& RightStickFlicks() {
          {"\t      \t\t", "\t      \t\t"},
          {"\t      }", 55},
          56},
-        {"RS_Skill2",
+        {controls::right_stick::RightSkill,
          {"\t      // Right Stick --> RIGHT", 66},
          {"\t      if( get_val(PS4_RX) >  70  && !flick_r ) {", 55},
          {{"\t      \t\tflick_r = TRUE;", 53}, {"\t      \t\tflick_r = TRUE;", 53}},
@@ -76,7 +77,7 @@ const FlickGroups& RightStickFlicks() {
 
 const FlickGroups& ElitePaddlesFlicks() {
     static const FlickGroups groups = {{
-        {"RS_Skill1",
+        {controls::right_stick::UpSkill,
          {"\t      //  Right Stick -->  UP", 56},
          {"\t      if( get_val(PS4_RY) < -70  && !flick_up ) {", 53},
          {{"\t      \t\t flick_up = TRUE;", 52}, {"\t      \t\t flick_up = TRUE;", 52}},
@@ -84,7 +85,7 @@ const FlickGroups& ElitePaddlesFlicks() {
          {"\t      \t   ", "\t      \t "},
          {"\t      }", 54},
          0},
-        {"RS_Skill3",
+        {controls::right_stick::DownSkill,
          {"\t      //  Right Stick -->  DOWN", 63},
          {"\t      if( get_val(PS4_RY) >  70  && !flick_d ) {", 54},
          {{"\t      \t\tflick_d = TRUE;", 52}, {"\t      \t\tflick_d = TRUE;", 52}},
@@ -92,7 +93,7 @@ const FlickGroups& ElitePaddlesFlicks() {
          {"\t      \t ", "\t      \t "},
          {"\t      }", 55},
          56},
-        {"RS_Skill4",
+        {controls::right_stick::LeftSkill,
          {"\t      //  Right Stick --> LEFT", 63},
          {"\t      if( get_val(PS4_RX) < -70  && !flick_l ) {", 54},
          {{"           flick_l = TRUE;", 55}, {"\t      \t\tflick_l = TRUE;", 53}},
@@ -100,7 +101,7 @@ const FlickGroups& ElitePaddlesFlicks() {
          {"\t      \t\t", "\t      \t\t"},
          {"\t      }", 55},
          56},
-        {"RS_Skill2",
+        {controls::right_stick::RightSkill,
          {"\t      // Right Stick --> RIGHT", 66},
          {"\t      if( get_val(PS4_RX) >  70  && !flick_r ) {", 55},
          {{"           flick_r = TRUE;", 55}, {"\t      \t\tflick_r = TRUE;", 53}},
@@ -114,7 +115,7 @@ const FlickGroups& ElitePaddlesFlicks() {
 
 // The run statement of a skill on the stick or on an extra button.
 const std::string& StickStatement(const Model& model, std::int32_t id) {
-    return model.item("lbRStickSkills", id);
+    return model.item(controls::right_stick::RunTexts, id);
 }
 
 void WriteFlickPart(Model& model, Writer& out, Mode mode, const RightStickBlockOptions& options) {
@@ -153,8 +154,9 @@ void WriteFlickPart(Model& model, Writer& out, Mode mode, const RightStickBlockO
 void WriteSuspendableFlicks(Model& model, Writer& out, Mode mode, std::string_view suspendOpening,
                             const Ln& plainTest, bool blankLine,
                             const RightStickBlockOptions& options) {
-    if (On(model, "ledDisableRStick"))
-        out.line(std::string(suspendOpening) + "!get_val(" + Button(model, "Z17_CtrInput30") +
+    if (On(model, controls::right_stick::DisableWhileHeld))
+        out.line(std::string(suspendOpening) + "!get_val(" +
+                 Button(model, controls::right_stick::DisableButton) +
                  ")&& !get_val(PS4_R3) &&  !get_val(PaceCtrol) && !get_val(SprintBtn)) { // all "
                  "Skills mode" +
                  Blanks(1));
@@ -167,21 +169,21 @@ void WriteSuspendableFlicks(Model& model, Writer& out, Mode mode, std::string_vi
 const Ln kModifierClosing = {"    }// end of modifier button", 32};
 
 void WriteModifierMode(Model& model, Writer& out, const RightStickBlockOptions& options) {
-    const std::string& modifier = Button(model, "Z17_CtrInput31");
+    const std::string& modifier = Button(model, controls::right_stick::ModifierButton);
     out.line("   if(get_val(" + modifier + ")) { // all Skills mode" + Blanks(16));
     out.blanks(53);
     WriteFlickPart(model, out, Mode::Modifier, options);
     out.blanks(27);
-    if (options.instantSkills && Checked(model, "ChckBoxAddInstantSkills"))
+    if (options.instantSkills && Checked(model, controls::right_stick::CombineWithInstantSkills))
         WriteInstantSlots(model, out);
-    if (On(model, "ledDisableModifier"))
+    if (On(model, controls::right_stick::BlockModifierButton))
         out.line("        set_val(" + modifier + ",0);" + Blanks(19));
     out.line(kModifierClosing);
 }
 
 // A double tap of the on/off button toggles OnOffMods.
 void WriteOnOffDoubleTap(Model& model, Writer& out) {
-    const std::string& toggle = Button(model, "Z17_CtrInput25");
+    const std::string& toggle = Button(model, controls::right_stick::OnOffButton);
     out.line("      if(event_press(" + toggle + ") && !tap){" + Blanks(3));
     out.line("\t          combo_run(ONE_TAP);", 62);
     out.line("\t", 46);
@@ -207,8 +209,8 @@ void WriteAlwaysOnMode(Model& model, Writer& out, const RightStickBlockOptions& 
          106},
         true, options);
     out.line(options.alwaysOnClosing);
-    if (options.instantSkills && Checked(model, "ChckBoxAddInstantSkills")) {
-        out.line("    if(get_val(" + Button(model, "Z17_CtrInput15") +
+    if (options.instantSkills && Checked(model, controls::right_stick::CombineWithInstantSkills)) {
+        out.line("    if(get_val(" + Button(model, controls::instant::ModifierButton) +
                  ") && !get_val(SprintBtn) && !get_val(PaceCtrol) && !get_val(PS4_R3)) {// "
                  "INSTANT SKILLS" +
                  Blanks(1));
@@ -251,23 +253,29 @@ struct ExtraButton {
     std::string_view skill, button, doubleTap, oneTap, release;
 };
 constexpr std::array<ExtraButton, 2> kExtraButtons = {{
-    {"RS_Skill5", "Z17_CtrInput24", "led_DoubleTapRS", "led_OneTapRS", "led_DisableRSBtn"},
-    {"RS_Skill6", "Z17_CtrInput36", "led_DoubleTapLS", "ledOneTapLS", "ledDisableSkillBtn"},
+    {controls::right_stick::LeftButtonSkill, controls::right_stick::LeftSkillButton,
+     controls::right_stick::RightButtonDoubleTap, controls::right_stick::RightButtonOneTap,
+     controls::right_stick::BlockOnOffButton},
+    {controls::right_stick::RightButtonSkill, controls::right_stick::RightSkillButton,
+     controls::right_stick::LeftButtonDoubleTap, controls::right_stick::LeftButtonOneTap,
+     controls::right_stick::BlockSkillButtons},
 }};
 
 }  // namespace
 
 void WriteRightStickBlock(Model& model, Writer& out, const RightStickBlockOptions& options) {
-    if (On(model, "ledModifier"))
+    if (On(model, controls::right_stick::ModifierMode))
         WriteModifierMode(model, out, options);
-    else if (On(model, "ledOnOff"))
+    else if (On(model, controls::right_stick::OnOffMode))
         WriteOnOffMode(model, out, options);
-    else if (On(model, "ledAlwaysON"))
+    else if (On(model, controls::right_stick::AlwaysOnMode))
         WriteAlwaysOnMode(model, out, options);
 }
 
 void WriteOnOffToggle(Model& model, Writer& out) {
-    if (!On(model, "ledModifier") && On(model, "ledOnOff")) WriteOnOffDoubleTap(model, out);
+    if (!On(model, controls::right_stick::ModifierMode) &&
+        On(model, controls::right_stick::OnOffMode))
+        WriteOnOffDoubleTap(model, out);
 }
 
 // Two extra buttons with a skill each, outside the mode block, so they work in every mode.

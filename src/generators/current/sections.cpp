@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "blocks/finishing.h"
+#include "data/controls.h"
 
 namespace kw::current {
 
@@ -10,7 +11,18 @@ using script::Writer;
 using text::Blanks;
 using text::Rule;
 
-// --- D1 to D7 --------------------------------------------------------------------------------
+// --- the opening
+// -----------------------------------------------------------------------------------
+
+void WriteOpening(Session& session, Writer& out, const OpeningOptions& options) {
+    blocks::EmitHeader(session, out, options.headerRule);
+    blocks::EmitNoticeBox(out);
+    out.rows(options.afterNotice);
+    blocks::EmitEditionBanner(out);
+    out.rows(options.afterBanner);
+}
+
+// --- the declarations ----------------------------------------------------------------------------
 
 void WriteDeclarations(Model& model, Writer& out, const DeclarationsOptions& options) {
     out.line("//" + Rule('-', 62), 65);
@@ -39,23 +51,23 @@ struct CelebrationDirection {
 };
 const std::array<CelebrationDirection, 4>& CelebrationDirections() {
     static const std::array<CelebrationDirection, 4> directions = {{
-        {"LMDCelebration1",
-         "led_AddCel1",
+        {controls::celebrations::UpCelebration,
+         controls::celebrations::UpEnabled,
          "define D_UP      = ",
          ";      // Celebration1 for D-UP     ",
          {"         if(get_val(13))  {", 30}},
-        {"LMDCelebration2",
-         "led_AddCel2",
+        {controls::celebrations::RightCelebration,
+         controls::celebrations::RightEnabled,
          "define D_R       = ",
          ";      // Celebration2 for D-RIGHT  ",
          {"         if(get_val(16))  {", 31}},
-        {"LMDCelebration3",
-         "led_AddCel3",
+        {controls::celebrations::DownCelebration,
+         controls::celebrations::DownEnabled,
          "define D_D       = ",
          ";      // Celebration3 for D-DOWN   ",
          {"         if(get_val(14))  {", 32}},
-        {"LMDCelebration4",
-         "led_AddCel4",
+        {controls::celebrations::LeftCelebration,
+         controls::celebrations::LeftEnabled,
          "define D_L       = ",
          ";      // Celebration4 for D-LEFT   ",
          {"         if(get_val(15))  {", 32}},
@@ -65,7 +77,7 @@ const std::array<CelebrationDirection, 4>& CelebrationDirections() {
 }  // namespace
 
 void WriteCelebrationDeclarations(Model& model, Writer& out) {
-    if (!On(model, "led_AddCelebrations")) return;
+    if (!On(model, controls::celebrations::AddCelebrations)) return;
     out.line("//" + Rule('-', 62), 67);
     out.line("// CONSTANT and VARIABLES for Celebrations", 67);
     for (const CelebrationDirection& d : CelebrationDirections()) {
@@ -73,7 +85,7 @@ void WriteCelebrationDeclarations(Model& model, Writer& out) {
                  std::string(d.defineComment) + model.selectedText(d.combo));
     }
     out.line("int btn_press;");
-    out.line("int CelebrBTN   = " + Button(model, "Z17_CtrInput8") + ";");
+    out.line("int CelebrBTN   = " + Button(model, controls::celebrations::HoldButton) + ";");
 }
 
 void WriteFixedVariables(Model&, Writer& out, const FixedVariablesOptions& options) {
@@ -91,40 +103,43 @@ void WriteFixedVariables(Model&, Writer& out, const FixedVariablesOptions& optio
 void WriteRightOnVariable(Writer& out) { out.line("int right_on ;", 42); }
 
 void WriteFinesseVariable(Model& model, Writer& out) {
-    if (!On(model, "led_DrivenShot")) return;
-    out.line(On(model, "cyAdvLed9") ? "int Finesse  = TRUE;" : "int Finesse  = FALSE;");
+    if (!On(model, controls::button_layout::LowDrivenShot)) return;
+    out.line(On(model, controls::button_layout::LowDrivenFinesse) ? "int Finesse  = TRUE;"
+                                                                  : "int Finesse  = FALSE;");
 }
 
 void WriteShotPowerAndTwoScriptsSlot(Model& model, Writer& out,
                                      const ShotPowerVariableOptions& shotPower,
                                      const TwoScriptsSlotOptions& twoScripts) {
     // The two statements of the one init block, each under its own condition.
-    const bool colourInit = shotPower.variable && !Checked(model, "LMDLongShotPower") &&
-                            Checked(model, "ChBox_AddPowerShot");
-    const bool slotInit = twoScripts.slot && On(model, "led_TwoScripts");
+    const bool colourInit = shotPower.variable &&
+                            !Checked(model, controls::button_layout::FixedShotPower) &&
+                            Checked(model, controls::shot_restriction::AddShotPower);
+    const bool slotInit = twoScripts.slot && On(model, controls::button_layout::TwoScripts);
     const auto colourStatement = [&] {
-        out.line("    " + ColourStatement(model, "ShotColor_1") + "   //  " +
-                 ColourName(model, "ShotColor_1"));
+        out.line("    " + ColourStatement(model, controls::shot_restriction::UpColour) + "   //  " +
+                 ColourName(model, controls::shot_restriction::UpColour));
     };
 
-    // D5
-    if (shotPower.variable && Checked(model, "LMDLongShotPower")) {
-        out.line("int ShootPower    = " + Text(model, "LMDEditShotPower") + "; // Shot Power" +
-                 Blanks(3));
+    // The shot-power variable.
+    if (shotPower.variable && Checked(model, controls::button_layout::FixedShotPower)) {
+        out.line(
+            "int ShootPower    = " + Text(model, controls::button_layout::FixedShotPowerValue) +
+            "; // Shot Power" + Blanks(3));
     } else if (colourInit) {
         if (shotPower.compactSwitchLine)
-            out.line("int ShootPower = " + Text(model, "ShotPower_1") + " ;");
+            out.line("int ShootPower = " + Text(model, controls::shot_restriction::UpPower) + " ;");
         else
-            out.line("int ShootPower    = " + Text(model, "ShotPower_1") + "; // Shot Power" +
-                     Blanks(3));
-        if (!slotInit) {  // otherwise D6's init block takes the statement
+            out.line("int ShootPower    = " + Text(model, controls::shot_restriction::UpPower) +
+                     "; // Shot Power" + Blanks(3));
+        if (!slotInit) {  // otherwise the slot's init block takes the statement
             out.line("init {", 8);
             colourStatement();
             out.line("}");
         }
     }
 
-    // D6
+    // The two-scripts slot variable.
     if (!twoScripts.slot) return;
     if (twoScripts.leadingBlank) out.blanks(47);
     if (!slotInit) return;
@@ -145,10 +160,10 @@ void WriteMainOpening(Model&, Writer& out, const MainOpeningOptions& options) {
     if (options.trailingBlank) out.blanks(48);
 }
 
-// --- M1 to M21 -------------------------------------------------------------------------------
+// --- the main block ------------------------------------------------------------------------------
 
 void WriteVmSpeed(Model& model, Writer& out, const VmSpeedOptions& options) {
-    if (!On(model, "led_VMSpeed")) return;
+    if (!On(model, controls::shot_restriction::VmSpeed)) return;
     // One line per item of RGrVMSpeed ("Default.", "8 ms.", "6 ms", "4 ms.", "2 ms.", "1 ms."),
     // each the line of the rate the item names.
     static const std::array<Ln, 6> kRates = {{
@@ -160,7 +175,7 @@ void WriteVmSpeed(Model& model, Writer& out, const VmSpeedOptions& options) {
         {" vm_tctrl(-9); // Run the VM every 1 ms - PC", 45},
     }};
     constexpr std::int32_t kSixMs = 2;
-    const std::int32_t item = model.itemIndex("RGrVMSpeed");
+    const std::int32_t item = model.itemIndex(controls::shot_restriction::VmSpeedRate);
     if (item == kSixMs && options.sixMsTrailingBlank)
         out.line(kRates[item].text + " ");
     else if (item >= 0 && item < static_cast<std::int32_t>(kRates.size()))
@@ -168,8 +183,8 @@ void WriteVmSpeed(Model& model, Writer& out, const VmSpeedOptions& options) {
 }
 
 void WriteFullPower(Model& model, Writer& out) {
-    if (!On(model, "ledFullPower")) return;
-    const std::string& button = Button(model, "Z17_CtrInput32");
+    if (!On(model, controls::mods::FullPower)) return;
+    const std::string& button = Button(model, controls::mods::FullPowerButton);
     out.line(Blanks(4) + "//" + Rule('-', 41), 56);
     out.line("    // SHOT WITH FULL POWER", 56);
     out.line("    if(event_press(" + button + ")) combo_run(FULL_POWER_cmb);");
@@ -179,8 +194,8 @@ void WriteFullPower(Model& model, Writer& out) {
 }
 
 void WriteChipShot(Model& model, Writer& out) {
-    if (!On(model, "ledChipShoot")) return;
-    const std::string& button = Button(model, "Z17_CtrInput33");
+    if (!On(model, controls::mods::ChipShot)) return;
+    const std::string& button = Button(model, controls::mods::ChipShotButton);
     out.line("\t" + Rule('/', 37), 39);
     out.line("\t// CHIP SHOT", 30);
     out.line("\tif(event_press(" + button + ")){" + Blanks(1));
@@ -191,7 +206,7 @@ void WriteChipShot(Model& model, Writer& out) {
 }
 
 void WriteCelebrations(Model& model, Writer& out, const CelebrationsOptions& options) {
-    if (!On(model, "led_AddCelebrations")) return;
+    if (!On(model, controls::celebrations::AddCelebrations)) return;
     out.blanks(48);
     out.blanks(48);
     out.blanks(60);
@@ -244,8 +259,8 @@ void WriteDoubleTapTest(Writer& out, std::string_view button) {
 }
 
 void WriteBridge(Model& model, Writer& out, const BridgeOptions& options) {
-    if (!On(model, "ledBridge")) return;
-    if (On(model, "ledBridgeSkillSprintBtn")) {
+    if (!On(model, controls::defence::Bridge)) return;
+    if (On(model, controls::defence::BridgeBySprintDoubleTap)) {
         out.line(Blanks(6) + Rule('/', 57));
         out.line(options.doubleClickComment);
         WriteDoubleTapTest(out, "SprintBtn");
@@ -254,22 +269,22 @@ void WriteBridge(Model& model, Writer& out, const BridgeOptions& options) {
         out.line("       }", 55);
         out.line(Blanks(6) + "//" + Rule('-', 62), 71);
     }
-    if (On(model, "ledBridgeSkillBtn")) {
-        const std::string& button = Button(model, "Z17_CtrInput23");
+    if (On(model, controls::defence::BridgeByOwnButton)) {
+        const std::string& button = Button(model, controls::defence::BridgeButton);
         out.line("       if (event_press(" + button + "))combo_run(BRIDGE_DRIBBLE);");
         out.line("       set_val(" + button + ",0);" + Blanks(1));
     }
 }
 
 void WriteDefense(Model& model, Writer& out) {
-    if (!On(model, "ledDefense")) return;
+    if (!On(model, controls::defence::Defence)) return;
     out.line("   //--- DEFENSE", 47);
     out.line("   if(defence_on) f_defence();", 47);
     out.blanks(48);
 }
 
 void WriteSprintFaster(Model& model, Writer& out) {
-    if (!On(model, "ledSprintFaster")) return;
+    if (!On(model, controls::mods::SprintFaster)) return;
     out.line(Blanks(4) + "//" + Rule('=', 42), 49);
     out.line("    // SPRINT FASTER", 49);
     out.line("    if(event_press(SprintBtn) && !tap ) combo_run(ONE_TAP);", 60);
@@ -281,7 +296,7 @@ void WriteSprintFaster(Model& model, Writer& out) {
 }
 
 void WriteOpenUp(Model& model, Writer& out) {
-    if (!On(model, "ledOpenUpMOD")) return;
+    if (!On(model, controls::defence::OpenUp)) return;
     out.line("    //--- Use Open Up MOD", 82);
     out.line("    if(event_press(ShotBtn) || event_press(PassBtn) || event_press(FinesseShot)){",
              83);
@@ -291,21 +306,28 @@ void WriteOpenUp(Model& model, Writer& out) {
 }
 
 void WriteTwoScripts(Model& model, Writer& out, const TwoScriptsOptions& options) {
-    if (!On(model, "led_TwoScripts")) return;
-    const bool first = On(model, "led_FirstScript");
-    if (options.showLabel) model.at(first ? "lblFirstScript" : "lblSecondScript").visible = true;
-    out.line("    if(get_val(" + Button(model, "cb_ControllerInput17") + ") && get_val(" +
-             Button(model, "cb_ControllerInput18") + ")){" + Blanks(2));
-    out.line("        if(event_press(" + Button(model, "cb_ControllerInput19") +
+    if (!On(model, controls::button_layout::TwoScripts)) return;
+    const bool first = On(model, controls::button_layout::FirstScript);
+    if (options.showLabel)
+        model
+            .at(first ? controls::button_layout::FirstScriptLabel
+                      : controls::button_layout::SecondScriptLabel)
+            .visible = true;
+    out.line("    if(get_val(" + Button(model, controls::button_layout::SlotHoldButton1) +
+             ") && get_val(" + Button(model, controls::button_layout::SlotHoldButton2) + ")){" +
+             Blanks(2));
+    out.line("        if(event_press(" + Button(model, controls::button_layout::SlotPressButton) +
              ")) load_slot(CurrentSlot " + (first ? "+" : "-") + " 1);" + Blanks(2));
     out.line("    }", 12);
 }
 
 void WriteTimedFinish(Model& model, Writer& out, const TimedFinishOptions& options) {
-    const bool pressSensitive = On(model, "led_TimedFinish");
-    if (!pressSensitive && !(options.instantVariant && On(model, "led_TFInstant"))) return;
-    const bool penalty = options.penaltyGuard && On(model, "led_Penalty");
-    const bool freeKick = options.penaltyGuard && On(model, "led_AddFK");
+    const bool pressSensitive = On(model, controls::shot_restriction::TimedFinish);
+    if (!pressSensitive &&
+        !(options.instantVariant && On(model, controls::shot_restriction::InstantTimedFinish)))
+        return;
+    const bool penalty = options.penaltyGuard && On(model, controls::penalties::PenaltyMod);
+    const bool freeKick = options.penaltyGuard && On(model, controls::free_kicks::FreeKickMod);
     if (penalty && freeKick)
         out.line("    if( !onoff_penalty && !onoff_FK ) {", 49);
     else if (penalty)
@@ -313,8 +335,8 @@ void WriteTimedFinish(Model& model, Writer& out, const TimedFinishOptions& optio
     else if (freeKick)
         out.line("    if( !onoff_FK ) {", 31);
 
-    const std::string holdTest =
-        "    \tif(get_val(ShotBtn) && get_ptime(ShotBtn)> " + Text(model, "TimedFinishEdt") + " ){";
+    const std::string holdTest = "    \tif(get_val(ShotBtn) && get_ptime(ShotBtn)> " +
+                                 Text(model, controls::shot_restriction::FirstTapHold) + " ){";
     if (pressSensitive && options.ruledPressSensitive) {
         out.rows({
             {"\t//" + Rule('-', 77), 83},
@@ -345,22 +367,22 @@ void WriteTimedFinish(Model& model, Writer& out, const TimedFinishOptions& optio
 }
 
 void WriteTimedFinesse(Model& model, Writer& out, const TimedFinesseOptions& options) {
-    if (!On(model, "led_TimedFinesse")) return;
+    if (!On(model, controls::shot_restriction::TimedFinesse)) return;
     auto heading = [&out] {
         out.blanks(64);
         out.line(Blanks(4) + "//" + Rule('=', 57), 64);
         out.line("    //  Timed Finesse Finish", 64);
         out.line(Blanks(4) + "//" + Rule('=', 57), 64);
     };
-    if (On(model, "ledUseCustomBtn")) {
-        const std::string& button = Button(model, "Z17_CtrInput34");
+    if (On(model, controls::shot_restriction::FinesseByOwnButton)) {
+        const std::string& button = Button(model, controls::shot_restriction::FinesseButton);
         heading();
         out.line("\t  if(event_press(" + button + ") ){" + Blanks(1));
         out.line("\t\t  combo_run(Timed_Finesse_Finish );", 63);
         out.line("\t  }", 64);
         out.line("      set_val(" + button + ",0);" + Blanks(1));
     }
-    if (On(model, "led_UseDefault")) {
+    if (On(model, controls::shot_restriction::FinesseByFinesseAndShot)) {
         heading();
         out.line(options.defaultStart);
         out.line("\t      if(event_press(ShotBtn) ){", 34);
@@ -373,13 +395,13 @@ void WriteTimedFinesse(Model& model, Writer& out, const TimedFinesseOptions& opt
 
 void WriteFinessePowerRestriction(Model& model, Writer& out,
                                   const FinessePowerRestrictionOptions& options) {
-    if (!On(model, "led_FinessePowRestr")) return;
+    if (!On(model, controls::shot_restriction::FinessePowerRestriction)) return;
     out.blanks(53);
     out.line(Blanks(3) + "//" + Rule('-', 77), 83);
     out.line(options.comment);
     out.line(options.test);
     out.line("    \t  if(get_val(ShotBtn) && get_ptime(ShotBtn) > " +
-             Text(model, "LMDFinesseShotPower") + " )");
+             Text(model, controls::shot_restriction::FinessePowerLimit) + " )");
     out.line("    \t\tset_val(ShotBtn,0);", 52);
     out.line(options.close);
 }
@@ -396,11 +418,12 @@ void WriteLedColorHeading(Writer& out) {
     out.line("   // LED color indication", 37);
 }
 
-// The right-stick colour lines that rows D to F write before their last line.
+// The right-stick colour lines, written before the last line of the mods' colours.
 void WriteRightStickColourLines(Model& model, Writer& out, const std::string& rsOn) {
-    if (On(model, "ledOnOff")) out.line("   else if(OnOffMods)" + rsOn);
-    if (On(model, "ledModifier"))
-        out.line("   else if(get_val(" + Button(model, "Z17_CtrInput31") + ")) " + rsOn);
+    if (On(model, controls::right_stick::OnOffMode)) out.line("   else if(OnOffMods)" + rsOn);
+    if (On(model, controls::right_stick::ModifierMode))
+        out.line("   else if(get_val(" + Button(model, controls::right_stick::ModifierButton) +
+                 ")) " + rsOn);
 }
 
 }  // namespace
@@ -409,65 +432,74 @@ void WriteLedColorIndication(Model& model, Writer& out, const LedColourOptions& 
     // The colours of a mod count only together with the mod: onoff_FK and onoff_penalty exist in
     // the script only while their mod's lines are in it, so with the penalty mod out the
     // free-kick rows apply.
-    const bool addFk = ModInScript(model, options.freeKick, "led_AddFK");
-    const bool fkColor = options.freeKick != ModIn::Never && On(model, "led_FKColor");
+    const bool addFk = ModInScript(model, options.freeKick, controls::free_kicks::FreeKickMod);
+    const bool fkColor =
+        options.freeKick != ModIn::Never && On(model, controls::free_kicks::ColourIndication);
     const bool fkColours = addFk && fkColor;
     const bool penaltyColours =
-        ModInScript(model, options.penalty, "led_Penalty") && On(model, "led_PenaltyColor");
-    const bool rightStick = options.rightStickColour && On(model, "led_RSSkillsColor");
+        ModInScript(model, options.penalty, controls::penalties::PenaltyMod) &&
+        On(model, controls::penalties::ColourIndication);
+    const bool rightStick =
+        options.rightStickColour && On(model, controls::right_stick::ColourIndication);
     if (!fkColours && !penaltyColours) {
         if (!rightStick) return;
         // The right-stick colour alone: a heading and a line for each mode that has a colour.
-        const std::string& rsOn = ColourStatement(model, "RS_ON");
-        if (On(model, "ledOnOff")) {
+        const std::string& rsOn = ColourStatement(model, controls::right_stick::OnColour);
+        if (On(model, controls::right_stick::OnOffMode)) {
             WriteLedColorHeading(out);
             out.line("   if(OnOffMods)        " + rsOn);
         }
-        if (On(model, "ledModifier")) {
+        if (On(model, controls::right_stick::ModifierMode)) {
             WriteLedColorHeading(out);
-            out.line("   if(get_val(" + Button(model, "Z17_CtrInput31") + ")) " + rsOn);
+            out.line("   if(get_val(" + Button(model, controls::right_stick::ModifierButton) +
+                     ")) " + rsOn);
         }
         return;
     }
     if (!rightStick) {
-        if (addFk && fkColor && !penaltyColours) {  // row A
+        if (addFk && fkColor && !penaltyColours) {  // the free-kick colours
             WriteLedColorHeading(out);
-            out.line("   if(onoff_FK) " + ColourStatement(model, "FK_ON"));
-            out.line("   else         " + ColourStatement(model, "FK_OFF"));
-        } else if (penaltyColours && !fkColor) {  // row B
+            out.line("   if(onoff_FK) " + ColourStatement(model, controls::free_kicks::OnColour));
+            out.line("   else         " + ColourStatement(model, controls::free_kicks::OffColour));
+        } else if (penaltyColours && !fkColor) {  // the penalty colours
             WriteLedColorHeading(out);
-            out.line("   if(onoff_penalty)   " + ColourStatement(model, "Penalty_ON"));
-            out.line("   else        " + ColourStatement(model, "Penalty_OFF"));
-        } else if (penaltyColours && addFk && fkColor) {  // row C
+            out.line("   if(onoff_penalty)   " +
+                     ColourStatement(model, controls::penalties::OnColour));
+            out.line("   else        " + ColourStatement(model, controls::penalties::OffColour));
+        } else if (penaltyColours && addFk && fkColor) {  // both
             WriteLedColorHeading(out);
-            out.line("   if(onoff_FK)        " + ColourStatement(model, "FK_ON"));
-            out.line("   else if(onoff_penalty)   " + ColourStatement(model, "Penalty_ON"));
-            out.line("   else        " + ColourStatement(model, "FK_OFF"));
+            out.line("   if(onoff_FK)        " +
+                     ColourStatement(model, controls::free_kicks::OnColour));
+            out.line("   else if(onoff_penalty)   " +
+                     ColourStatement(model, controls::penalties::OnColour));
+            out.line("   else        " + ColourStatement(model, controls::free_kicks::OffColour));
         }
         return;
     }
-    const std::string& rsOn = ColourStatement(model, "RS_ON");
-    if (addFk && fkColor && !penaltyColours) {  // row D
+    const std::string& rsOn = ColourStatement(model, controls::right_stick::OnColour);
+    if (addFk && fkColor && !penaltyColours) {  // the free-kick colours
         WriteLedColorHeading(out);
-        out.line("   if(onoff_FK)      " + ColourStatement(model, "FK_ON"));
+        out.line("   if(onoff_FK)      " + ColourStatement(model, controls::free_kicks::OnColour));
         WriteRightStickColourLines(model, out, rsOn);
-        out.line("   else              " + ColourStatement(model, "FK_OFF"));
-    } else if (penaltyColours && !fkColor) {  // row E
+        out.line("   else              " + ColourStatement(model, controls::free_kicks::OffColour));
+    } else if (penaltyColours && !fkColor) {  // the penalty colours
         WriteLedColorHeading(out);
-        out.line("   if(onoff_penalty)   " + ColourStatement(model, "Penalty_ON"));
+        out.line("   if(onoff_penalty)   " + ColourStatement(model, controls::penalties::OnColour));
         WriteRightStickColourLines(model, out, rsOn);
-        out.line("   else              " + ColourStatement(model, "FK_OFF"));
-    } else if (penaltyColours && addFk && fkColor) {  // row F
+        out.line("   else              " + ColourStatement(model, controls::free_kicks::OffColour));
+    } else if (penaltyColours && addFk && fkColor) {  // both
         WriteLedColorHeading(out);
-        out.line("   if(onoff_FK)        " + ColourStatement(model, "FK_ON"));
-        out.line("   else if(onoff_penalty)   " + ColourStatement(model, "Penalty_ON"));
+        out.line("   if(onoff_FK)        " +
+                 ColourStatement(model, controls::free_kicks::OnColour));
+        out.line("   else if(onoff_penalty)   " +
+                 ColourStatement(model, controls::penalties::OnColour));
         WriteRightStickColourLines(model, out, rsOn);
-        out.line("   else              " + ColourStatement(model, "FK_OFF"));
+        out.line("   else              " + ColourStatement(model, controls::free_kicks::OffColour));
     }
 }
 
 void WritePenaltyToggle(Model& model, Writer& out, const PenaltyToggleOptions& options) {
-    if (!options.always && !On(model, "led_Penalty")) return;
+    if (!options.always && !On(model, controls::penalties::PenaltyMod)) return;
     for (int i = 0; i < options.leadingBlankLines; ++i) out.blanks(50);
     out.line(Blanks(4) + "//" + Rule('-', 62));
     out.line("    //  turn ON Penalty  hold  L1 and press OPTIONS", 52);
@@ -482,7 +514,7 @@ void WritePenaltyToggle(Model& model, Writer& out, const PenaltyToggleOptions& o
 }
 
 void WriteFreeKickToggle(Model& model, Writer& out, const FreeKickOptions& options) {
-    if (!options.always && !On(model, "led_AddFK")) return;
+    if (!options.always && !On(model, controls::free_kicks::FreeKickMod)) return;
     out.rows(options.opening);
     out.line("        if(event_press(PS4_SHARE)){", 48);
     out.line("            onoff_FK = !onoff_FK;", 48);
@@ -494,8 +526,8 @@ void WriteFreeKickToggle(Model& model, Writer& out, const FreeKickOptions& optio
 }
 
 void WriteLowDrivenShot(Model& model, Writer& out, const LowDrivenShotOptions& options) {
-    if (!On(model, "led_DrivenShot")) return;
-    const std::string& button = Button(model, "cb_ControllerInput12");
+    if (!On(model, controls::button_layout::LowDrivenShot)) return;
+    const std::string& button = Button(model, controls::button_layout::LowDrivenButton);
     out.line(Blanks(4) + Rule('/', 69));
     out.line("    //   Low Driven Shot", 72);
     out.line("    if(event_press(" + button + ")) combo_run(DRIVEN_SHOT);" +
@@ -505,11 +537,12 @@ void WriteLowDrivenShot(Model& model, Writer& out, const LowDrivenShotOptions& o
 }
 
 void WriteShotPowerSwitch(Model& model, Writer& out, const ShotPowerSwitchOptions& options) {
-    if (!options.always && !Checked(model, "ChBox_AddPowerShot")) return;
+    if (!options.always && !Checked(model, controls::shot_restriction::AddShotPower)) return;
     if (options.leadingBlank) out.blanks(90);
     out.line(Blanks(4) + Rule('/', 69));
     out.line("    //   Shot Power Switch", 86);
-    out.line("    if ( get_val(" + Button(model, "Z17_CtrInput7") + ")) {" + Blanks(63));
+    out.line("    if ( get_val(" + Button(model, controls::shot_restriction::PowerModifierButton) +
+             ")) {" + Blanks(63));
     static const std::array<std::string_view, 4> kPrefixes = {
         "          if(event_press(XB1_UP))    {ShootPower = ",
         "          if(event_press(XB1_RIGHT)) {ShootPower = ",
@@ -517,10 +550,9 @@ void WriteShotPowerSwitch(Model& model, Writer& out, const ShotPowerSwitchOption
         "          if(event_press(XB1_LEFT))  {ShootPower = ",
     };
     for (std::size_t i = 0; i < kPrefixes.size(); ++i) {
-        const std::string n = std::to_string(i + 1);
-        const std::string colour = "ShotColor_" + n;
-        out.line(std::string(kPrefixes[i]) + Text(model, "ShotPower_" + n) + ";  " +
-                 ColourStatement(model, colour) + "}   //  " + ColourName(model, colour));
+        const controls::Name colour = controls::shot_restriction::Colours[i];
+        out.line(std::string(kPrefixes[i]) + Text(model, controls::shot_restriction::Powers[i]) +
+                 ";  " + ColourStatement(model, colour) + "}   //  " + ColourName(model, colour));
     }
     // The four D-pad buttons (13 up, 14 down, 15 left, 16 right) do not reach the console.
     if (options.releaseOnFourLines) {
@@ -648,8 +680,8 @@ void WriteExtraButtons(Model& model, Writer& out, ExtraButtonsForm form) {
 }
 
 void WriteFinishingMains(Model& model, Writer& out, const FinishingMainsOptions& options) {
-    if (On(model, "led_UltimateFinishing")) blocks::EmitUltimateFinishingMain(model, out);
-    if (On(model, "led_DynamicFinishing")) blocks::EmitDynamicFinishingMain(model, out);
+    if (On(model, controls::mods::UltimateFinishing)) blocks::EmitUltimateFinishingMain(model, out);
+    if (On(model, controls::mods::DynamicFinishing)) blocks::EmitDynamicFinishingMain(model, out);
     if (options.passLimits) blocks::EmitPassLimitsMain(model, out);
 }
 
@@ -681,7 +713,8 @@ void WriteAllSkillsOpening(Writer& out, int blankLines) {
     for (int i = 0; i < blankLines; ++i) out.blanks(48);
 }
 
-// --- instant-skill slots ---------------------------------------------------------------------
+// --- instant-skill slots
+// ---------------------------------------------------------------------------
 
 void WriteInstantSkillDrawing(Writer& out) {
     static const std::array<std::string_view, 6> kDrawing = {
@@ -706,11 +739,17 @@ struct InstantSlot {
     std::size_t leftSideWidth, leftCloseWidth, rightSideWidth, rightCloseWidth;
 };
 constexpr std::array<InstantSlot, 4> kInstantSlots = {{
-    {"SKILL_1KS", "Skill_1_L", "Skill_1_R", "Z17_CtrInput16", "Z17_CtrInput17", true, 55, 68, 49,
+    {"SKILL_1KS", controls::instant::Skill1Left, controls::instant::Skill1Right,
+     controls::instant::Skill1LeftButton, controls::instant::Skill1RightButton, true, 55, 68, 49,
      26},
-    {"SKILL_2KS", "Skill_2", "Skill_2", "Z17_CtrInput18", "Z17_CtrInput19", false, 58, 51, 49, 26},
-    {"SKILL_3KS", "Skill_3", "Skill_3", "Z17_CtrInput20", "Z17_CtrInput21", false, 54, 73, 56, 26},
-    {"SKILL_4KS", "Skill_4", "", "Z17_CtrInput22", "", false, 53, 25, 0, 0},
+    {"SKILL_2KS", controls::instant::Skill2, controls::instant::Skill2,
+     controls::instant::Skill2LeftButton, controls::instant::Skill2RightButton, false, 58, 51, 49,
+     26},
+    {"SKILL_3KS", controls::instant::Skill3, controls::instant::Skill3,
+     controls::instant::Skill3LeftButton, controls::instant::Skill3RightButton, false, 54, 73, 56,
+     26},
+    {"SKILL_4KS", controls::instant::Skill4, "", controls::instant::Skill4Button, "", false, 53, 25,
+     0, 0},
 }};
 
 bool HoldsSkill(const Model& model, const InstantSlot& slot) {
@@ -727,7 +766,8 @@ void WriteInstantSlotVariables(Model& model, Writer& out) {
 void WriteInstantSlots(Model& model, Writer& out) {
     // A skill combo without a selection counts as no skill: its button runs line 0, a comment.
     auto statement = [&model](std::string_view skill) {
-        return Blanks(24) + model.item("LBoxZ18combos", std::max(SkillId(model, skill), 0));
+        return Blanks(24) +
+               model.item(controls::instant::RunStatements, std::max(SkillId(model, skill), 0));
     };
     for (const InstantSlot& slot : kInstantSlots) {
         if (!HoldsSkill(model, slot)) continue;

@@ -1,6 +1,7 @@
 // The sections that every current-edition skill script shares: the skill marking, the
-// declarations D1 to D7 and the main-block sections M1 to M21. Each section is one call that
-// appends its lines to the script buffer under its own condition; where a generator writes a
+// declarations (from the DECLARATIONS heading to the opening of the main block) and the sections
+// of the main block (from the VM speed line to the COMBO BLOCKS banner). Each section is one call
+// that appends its lines to the script buffer under its own condition; where a generator writes a
 // section in a form of its own, the difference is a field of the section's options, whose
 // defaults are the common form (the form of the right-stick script).
 #pragma once
@@ -14,23 +15,38 @@
 #include <vector>
 
 #include "blocks/choices.h"
+#include "blocks/frame.h"
 #include "blocks/writer.h"
+#include "data/controls.h"
 #include "model/model.h"
 
 namespace kw::current {
 
+using script::BlankLine;
 using script::Ln;
+
+// --- the opening -----------------------------------------------------------------------------
+struct OpeningOptions {
+    blocks::HeaderRule headerRule = blocks::HeaderRule::Hyphens;  // the right-stick script: none
+    // The script's own lines between the notice box and the edition banner, and after the banner.
+    std::vector<Ln> afterNotice = {BlankLine(71)};
+    std::vector<Ln> afterBanner = {};
+};
+// The header line with its rule, the notice box and the edition banner, each followed by the
+// script's own lines: what every current-edition skill script opens with.
+void WriteOpening(Session& session, script::Writer& out, const OpeningOptions& options = {});
 
 // --- declarations ----------------------------------------------------------------------------
 struct DeclarationsOptions {
-    std::string_view doubleClickEdit = "LMDEdit1";  // the Elite scripts read LMDEdit28
+    std::string_view doubleClickEdit =
+        controls::button_layout::DoubleClickTime;  // the Elite scripts read LMDEdit28
     bool delayDefines = false;      // the five Delay defines of the switch and only-paddles scripts
     bool doubleClickDefine = true;  // the edition-17 script defines time_to_dblclick later on
 };
-// D1 DECLARATIONS (the layout and skill-list defines follow it).
+// The DECLARATIONS heading and the double-click time (the layout and skill-list defines follow it).
 void WriteDeclarations(Model& model, script::Writer& out, const DeclarationsOptions& options = {});
 
-// D2 celebration constants and variables, when led_AddCelebrations is on.
+// The celebration constants and variables, when led_AddCelebrations is on.
 void WriteCelebrationDeclarations(Model& model, script::Writer& out);
 
 struct FixedVariablesOptions {
@@ -41,31 +57,33 @@ struct FixedVariablesOptions {
     bool onOffMods = true;                    // the instant script declares no OnOffMods
     Ln holdButton = {"int hold_btn = 200;"};  // the D-pad script's line has a trailing blank
 };
-// D3 the fixed variables.
+// The fixed variables.
 void WriteFixedVariables(Model& model, script::Writer& out,
                          const FixedVariablesOptions& options = {});
-// The variable right_on of D3 on its own, "int right_on ;" (42): the side that the stick
-// functions turn to.
+// The variable right_on of the fixed variables on its own, "int right_on ;" (42): the side that the
+// stick functions turn to.
 void WriteRightOnVariable(script::Writer& out);
 
-// D4 the Finesse variable, when led_DrivenShot is on.
+// The Finesse variable, when led_DrivenShot is on.
 void WriteFinesseVariable(Model& model, script::Writer& out);
 
 struct ShotPowerVariableOptions {
     // The D-pad script writes "int ShootPower = N ;" for the switchable shot power.
     bool compactSwitchLine = false;
-    // The penalties, free-kicks and timed-finishing scripts have no shot-power variable: D6 alone.
+    // The penalties, free-kicks and timed-finishing scripts have no shot-power variable: the slot
+    // variable alone.
     bool variable = true;
 };
 struct TwoScriptsSlotOptions {
     bool leadingBlank = true;
-    bool slot = true;  // the edition-17 script has no two-scripts slot: D5 alone
+    bool slot = true;  // the edition-17 script has no two-scripts slot: the shot power alone
 };
-// D5 the shot-power variable and D6 the two-scripts slot variable, in one call because a script
+// The shot-power variable and the two-scripts slot variable, in one call because a script
 // has one init block and both put a statement into it: the first shot power's LED colour (when
 // ChBox_AddPowerShot is checked and LMDLongShotPower is not) and the slot number (when
-// led_TwoScripts is on), each under its own condition. With the colour alone, D5 writes its own
-// block ("init {" ... "}") after its variable; with the slot number, D6 writes its block
+// led_TwoScripts is on), each under its own condition. With the colour alone, the shot power writes
+// its own block ("init {" ... "}") after its variable; with the slot number, the slot writes its
+// block
 // ("init {//INICIALIZATION" ... "}") after its variable and the colour statement, when there is
 // one, stands first in it.
 void WriteShotPowerAndTwoScriptsSlot(Model& model, script::Writer& out,
@@ -76,7 +94,7 @@ struct MainOpeningOptions {
     bool leadingBlank = true;
     bool trailingBlank = true;
 };
-// D7 the opening of the main block.
+// The opening of the main block.
 void WriteMainOpening(Model& model, script::Writer& out, const MainOpeningOptions& options = {});
 
 // --- main block ------------------------------------------------------------------------------
@@ -84,18 +102,19 @@ struct VmSpeedOptions {
     // The edition-17 script ends every rate line with a blank, the 6 ms line too.
     bool sixMsTrailingBlank = false;
 };
-// M1 the VM cycle time, when led_VMSpeed is on (the left-stick sensitivity follows it).
+// The VM speed: the script's cycle time, when led_VMSpeed is on (the left-stick sensitivity
+// follows it).
 void WriteVmSpeed(Model& model, script::Writer& out, const VmSpeedOptions& options = {});
-// M2 shot with full power.
+// Shot with full power.
 void WriteFullPower(Model& model, script::Writer& out);
-// M3 chip shot.
+// Chip shot.
 void WriteChipShot(Model& model, script::Writer& out);
 
 struct CelebrationsOptions {
     // The Elite scripts take each direction's row from CelebrationPicks instead of the combo.
     bool rowsFromPicks = false;
 };
-// M4 celebrations.
+// Celebrations.
 void WriteCelebrations(Model& model, script::Writer& out, const CelebrationsOptions& options = {});
 
 // The double-tap test of a button, four lines: a first press starts ONE_TAP, which keeps `tap`
@@ -108,19 +127,19 @@ struct BridgeOptions {
     std::size_t secondTapBlank = 58;
     std::string runLine = "                  right_on = 0; combo_run(BRIDGE_DRIBBLE);";
 };
-// M5 bridge dribble.
+// Bridge dribble.
 void WriteBridge(Model& model, script::Writer& out, const BridgeOptions& options = {});
-// M6 defence.
+// Defence.
 void WriteDefense(Model& model, script::Writer& out);
-// M7 sprint faster.
+// Sprint faster.
 void WriteSprintFaster(Model& model, script::Writer& out);
-// M8 open-up mod.
+// Open-up mod.
 void WriteOpenUp(Model& model, script::Writer& out);
 
 struct TwoScriptsOptions {
     bool showLabel = true;  // the switch-buttons script leaves the labels as they are
 };
-// M9 two scripts: the slot switch, and the label of the script made visible.
+// Two scripts: the slot switch, and the label of the script made visible.
 void WriteTwoScripts(Model& model, script::Writer& out, const TwoScriptsOptions& options = {});
 
 struct TimedFinishOptions {
@@ -131,14 +150,14 @@ struct TimedFinishOptions {
     // blank line.
     bool ruledPressSensitive = false;
 };
-// M10 timed finish.
+// Timed finish.
 void WriteTimedFinish(Model& model, script::Writer& out, const TimedFinishOptions& options = {});
 
 struct TimedFinesseOptions {
     // The Elite use-modifiers script refuses the default start while PaceCtrol is held.
     Ln defaultStart = {"    if(get_val(FinesseShot)){", 30};
 };
-// M11 timed finesse finish.
+// Timed finesse finish.
 void WriteTimedFinesse(Model& model, script::Writer& out, const TimedFinesseOptions& options = {});
 struct FinessePowerRestrictionOptions {
     // Lines 3, 4 and 7; the shot-power script has its own.
@@ -146,7 +165,7 @@ struct FinessePowerRestrictionOptions {
     Ln test = {"\t  if (get_val(FinesseShot) ) {"};
     Ln close = {"   }", 86};
 };
-// M12 finesse power restriction.
+// Finesse power restriction.
 void WriteFinessePowerRestriction(Model& model, script::Writer& out,
                                   const FinessePowerRestrictionOptions& options = {});
 
@@ -155,14 +174,15 @@ void WriteFinessePowerRestriction(Model& model, script::Writer& out,
 enum class ModIn { BySwitch, Always, Never };
 
 struct LedColourOptions {
-    // The right-stick script adds its own colour RS_ON while led_RSSkillsColor is on: rows D to F
-    // in place of A to C, and the right-stick lines alone when neither the free-kick nor the
-    // penalty colours are in use.
+    // The right-stick script adds its own colour RS_ON while led_RSSkillsColor is on: its lines
+    // stand before the last line of the free-kick and penalty colours, and alone when neither
+    // the free-kick nor the penalty colours are in use.
     bool rightStickColour = false;
     ModIn freeKick = ModIn::BySwitch;  // by led_AddFK
     ModIn penalty = ModIn::BySwitch;   // by led_Penalty
 };
-// M13 LED colour indication, rows A to C (D to F with the right-stick colour). The free-kick
+// LED colour indication: the free-kick colours, the penalty colours or both (with the right-stick
+// colour, when the script has one). The free-kick
 // colours count while the free-kick mod is in the script and led_FKColor is on, the penalty
 // colours while the penalty mod is in the script and led_PenaltyColor is on: only then does the
 // script declare onoff_FK or onoff_penalty.
@@ -174,7 +194,7 @@ struct PenaltyToggleOptions {
     int leadingBlankLines = 2;  // lines of 50 blanks before the rule
     int closingBlankLines = 1;  // lines of 51 blanks after the call of fPenalties
 };
-// M14 penalty toggle, when led_Penalty is on.
+// Penalty toggle, when led_Penalty is on.
 void WritePenaltyToggle(Model& model, script::Writer& out,
                         const PenaltyToggleOptions& options = {});
 
@@ -188,14 +208,14 @@ struct FreeKickOptions {
     Ln toggle = {"    if(onoff_FK){ f_FREE_KICK ();  }", 49};  // line 10
     bool always = false;  // the free-kicks script: whatever led_AddFK holds
 };
-// M15 free-kick mode toggle, when led_AddFK is on.
+// Free-kick mode toggle, when led_AddFK is on.
 void WriteFreeKickToggle(Model& model, script::Writer& out, const FreeKickOptions& options = {});
 
 struct LowDrivenShotOptions {
     std::size_t pressTrailingBlanks = 1;  // line 3
     int closingBlankLines = 2;
 };
-// M16 low driven shot.
+// Low driven shot.
 void WriteLowDrivenShot(Model& model, script::Writer& out,
                         const LowDrivenShotOptions& options = {});
 
@@ -225,10 +245,10 @@ struct ShotPowerSwitchOptions {
     bool restriction = true;           // lines 10 to 15
     ShotPowerRestrictionOptions restrictionForm = {};
 };
-// M17 shot power switch, when ChBox_AddPowerShot is checked.
+// Shot power switch, when ChBox_AddPowerShot is checked.
 void WriteShotPowerSwitch(Model& model, script::Writer& out,
                           const ShotPowerSwitchOptions& options = {});
-// Lines 10 to 15 of M17 on their own, unconditionally.
+// Lines 10 to 15 of the shot power switch (the restriction) on their own, unconditionally.
 void WriteShotPowerRestriction(script::Writer& out,
                                const ShotPowerRestrictionOptions& options = {});
 
@@ -239,9 +259,9 @@ struct ZoneOptions {
     // Widths of the nine lines; 0 leaves a line without trailing blanks.
     std::array<std::size_t, 9> widths = {66, 65, 64, 67, 67, 64, 64, 66, 38};
 };
-// M18 zone of the left stick.
+// Zone of the left stick.
 void WriteZone(Model& model, script::Writer& out, const ZoneOptions& options = {});
-// M19 start sensitivity, when the dribbling skill (46) is used.
+// Start sensitivity, when the dribbling skill (46) is used.
 void WriteStartSensitivity(Model& model, script::Writer& out);
 
 enum class ExtraButtonsForm {
@@ -249,7 +269,7 @@ enum class ExtraButtonsForm {
     Dpad,    // skill 23's line ends "// + L2"
     OneWay,  // blank lines between the lines and the lines of skills 5 and 7
 };
-// M20 the blank line and the extra-button lines of the used skills.
+// The blank line and the extra-button lines of the used skills.
 void WriteExtraButtons(Model& model, script::Writer& out,
                        ExtraButtonsForm form = ExtraButtonsForm::Standard);
 
@@ -264,7 +284,7 @@ void WriteFinishingMains(Model& model, script::Writer& out,
 struct MainClosingOptions {
     bool closesSkillsBlock = false;  // the one-way script closes its all-skills block here
 };
-// M21 end of the main block and the COMBO BLOCKS banner.
+// End of the main block and the COMBO BLOCKS banner.
 void WriteMainClosing(Model& model, script::Writer& out, const MainClosingOptions& options = {});
 
 // --- the all-skills switch (D-pad and one-way scripts) ----------------------------------------

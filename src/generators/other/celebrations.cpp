@@ -5,6 +5,7 @@
 #include "blocks/choices.h"
 #include "blocks/frame.h"
 #include "blocks/writer.h"
+#include "data/controls.h"
 
 namespace kw {
 namespace {
@@ -17,16 +18,16 @@ using text::Rule;
 using text::Tabs;
 
 struct CelebrationDefine {
-    const char* name;     // padded to 10 characters behind "define "
-    const char* combo;    // the picker of this D-pad direction
-    const char* comment;  // behind ";" and six blanks, padded to 38 characters with them
+    const char* name;      // padded to 10 characters behind "define "
+    controls::Name combo;  // the picker of this D-pad direction
+    const char* comment;   // behind ";" and six blanks, padded to 38 characters with them
 };
 
 constexpr CelebrationDefine kDefines[4] = {
-    {"D_UP", "LMDCelebration1", "// Selebration1 for D-UP"},
-    {"D_R", "LMDCelebration2", "// Selebration2 for D-RIGHT"},
-    {"D_D", "LMDCelebration3", "// Selebration3 for D-DOWN"},
-    {"D_L", "LMDCelebration4", "// Selebration4 for D-LEFT"},
+    {"D_UP", controls::celebrations::UpCelebration, "// Selebration1 for D-UP"},
+    {"D_R", controls::celebrations::RightCelebration, "// Selebration2 for D-RIGHT"},
+    {"D_D", controls::celebrations::DownCelebration, "// Selebration3 for D-DOWN"},
+    {"D_L", controls::celebrations::LeftCelebration, "// Selebration4 for D-LEFT"},
 };
 
 void EmitCelebrationDefines(const Model& model, Writer& out) {
@@ -79,7 +80,7 @@ void EmitMainBlock(Writer& out) {
 
 }  // namespace
 
-KW_HANDLER(led_CelebrationsClick) {
+KW_COMMAND(GenerateCelebrationsScript) {
     Model& model = session.model();
     Control& buffer = model.at(blocks::kScriptBuffer);
     Writer out(buffer);
@@ -89,11 +90,11 @@ KW_HANDLER(led_CelebrationsClick) {
     blocks::EmitCelebrationsNoticeBox(out);
     out.blanks(71).blanks(80);
     out.line("int OnOffMods; ");
-    out.line(Cat("define CelebrBTN = ", Button(model, "Z17_CtrInput8"), "; "));
+    out.line(Cat("define CelebrBTN = ", Button(model, controls::celebrations::HoldButton), "; "));
     out.blanks(56);
     EmitCelebrationDefines(model, out);
     EmitMainBlock(out);
-    out.lines(model.lines("smemoCelebrate"));
+    out.lines(model.lines(controls::celebrations::ScriptTemplate));
 
     blocks::CopyScript(session, buffer, blocks::kCopyCelebrations);
 }

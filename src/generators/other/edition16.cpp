@@ -9,6 +9,7 @@
 
 #include "blocks/choices.h"
 #include "blocks/frame.h"
+#include "data/controls.h"
 #include "generators/current/sections.h"
 #include "generators/other/editions.h"
 #include "program/session.h"
@@ -24,7 +25,9 @@ using text::Rule;
 namespace {
 
 constexpr std::string_view kSlotCombos[kEdition16Slots] = {
-    "Z16_Skills1", "Z16_Skills2", "Z16_Skills3", "Z16_Skills4", "Z16_Skills5"};
+    controls::edition16::DefaultSkill, controls::edition16::UpSkill,
+    controls::edition16::RightSkill, controls::edition16::DownSkill,
+    controls::edition16::LeftSkill};
 constexpr std::size_t kDefault = 0;
 
 constexpr std::int32_t kOneDirectionFirstId = 16;  // Z16_OneDirSkills holds ids 16 to 21
@@ -76,25 +79,28 @@ void WriteOpening(Session& session, Writer& out, const Edition16Run& run) {
     for (std::size_t slot = 1; slot < kEdition16Slots; ++slot)
         summary.dpad[slot - 1] = SelectedOrEmpty(model, kSlotCombos[slot]);
     summary.defaultSkill = SelectedOrEmpty(model, kSlotCombos[kDefault]);
-    if (Checked(model, "LMDCheckBoxOneDir"))
-        summary.oneDirection = SelectedOrEmpty(model, "Z16_OneDirSkills");
-    if (run.additional) summary.additional = SelectedOrEmpty(model, "Z16_AdditionalSkills");
+    if (Checked(model, controls::edition16::EnableOneDirection))
+        summary.oneDirection = SelectedOrEmpty(model, controls::edition16::OneDirectionSkill);
+    if (run.additional)
+        summary.additional = SelectedOrEmpty(model, controls::edition16::AdditionalSkill);
     WriteSkillSummary(out, summary);
 
     Description description;
-    description.holdButton = Button(model, "cb_ControllerInput1");
+    description.holdButton = Button(model, controls::edition16::HoldButton);
     description.dpadSkills = summary.dpad;
     description.defaultSkill = summary.defaultSkill;
-    description.leftButton = Button(model, "cb_ControllerInput2");
-    description.rightButton = Button(model, "cb_ControllerInput3");
-    description.oneDirectionButton = Button(model, "cb_ControllerInput4");
-    description.oneDirectionDoubleTap = model.itemIndex("RadGroup_OneDirectionZ16") != 0;
-    description.oneDirectionSkill = SelectedOrEmpty(model, "Z16_OneDirSkills");
+    description.leftButton = Button(model, controls::edition16::LeftButton);
+    description.rightButton = Button(model, controls::edition16::RightButton);
+    description.oneDirectionButton = Button(model, controls::edition16::OneDirectionButton);
+    description.oneDirectionDoubleTap =
+        model.itemIndex(controls::edition16::OneDirectionClick) != 0;
+    description.oneDirectionSkill = SelectedOrEmpty(model, controls::edition16::OneDirectionSkill);
     WriteDescription(out, description);
 
     if (run.additional) {
-        WriteAdditionalNotes(model, out, NoteOf(run.additional), "cb_ControllerInput5",
-                             "cb_ControllerInput6");
+        WriteAdditionalNotes(model, out, NoteOf(run.additional),
+                             controls::edition16::AdditionalFirstButton,
+                             controls::edition16::AdditionalSecondButton);
     }
 }
 
@@ -109,20 +115,23 @@ void WriteUnmapping(Writer& out) {
 }
 
 void WriteDeclarationsAndData(Model& model, Writer& out, const Edition16Run& run) {
-    current::WriteDeclarations(model, out, {.doubleClickEdit = "LMDEdit28", .delayDefines = true});
-    out.line(TimeLimitDefine(Text(model, "LMDEdit28")));
+    current::WriteDeclarations(
+        model, out,
+        {.doubleClickEdit = controls::edition16::DoubleClickTime, .delayDefines = true});
+    out.line(TimeLimitDefine(Text(model, controls::edition16::DoubleClickTime)));
     WriteButtonLayout(
         model, out,
-        {.hold = "cb_ControllerInput1",
-         .left = "cb_ControllerInput2",
-         .right = "cb_ControllerInput3",
-         .oneDirection = "cb_ControllerInput4",
-         .additional = "cb_ControllerInput5",
+        {.hold = controls::edition16::HoldButton,
+         .left = controls::edition16::LeftButton,
+         .right = controls::edition16::RightButton,
+         .oneDirection = controls::edition16::OneDirectionButton,
+         .additional = controls::edition16::AdditionalFirstButton,
          .leftComment = ";// Modifier Button to activate skill to the Left - Bank 1 ",
          .rightComment = ";// Modifier Button to activate skill to the Right- Bank 1 "});
     // A default slot without a selection reads as no skill, like the other slots.
     const std::int32_t item = run.item[kDefault];
-    WriteDefaultSkillDefine(out, item + 1, item >= 0 ? model.item("LMDTextListBox2", item) : "");
+    WriteDefaultSkillDefine(out, item + 1,
+                            item >= 0 ? model.item(controls::edition16::SkillsInUse, item) : "");
     WriteSkillDefines(out, /*padded=*/true);
     WriteDataSegment(out);
 }
@@ -165,16 +174,17 @@ void WriteVariables(Model& model, Writer& out, const Edition16Run& run) {
     out.rows({{"int w_delay1;", 52}, {"int w_delay2;", 52}});
     if (run.additional && *run.additional >= kJugglingBall) out.line("int Repeat;", 50);
 
-    if (Checked(model, "LMDLongShotPower")) {
-        out.line(Cat("int ShootPower    = ", Text(model, "LMDEditShotPower"), "; // Shot Power",
-                     Blanks(3)));
-    } else if (Checked(model, "ChBox_AddPowerShot")) {
-        // A start colour without a selection reads as the first colour.
+    if (Checked(model, controls::button_layout::FixedShotPower)) {
         out.line(
-            Cat("int ShootPower    = ", Text(model, "ShotPower_1"), "; // Shot Power", Blanks(3)));
+            Cat("int ShootPower    = ", Text(model, controls::button_layout::FixedShotPowerValue),
+                "; // Shot Power", Blanks(3)));
+    } else if (Checked(model, controls::shot_restriction::AddShotPower)) {
+        // A start colour without a selection reads as the first colour.
+        out.line(Cat("int ShootPower    = ", Text(model, controls::shot_restriction::UpPower),
+                     "; // Shot Power", Blanks(3)));
         out.blanks(47);
-        out.line(Cat("init { ", ColourStatement(model, "ShotColor_1"), "}   //  ",
-                     ColourName(model, "ShotColor_1")));
+        out.line(Cat("init { ", ColourStatement(model, controls::shot_restriction::UpColour),
+                     "}   //  ", ColourName(model, controls::shot_restriction::UpColour)));
         out.blanks(47);
     }
 }
@@ -183,8 +193,8 @@ void WriteVariables(Model& model, Writer& out, const Edition16Run& run) {
 
 void WriteRunToTheSides(const Model& model, Writer& out) {
     WriteRunButtons(
-        out, {.leftDoubleTap = model.itemIndex("LMDRadioGroupLEFT") != 0,
-              .rightDoubleTap = model.itemIndex("LMDRadioGroupRight") != 0,
+        out, {.leftDoubleTap = model.itemIndex(controls::edition16::LeftClick) != 0,
+              .rightDoubleTap = model.itemIndex(controls::edition16::RightClick) != 0,
               .leftDouble =
                   [](Writer& w) {
                       w.rows({
@@ -212,9 +222,9 @@ void WriteRunToTheSides(const Model& model, Writer& out) {
 }
 
 void WriteOneDirection(const Model& model, Writer& out) {
-    if (!Checked(model, "LMDCheckBoxOneDir")) return;
-    WriteOneDirectionHeading(out, Button(model, "cb_ControllerInput4"));
-    if (model.itemIndex("RadGroup_OneDirectionZ16") == 0) {
+    if (!Checked(model, controls::edition16::EnableOneDirection)) return;
+    WriteOneDirectionHeading(out, Button(model, controls::edition16::OneDirectionButton));
+    if (model.itemIndex(controls::edition16::OneDirectionClick) == 0) {
         out.line(kOneDirectionOnRelease);
     } else {
         // The one-direction button shares the right run button's double-tap timer.
@@ -226,11 +236,12 @@ void WriteOneDirection(const Model& model, Writer& out) {
         });
     }
     // The run statement of the chosen id (item + 16 is line item + 15).
-    const std::int32_t line = model.itemIndex("Z16_OneDirSkills") + kOneDirectionFirstId - 1;
+    const std::int32_t line =
+        model.itemIndex(controls::edition16::OneDirectionSkill) + kOneDirectionFirstId - 1;
     out.rows({
         {"      {", 48},
         {"        //-------------------", 51},
-        Blanks(8) + model.item("ListBox3", line),
+        Blanks(8) + model.item(controls::edition16::RunStatements, line),
         {"      }//--------------------", 53},
     });
 }
@@ -238,8 +249,12 @@ void WriteOneDirection(const Model& model, Writer& out) {
 void WriteAdditionalSkill(const Model& model, Writer& out, const Edition16Run& run) {
     if (!run.additional) return;
     WriteAdditionalHeading(out);
-    auto first = [&model]() -> const std::string& { return Button(model, "cb_ControllerInput5"); };
-    auto second = [&model]() -> const std::string& { return Button(model, "cb_ControllerInput6"); };
+    auto first = [&model]() -> const std::string& {
+        return Button(model, controls::edition16::AdditionalFirstButton);
+    };
+    auto second = [&model]() -> const std::string& {
+        return Button(model, controls::edition16::AdditionalSecondButton);
+    };
     switch (*run.additional) {
         case kInAirRainbow:
             out.line(Cat("     // In Air Rainbow    \\/Double tap ", first(), " \\/", Blanks(14)));
@@ -265,25 +280,31 @@ void WriteAdditionalSkill(const Model& model, Writer& out, const Edition16Run& r
 }
 
 void WriteColourIndication(Model& model, Writer& out) {
-    if (!Checked(model, "LMDCheckBox8")) return;
-    for (const char* combo :
-         {"DefultColor", "DefultColor1", "DefultColor2", "DefultColor3", "DefultColor4"})
+    if (!Checked(model, controls::edition16::ColourIndication)) return;
+    for (controls::Name combo : controls::edition16::Colours)
         if (model.itemIndex(combo) < 0) model.setItemIndex(combo, 0);
     // The colours are set only while the adapter reports a PS4, Xbox 360 or PS3 controller.
     out.line(
         "       if (get_controller() == PIO_PS4 ||get_controller() == PIO_XB360 ||get_controller() "
         "== PIO_PS3) {");
-    out.line("         if(SKill == DpadUP) " + ColourStatement(model, "DefultColor1"));
-    out.line("         if(SKill == DpadR ) " + ColourStatement(model, "DefultColor2"));
-    out.line("         if(SKill == DpadD ) " + ColourStatement(model, "DefultColor3"));
-    out.line("         if(SKill == DpadL ) " + ColourStatement(model, "DefultColor4"));
-    out.line("         if(SKill == defaultSkill)" + ColourStatement(model, "DefultColor"));
+    out.line("         if(SKill == DpadUP) " +
+             ColourStatement(model, controls::edition16::UpColour));
+    out.line("         if(SKill == DpadR ) " +
+             ColourStatement(model, controls::edition16::RightColour));
+    out.line("         if(SKill == DpadD ) " +
+             ColourStatement(model, controls::edition16::DownColour));
+    out.line("         if(SKill == DpadL ) " +
+             ColourStatement(model, controls::edition16::LeftColour));
+    out.line("         if(SKill == defaultSkill)" +
+             ColourStatement(model, controls::edition16::DefaultColour));
     out.line("       }", 52);
     out.line(Blanks(5) + "//" + Rule('-', 62));
 }
 
 void WriteShotPower(const Model& model, Writer& out) {
-    if (!Checked(model, "LMDLongShotPower") && !Checked(model, "ChBox_AddPowerShot")) return;
+    if (!Checked(model, controls::button_layout::FixedShotPower) &&
+        !Checked(model, controls::shot_restriction::AddShotPower))
+        return;
     out.line("      //////////////// SHOT POWER /////////////////////////////", 64);
     WriteShotPowerLimit(out);
     out.blanks(11);
@@ -342,10 +363,10 @@ Edition16Run ReadEdition16(const Model& model) {
         if (run.item[slot] >= 0) mark(run.item[slot] + 1);
     }
     // A ticked box without a selection marks the id before its list: 15 and 21.
-    if (Checked(model, "LMDCheckBoxOneDir"))
-        mark(model.itemIndex("Z16_OneDirSkills") + kOneDirectionFirstId);
-    if (Checked(model, "LMDCheckBoxAdditionalSkills")) {
-        run.additional = model.itemIndex("Z16_AdditionalSkills");
+    if (Checked(model, controls::edition16::EnableOneDirection))
+        mark(model.itemIndex(controls::edition16::OneDirectionSkill) + kOneDirectionFirstId);
+    if (Checked(model, controls::edition16::EnableAdditional)) {
+        run.additional = model.itemIndex(controls::edition16::AdditionalSkill);
         mark(*run.additional + kAdditionalFirstId);
     }
     return run;
@@ -355,7 +376,7 @@ Edition16Run ReadEdition16(const Model& model) {
 
 namespace kw {
 
-KW_HANDLER(LMDSpBtn_Z16_GenerateClick) {
+KW_COMMAND(GenerateEdition16Script) {
     Model& model = session.model();
     editions::WriteIntoView(model, editions::ClearEdition16View, [&] {
         const editions::Edition16Run run = editions::ReadEdition16(model);
@@ -369,7 +390,7 @@ KW_HANDLER(LMDSpBtn_Z16_GenerateClick) {
         editions::WriteComboBanner(out);
         editions::WriteEdition16Tail(model, out, run);
     });
-    model.at("LMDSpBtn_Z16_Copy").enabled = true;
+    model.at(controls::edition16::Copy).enabled = true;
 }
 
 }  // namespace kw

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "blocks/choices.h"
+#include "data/controls.h"
 #include "generators/other/edition16.h"
 #include "generators/other/editions.h"
 
@@ -21,8 +22,8 @@ std::optional<std::string> RunLine(const Model& model, std::int32_t item) {
     if (item < 0) return std::nullopt;
     constexpr std::int32_t kFirstBareStatement = 15;
     const std::string guard = item >= kFirstBareStatement ? Cat("if( SKill==", item + 1, ")") : "";
-    return Cat(Blanks(6), guard, model.item("ListBox3", item), " // ",
-               model.item("LMDTextListBox2", item));
+    return Cat(Blanks(6), guard, model.item(controls::edition16::RunStatements, item), " // ",
+               model.item(controls::edition16::SkillsInUse, item));
 }
 
 }  // namespace
@@ -40,11 +41,11 @@ void WriteEdition16Tail(const Model& model, Writer& out, const Edition16Run& run
     WriteCombos(out, combos, /*compact=*/true);
 
     constexpr std::int32_t kFirstJuggling = 3;  // "25.Juggling Ball 2*"
-    WriteFunctions(
-        out, {.zone15Spaced = true,
-              .colorLed = Checked(model, "LMDCheckBox8") || Checked(model, "ChBox_AddPowerShot"),
-              .buttons = NeedsButtonFunction(combos),
-              .stickClicks = run.additional && *run.additional >= kFirstJuggling});
+    WriteFunctions(out, {.zone15Spaced = true,
+                         .colorLed = Checked(model, controls::edition16::ColourIndication) ||
+                                     Checked(model, controls::shot_restriction::AddShotPower),
+                         .buttons = NeedsButtonFunction(combos),
+                         .stickClicks = run.additional && *run.additional >= kFirstJuggling});
 }
 
 }  // namespace kw::editions

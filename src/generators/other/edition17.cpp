@@ -10,6 +10,7 @@
 
 #include "blocks/choices.h"
 #include "blocks/frame.h"
+#include "data/controls.h"
 #include "generators/current/sections.h"
 #include "generators/other/editions.h"
 #include "program/session.h"
@@ -23,8 +24,9 @@ using text::Rule;
 
 namespace {
 
-constexpr std::string_view kSlotCombos[kEdition17Slots] = {"Z17_skill1", "Z17_skill2", "Z17_skill3",
-                                                           "Z17_skill4", "Z17_skill5"};
+constexpr std::string_view kSlotCombos[kEdition17Slots] = {
+    controls::edition17::ShareSkill, controls::edition17::UpSkill, controls::edition17::RightSkill,
+    controls::edition17::DownSkill, controls::edition17::LeftSkill};
 constexpr std::size_t kDefault = 0;  // the slot on the view/share button
 
 constexpr std::int32_t kInAirRainbow = 22;  // the item whose slot runs the V drag back
@@ -35,11 +37,11 @@ constexpr std::int32_t kChestFlick = 26;
 
 // The skill names of the comments: the marking list's item of an id.
 const std::string& Name(const Model& model, std::int32_t id) {
-    return model.item("LMDTextListBox4", id);
+    return model.item(controls::edition17::SkillsInUse, id);
 }
 // The run statement of an id.
 const std::string& RunStatement(const Model& model, std::int32_t id) {
-    return model.item("ListBoxCombos", id);
+    return model.item(controls::edition17::RunStatements, id);
 }
 
 // The run statement of a skill that its own button starts (the skill with one direction, the
@@ -95,41 +97,47 @@ void WriteOpening(Session& session, Writer& out, const Edition17Run& run) {
     for (std::size_t slot = 1; slot < kEdition17Slots; ++slot)
         summary.dpad[slot - 1] = Name(model, run.slotId[slot]);
     summary.defaultSkill = Name(model, run.slotId[kDefault]);
-    if (Checked(model, "EnOneDirSkill")) summary.oneDirection = model.selectedText("CBOneDirSkill");
-    if (run.additional >= 0) summary.additional = model.selectedText("CBAddSkill");
+    if (Checked(model, controls::edition17::EnableOneDirection))
+        summary.oneDirection = model.selectedText(controls::edition17::OneDirectionSkill);
+    if (run.additional >= 0)
+        summary.additional = model.selectedText(controls::edition17::AdditionalSkill);
     WriteSkillSummary(out, summary);
 
     Description description;
-    description.holdButton = Button(model, "Z17_CtrInput1");
+    description.holdButton = Button(model, controls::edition17::HoldButton);
     for (std::size_t slot = 1; slot < kEdition17Slots; ++slot)
         description.dpadSkills[slot - 1] = std::to_string(run.slotId[slot]);
-    description.defaultSkill = model.selectedText("Z17_skill1");
-    description.leftButton = Button(model, "Z17_CtrInput2");
-    description.rightButton = Button(model, "Z17_CtrInput3");
-    description.oneDirectionButton = Button(model, "Z17_CtrInput4");
-    description.oneDirectionDoubleTap = model.itemIndex("RadGrOneDir") != 0;
-    description.oneDirectionSkill = model.selectedText("CBOneDirSkill");
+    description.defaultSkill = model.selectedText(controls::edition17::ShareSkill);
+    description.leftButton = Button(model, controls::edition17::LeftButton);
+    description.rightButton = Button(model, controls::edition17::RightButton);
+    description.oneDirectionButton = Button(model, controls::edition17::OneDirectionButton);
+    description.oneDirectionDoubleTap =
+        model.itemIndex(controls::edition17::OneDirectionClick) != 0;
+    description.oneDirectionSkill = model.selectedText(controls::edition17::OneDirectionSkill);
     WriteDescription(out, description);
 
     if (run.additional >= 0) {
-        WriteAdditionalNotes(model, out, NoteOf(run.additional), "Z17_CtrInput5", "Z17_CtrInput6");
+        WriteAdditionalNotes(model, out, NoteOf(run.additional),
+                             controls::edition17::AdditionalFirstButton,
+                             controls::edition17::AdditionalSecondButton);
     }
 }
 
 // Declarations, button layout, skill defines, data segment, celebration constants.
 void WriteDeclarationsAndData(Model& model, Writer& out, const Edition17Run& run) {
     current::WriteDeclarations(model, out, {.delayDefines = true, .doubleClickDefine = false});
-    out.line(TimeLimitDefine(Text(model, "LMDEdit1")));
+    out.line(TimeLimitDefine(Text(model, controls::button_layout::DoubleClickTime)));
     WriteButtonLayout(model, out,
-                      {.hold = "Z17_CtrInput1",
-                       .left = "Z17_CtrInput2",
-                       .right = "Z17_CtrInput3",
-                       .oneDirection = "Z17_CtrInput4",
-                       .additional = "Z17_CtrInput5",
+                      {.hold = controls::edition17::HoldButton,
+                       .left = controls::edition17::LeftButton,
+                       .right = controls::edition17::RightButton,
+                       .oneDirection = controls::edition17::OneDirectionButton,
+                       .additional = controls::edition17::AdditionalFirstButton,
                        .leftComment = ";// Modifier Button to activate skill to the Left   ",
                        .rightComment = ";// Modifier Button to activate skill to the Right  "});
-    out.line(Cat("define time_to_dblclick  = ", Text(model, "LMDEdit1"),
-                 "; // Time to Double click", Blanks(5)));
+    out.line(
+        Cat("define time_to_dblclick  = ", Text(model, controls::button_layout::DoubleClickTime),
+            "; // Time to Double click", Blanks(5)));
     WriteDefaultSkillDefine(out, run.slotId[kDefault], Name(model, run.slotId[kDefault]));
     WriteSkillDefines(out, /*padded=*/false);
     WriteDataSegment(out);
@@ -201,41 +209,40 @@ void WriteDoubleTap(Writer& out, const DoubleTap& d) {
 }
 
 void WriteRunToTheSides(const Model& model, Writer& out) {
-    const bool doubleTap = model.itemIndex("RadGrLeft") != 0;
+    const bool doubleTap = model.itemIndex(controls::edition17::LeftRightClick) != 0;
     out.blanks(48);
     WriteRunButtons(
-        out,
-        {.leftDoubleTap = doubleTap,
-         .rightDoubleTap = doubleTap,
-         .leftDouble =
-             [&model](Writer& w) {
-                 WriteDoubleTap(
-                     w, {.rule = Blanks(6) + Rule('/', 57),
-                         .comment = "      //   double click : " + Button(model, "Z17_CtrInput2"),
-                         .trigger = "Lbtn",
-                         .action = {text::Pad("                  tap=FALSE;", 53),
-                                    "                  RightON= 0;combo_run("
-                                    "DIRECTION_OF_L_ANALOG);"},
-                         .closing = {"      //" + Rule('-', 62) + " "}});
-             },
-         .rightDouble =
-             [&model](Writer& w) {
-                 WriteDoubleTap(
-                     w, {.rule = Blanks(6) + Rule('/', 58) + " ",
-                         .comment = "      //  double click :" + Button(model, "Z17_CtrInput3"),
-                         .trigger = "Rbtn",
-                         .action = {text::Pad("                  tap=FALSE;", 53),
-                                    "                  RightON= 1;combo_run("
-                                    "DIRECTION_OF_L_ANALOG);"},
-                         .closing = script::BlankLine(48)});
-             }});
+        out, {.leftDoubleTap = doubleTap,
+              .rightDoubleTap = doubleTap,
+              .leftDouble =
+                  [&model](Writer& w) {
+                      WriteDoubleTap(w, {.rule = Blanks(6) + Rule('/', 57),
+                                         .comment = "      //   double click : " +
+                                                    Button(model, controls::edition17::LeftButton),
+                                         .trigger = "Lbtn",
+                                         .action = {text::Pad("                  tap=FALSE;", 53),
+                                                    "                  RightON= 0;combo_run("
+                                                    "DIRECTION_OF_L_ANALOG);"},
+                                         .closing = {"      //" + Rule('-', 62) + " "}});
+                  },
+              .rightDouble =
+                  [&model](Writer& w) {
+                      WriteDoubleTap(w, {.rule = Blanks(6) + Rule('/', 58) + " ",
+                                         .comment = "      //  double click :" +
+                                                    Button(model, controls::edition17::RightButton),
+                                         .trigger = "Rbtn",
+                                         .action = {text::Pad("                  tap=FALSE;", 53),
+                                                    "                  RightON= 1;combo_run("
+                                                    "DIRECTION_OF_L_ANALOG);"},
+                                         .closing = script::BlankLine(48)});
+                  }});
 }
 
 void WriteOneDirection(const Model& model, Writer& out) {
-    if (!Checked(model, "EnOneDirSkill")) return;
-    const std::int32_t skill = model.itemIndex("CBOneDirSkill");
-    WriteOneDirectionHeading(out, Button(model, "Z17_CtrInput4"));
-    if (model.itemIndex("RadGrOneDir") == 0) {
+    if (!Checked(model, controls::edition17::EnableOneDirection)) return;
+    const std::int32_t skill = model.itemIndex(controls::edition17::OneDirectionSkill);
+    WriteOneDirectionHeading(out, Button(model, controls::edition17::OneDirectionButton));
+    if (model.itemIndex(controls::edition17::OneDirectionClick) == 0) {
         // "0. None" has no run statement: a start line without one would take the next
         // statement of the main block as its own.
         if (skill <= 0) return;
@@ -244,7 +251,8 @@ void WriteOneDirection(const Model& model, Writer& out) {
         return;
     }
     WriteDoubleTap(out, {.rule = Blanks(6) + Rule('/', 51) + " ",
-                         .comment = "      // double click :" + Button(model, "Z17_CtrInput4"),
+                         .comment = "      // double click :" +
+                                    Button(model, controls::edition17::OneDirectionButton),
                          .trigger = "OneDirectBtn",
                          .action = {Blanks(41), Blanks(18) + OwnButtonRunStatement(model, skill)},
                          .closing = {"   //" + Rule('-', 62)}});
@@ -253,8 +261,10 @@ void WriteOneDirection(const Model& model, Writer& out) {
 void WriteAdditionalSkill(Model& model, Writer& out, const Edition17Run& run) {
     if (run.additional < 0) return;
     WriteAdditionalHeading(out);
-    const std::string& first = Button(model, "Z17_CtrInput5");
-    auto second = [&model]() -> const std::string& { return Button(model, "Z17_CtrInput6"); };
+    const std::string& first = Button(model, controls::edition17::AdditionalFirstButton);
+    auto second = [&model]() -> const std::string& {
+        return Button(model, controls::edition17::AdditionalSecondButton);
+    };
     switch (run.additional) {
         case 21:
             out.line(Cat("     // Fake pass    \\/press button : ", first, " \\/", Blanks(14)));
@@ -277,7 +287,7 @@ void WriteAdditionalSkill(Model& model, Writer& out, const Edition17Run& run) {
             out.line("   //" + Rule('-', 62));
             return;
         case kBodyFeintUniversal:
-            if (!model.visible("Z17_CtrInput6")) {
+            if (!model.visible(controls::edition17::AdditionalSecondButton)) {
                 out.line(Cat("     // Body Feint Universal   \\/press button : ", first, " \\/",
                              Blanks(14)));
                 out.line(
@@ -289,8 +299,8 @@ void WriteAdditionalSkill(Model& model, Writer& out, const Edition17Run& run) {
             }
             return;
         default:
-            model.at("LMDLabel13").visible = true;
-            model.at("Z17_CtrInput6").visible = true;
+            model.at(controls::edition17::AdditionalSecondLabel).visible = true;
+            model.at(controls::edition17::AdditionalSecondButton).visible = true;
             out.line(Cat("     //     \\/hold button : ", first, " \\/ ", second()));
             // "0. None" has no run statement to hold the press to.
             if (run.additional == 0) return;
@@ -300,15 +310,20 @@ void WriteAdditionalSkill(Model& model, Writer& out, const Edition17Run& run) {
 }
 
 void WriteColourIndication(Model& model, Writer& out) {
-    if (!Checked(model, "LMDCheckBox5")) return;
-    for (const char* combo : {"Color_1", "Color_2", "Color_3", "Color_4", "Color_5"})
+    if (!Checked(model, controls::edition17::ColourIndication)) return;
+    for (controls::Name combo : controls::edition17::Colours)
         if (model.itemIndex(combo) < 0) model.setItemIndex(combo, 0);
     out.line("       //  COLOR INDICATION  " + Rule('-', 37));
-    out.line("         if(SKill == DpadUP) " + ColourStatement(model, "Color_2"));
-    out.line("         else if(SKill == DpadR ) " + ColourStatement(model, "Color_3"));
-    out.line("         else if(SKill == DpadD ) " + ColourStatement(model, "Color_4"));
-    out.line("         else if(SKill == DpadL ) " + ColourStatement(model, "Color_5"));
-    out.line("         else if(SKill == defaultSkill)" + ColourStatement(model, "Color_1"));
+    out.line("         if(SKill == DpadUP) " +
+             ColourStatement(model, controls::edition17::UpColour));
+    out.line("         else if(SKill == DpadR ) " +
+             ColourStatement(model, controls::edition17::RightColour));
+    out.line("         else if(SKill == DpadD ) " +
+             ColourStatement(model, controls::edition17::DownColour));
+    out.line("         else if(SKill == DpadL ) " +
+             ColourStatement(model, controls::edition17::LeftColour));
+    out.line("         else if(SKill == defaultSkill)" +
+             ColourStatement(model, controls::edition17::ShareColour));
     out.line(Cat("       //", Rule('-', 56), Blanks(3)));
     out.line("     //" + Rule('-', 62));
 }
@@ -335,7 +350,8 @@ void WriteMainBlock(Model& model, Writer& out, const Edition17Run& run) {
     WriteColourIndication(model, out);
     if (run.juggling) WriteJuggling(out);
     if (run.chestFlick) WriteChestFlick(out);
-    if (Checked(model, "LMDLongShotPower") || Checked(model, "ChBox_AddPowerShot")) {
+    if (Checked(model, controls::button_layout::FixedShotPower) ||
+        Checked(model, controls::shot_restriction::AddShotPower)) {
         WriteShotPowerLimit(out);
         out.line("      if(get_val(ShotBtn)) set_val(SprintBtn,0);");
     }
@@ -367,13 +383,16 @@ Edition17Run ReadEdition17(const Model& model) {
         mark(run.item[slot]);
         mark(run.slotId[slot]);
     }
-    if (Checked(model, "EnOneDirSkill")) mark(model.itemIndex("CBOneDirSkill"));
-    if (Checked(model, "EnAdditSkill")) {
-        run.additional = model.itemIndex("CBAddSkill");
+    if (Checked(model, controls::edition17::EnableOneDirection))
+        mark(model.itemIndex(controls::edition17::OneDirectionSkill));
+    if (Checked(model, controls::edition17::EnableAdditional)) {
+        run.additional = model.itemIndex(controls::edition17::AdditionalSkill);
         mark(run.additional);
     }
-    run.bridgeSprint = On(model, "ledBridge") && On(model, "ledBridgeSkillSprintBtn");
-    run.doubleTap = model.itemIndex("RadGrLeft") == 1 || model.itemIndex("RadGrOneDir") == 1 ||
+    run.bridgeSprint = On(model, controls::defence::Bridge) &&
+                       On(model, controls::defence::BridgeBySprintDoubleTap);
+    run.doubleTap = model.itemIndex(controls::edition17::LeftRightClick) == 1 ||
+                    model.itemIndex(controls::edition17::OneDirectionClick) == 1 ||
                     run.bridgeSprint;
     run.juggling = run.additional == kJugglingBall || run.additional == kChestFlick;
     run.chestFlick = run.additional == kChestFlick;
@@ -384,9 +403,9 @@ Edition17Run ReadEdition17(const Model& model) {
 
 namespace kw {
 
-KW_HANDLER(LMDSpBtnZOTA17Click) {
+KW_COMMAND(GenerateEdition17Script) {
     Model& model = session.model();
-    for (const char* combo : {"ShotColor_1", "ShotColor_2", "ShotColor_3", "ShotColor_4"})
+    for (controls::Name combo : controls::shot_restriction::Colours)
         if (model.itemIndex(combo) < 0) model.setItemIndex(combo, 0);
     editions::WriteIntoView(model, editions::ClearEdition17View, [&] {
         const editions::Edition17Run run = editions::ReadEdition17(model);

@@ -5,6 +5,7 @@
 
 #include "blocks/choices.h"
 #include "blocks/mods_combos.h"
+#include "data/controls.h"
 #include "generators/other/edition17.h"
 #include "generators/other/editions.h"
 
@@ -23,14 +24,15 @@ std::optional<std::string> RunLine(const Model& model, std::int32_t item, std::i
     if (item <= 0) return std::nullopt;
     constexpr std::int32_t kLastSelfTesting = 14;
     const std::string guard = item > kLastSelfTesting ? Cat("if( SKill==", id, ")") : "";
-    return Cat(Blanks(6), guard, model.item("ListBoxCombos", id));
+    return Cat(Blanks(6), guard, model.item(controls::edition17::RunStatements, id));
 }
 
 // DRIVEN_SHOT as a finesse shot (cyAdvLed9), else as a plain one (cyAdvLed10).
 void WriteDrivenShot(const Model& model, Writer& out) {
-    if (!On(model, "led_DrivenShot")) return;
-    if (!On(model, "cyAdvLed9")) {
-        if (On(model, "cyAdvLed10")) blocks::EmitPlainDrivenShot(model, out);
+    if (!On(model, controls::button_layout::LowDrivenShot)) return;
+    if (!On(model, controls::button_layout::LowDrivenFinesse)) {
+        if (On(model, controls::button_layout::LowDrivenPlain))
+            blocks::EmitPlainDrivenShot(model, out);
         return;
     }
     const std::string finesse = "   if( Finesse ) set_val(FinesseShot,100);";
@@ -45,7 +47,8 @@ void WriteDrivenShot(const Model& model, Writer& out) {
         "   wait(40);",
         shot,
         finesse,
-        Cat("   wait(", Text(model, "CurvyEditLowDriven"), "- 140);", Blanks(12)),
+        Cat("   wait(", Text(model, controls::button_layout::LowDrivenPower), "- 140);",
+            Blanks(12)),
         finesse,
         "   set_val(ShotBtn,  0);",
         "   wait(60);",
@@ -75,7 +78,7 @@ void WriteEdition17Tail(const Model& model, Writer& out, const Edition17Run& run
     WriteDirectionCombo(out, direction);
 
     WriteDrivenShot(model, out);
-    if (On(model, "ledBridge")) {
+    if (On(model, controls::defence::Bridge)) {
         if (run.bridgeSprint) out.line("int right_on;");
         blocks::EmitBridgeDribbleCombo(out);
     }
@@ -83,19 +86,21 @@ void WriteEdition17Tail(const Model& model, Writer& out, const Edition17Run& run
     const ComboSet combos = Edition17Combos(run);
     WriteCombos(out, combos, /*compact=*/false);
 
-    const bool celebrations = On(model, "led_AddCelebrations");
+    const bool celebrations = On(model, controls::celebrations::AddCelebrations);
     if (celebrations) {
         out.line(Cat("//", Rule('-', 62), Blanks(3)));
-        out.lines(model.lines("smemoAddCelebration"));
+        out.lines(model.lines(controls::celebrations::SkillScriptTemplate));
     }
-    WriteFunctions(
-        out, {.colorLed = Checked(model, "LMDCheckBox5") || Checked(model, "ChBox_AddPowerShot") ||
-                          (On(model, "led_PenaltyColor") && On(model, "led_Penalty")) ||
-                          (On(model, "led_AddFK") && On(model, "led_FKColor")),
-              // The celebration template brings its own.
-              .nullDirectional = !celebrations,
-              .buttons = NeedsButtonFunction(combos),
-              .stickClicks = run.additional > 2 || combos[Combo::ChestFlick]});
+    WriteFunctions(out, {.colorLed = Checked(model, controls::edition17::ColourIndication) ||
+                                     Checked(model, controls::shot_restriction::AddShotPower) ||
+                                     (On(model, controls::penalties::ColourIndication) &&
+                                      On(model, controls::penalties::PenaltyMod)) ||
+                                     (On(model, controls::free_kicks::FreeKickMod) &&
+                                      On(model, controls::free_kicks::ColourIndication)),
+                         // The celebration template brings its own.
+                         .nullDirectional = !celebrations,
+                         .buttons = NeedsButtonFunction(combos),
+                         .stickClicks = run.additional > 2 || combos[Combo::ChestFlick]});
 }
 
 }  // namespace kw::editions

@@ -4,6 +4,7 @@
 
 #include "blocks/choices.h"
 #include "blocks/frame.h"
+#include "data/controls.h"
 
 namespace kw::editions {
 
@@ -16,6 +17,13 @@ using text::PadLeft;
 using text::Rule;
 
 // --- opening ----------------------------------------------------------------------------------
+
+void ClearEdition16View(Model& model) {
+    model.at(blocks::kEdition16View).items.clear();
+    model.at(controls::edition16::Copy).enabled = false;
+}
+
+void ClearEdition17View(Model& model) { model.at(blocks::kEdition17View).items.clear(); }
 
 void WriteOpeningFrame(Session& session, Writer& out, void (*banner)(Writer&)) {
     blocks::EmitHeader(session, out);
@@ -125,13 +133,13 @@ void WriteButtonLayout(const Model& model, Writer& out, const TabButtons& b) {
     out.line(Rule('/', 66));
     out.line("// YOUR BUTTON LAYOUT", 22);
     const LayoutDefine layout[] = {
-        {"PaceCtrol", "cb_BL_2", "; // Pace Control"},
-        {"FinesseShot", "cb_BL_3", "; // Finesse Shot"},
-        {"PlayerRun", "cb_BL_1", "; // Player Run  "},
-        {"ShotBtn", "cb_BL_4", "; // Shot Btn  "},
-        {"SprintBtn", "cb_BL_5", "; // Sprint Btn "},
-        {"CrossBtn", "cb_BL_7", "; // Cross Btn "},
-        {"ThroughBall", "cb_BL_8", "; // Through Ball Btn "},
+        {"PaceCtrol", controls::button_layout::PaceControl, "; // Pace Control"},
+        {"FinesseShot", controls::button_layout::FinesseShot, "; // Finesse Shot"},
+        {"PlayerRun", controls::button_layout::PlayerRun, "; // Player Run  "},
+        {"ShotBtn", controls::button_layout::Shot, "; // Shot Btn  "},
+        {"SprintBtn", controls::button_layout::Sprint, "; // Sprint Btn "},
+        {"CrossBtn", controls::button_layout::Cross, "; // Cross Btn "},
+        {"ThroughBall", controls::button_layout::ThroughBall, "; // Through Ball Btn "},
     };
     for (const LayoutDefine& d : layout) WriteLayoutDefine(model, out, d);
     blocks::EmitStickDefines(out);
@@ -143,7 +151,8 @@ void WriteButtonLayout(const Model& model, Writer& out, const TabButtons& b) {
         {"OneDirectBtn", b.oneDirection,
          ";// Modifier Button to activate Skill with One Direction   "},
         {"DopBTN", b.additional, ";// Modifier Button to activate Aditional Skill "},
-        {"SPRINT", "cb_BL_5", ";// Modifier Button to activate Aditional Skill "},
+        {"SPRINT", controls::button_layout::Sprint,
+         ";// Modifier Button to activate Aditional Skill "},
     };
     for (const LayoutDefine& d : tab) WriteLayoutDefine(model, out, d);
 }

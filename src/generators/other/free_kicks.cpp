@@ -4,6 +4,7 @@
 // command is complete all the same.
 #include "blocks/frame.h"
 #include "blocks/mods_combos.h"
+#include "data/controls.h"
 #include "generators/current/sections.h"
 #include "generators/other/single_scripts.h"
 #include "program/session.h"
@@ -27,16 +28,18 @@ TitleBlock Title(bool penalty) {
 // The LED colour lines and colorled: while the free-kick colours are on, or the penalty mod
 // with its colours.
 bool LedColours(const Model& model) {
-    return On(model, "led_FKColor") || (On(model, "led_Penalty") && On(model, "led_PenaltyColor"));
+    return On(model, controls::free_kicks::ColourIndication) ||
+           (On(model, controls::penalties::PenaltyMod) &&
+            On(model, controls::penalties::ColourIndication));
 }
 
 }  // namespace
 
-KW_HANDLER(cySkinButton4Click) {
+KW_COMMAND(GenerateFreeKicksScript) {
     Model& model = session.model();
     Control& buffer = model.at(blocks::kScriptBuffer);
     Writer out(buffer);
-    const bool penalty = On(model, "led_Penalty");
+    const bool penalty = On(model, controls::penalties::PenaltyMod);
 
     out.clear();
     WriteTitleBlock(out, Title(penalty));
@@ -59,11 +62,11 @@ KW_HANDLER(cySkinButton4Click) {
         model, out, {.toggle = {"     if(onoff_FK){ f_FREE_KICK (); }", 49}, .always = true});
     WriteMainEndAndComboBanner(out, {51});
 
-    out.lines(model.lines("lboxFreeKick"));
+    out.lines(model.lines(controls::free_kicks::ModTemplate));
     WriteTimedFinishingCombos(model, out);
-    if (On(model, "led_DrivenShot"))
+    if (On(model, controls::button_layout::LowDrivenShot))
         blocks::EmitDrivenShotCombo(model, out, {.finesseTests = true});
-    if (penalty) out.lines(model.lines("lboxPenalty"));
+    if (penalty) out.lines(model.lines(controls::penalties::ModTemplate));
     if (LedColours(model)) WriteLedIndicationFunction(out);
 
     blocks::CopyScript(session, buffer, blocks::kCopySingleScript);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "blocks/frame.h"
+#include "data/controls.h"
 #include "generators/current/sections.h"
 #include "generators/other/single_scripts.h"
 #include "program/session.h"
@@ -130,7 +131,7 @@ void WritePenaltyFunction(Writer& out) {
 
 }  // namespace
 
-KW_HANDLER(cySkinButton3Click) {
+KW_COMMAND(GeneratePenaltiesScript) {
     Model& model = session.model();
     Control& buffer = model.at(blocks::kScriptBuffer);
     Writer out(buffer);
@@ -148,7 +149,7 @@ KW_HANDLER(cySkinButton3Click) {
         model, out, {.freeKick = current::ModIn::Never, .penalty = current::ModIn::Always});
     WritePenaltySwitch(model, out, AfterPenaltySwitch::CloseMain);
     WritePenaltyFunction(out);
-    if (On(model, "led_PenaltyColor")) WriteLedIndicationFunction(out);
+    if (On(model, controls::penalties::ColourIndication)) WriteLedIndicationFunction(out);
 
     blocks::CopyScript(session, buffer, blocks::kCopySingleScript);
 }

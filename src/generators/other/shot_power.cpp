@@ -6,6 +6,7 @@
 
 #include "blocks/frame.h"
 #include "blocks/mods_combos.h"
+#include "data/controls.h"
 #include "generators/current/sections.h"
 #include "program/session.h"
 
@@ -16,11 +17,9 @@ using script::Writer;
 using text::Blanks;
 using text::Rule;
 
-constexpr const char* kShotColours[] = {"ShotColor_1", "ShotColor_2", "ShotColor_3", "ShotColor_4"};
-
 // The start power and its colour: the script starts at the first power with its colour shown.
 void WriteVariablesAndInit(Model& model, Writer& out) {
-    const std::string& power = Text(model, "ShotPower_1");
+    const std::string& power = Text(model, controls::shot_restriction::UpPower);
     out.line(Rule('/', 66));
     out.line("// variables", 13);
     current::WriteFinesseVariable(model, out);
@@ -28,16 +27,16 @@ void WriteVariablesAndInit(Model& model, Writer& out) {
     out.blanks(43);
     out.line("init {");
     out.line("     ShootPower = " + power + ";" + Blanks(2));
-    out.line("    " + ColourStatement(model, "ShotColor_1") + "  //  " +
-             ColourName(model, "ShotColor_1"));
+    out.line("    " + ColourStatement(model, controls::shot_restriction::UpColour) + "  //  " +
+             ColourName(model, controls::shot_restriction::UpColour));
     out.line("}");
 }
 
 }  // namespace
 
-KW_HANDLER(cySkinButton1Click) {
+KW_COMMAND(GenerateShotPowerScript) {
     Model& model = session.model();
-    for (const char* colour : kShotColours)
+    for (controls::Name colour : controls::shot_restriction::Colours)
         if (model.itemIndex(colour) < 0) model.at(colour).itemIndex = 0;
 
     Control& buffer = model.at(blocks::kScriptBuffer);
@@ -73,7 +72,7 @@ KW_HANDLER(cySkinButton1Click) {
     out.line("    " + Rule('/', 48), 54);
     out.line("    //  combo block and functions", 54);
 
-    if (On(model, "led_DrivenShot"))
+    if (On(model, controls::button_layout::LowDrivenShot))
         blocks::EmitDrivenShotCombo(model, out, {.finesseTests = true});
     blocks::EmitColorFunction(out,
                               {.heading = false, .indent = " ", .width = 54, .closeWidth = 54});

@@ -4,6 +4,7 @@
 #include "blocks/frame.h"
 #include "blocks/mods_combos.h"
 #include "blocks/timed_finish.h"
+#include "data/controls.h"
 #include "generators/current/sections.h"
 
 namespace kw::single {
@@ -36,8 +37,9 @@ void WriteTitleBlock(Writer& out, const TitleBlock& title) {
 }
 
 void WriteStickDefines(const Model& model, Writer& out) {
-    blocks::EmitStickDefines(
-        out, On(model, "led_SkillsStick") ? blocks::Sticks::Normal : blocks::Sticks::Swapped);
+    blocks::EmitStickDefines(out, On(model, controls::button_layout::SkillsOnRightStick)
+                                      ? blocks::Sticks::Normal
+                                      : blocks::Sticks::Swapped);
 }
 
 void WritePlainMainOpening(Writer& out, std::size_t width) {
@@ -72,12 +74,12 @@ void WriteLedIndicationFunction(Writer& out) {
 }
 
 void WriteTimedFinesseVariable(const Model& model, Writer& out) {
-    if (On(model, "led_TimedFinesse")) current::WriteRightOnVariable(out);
+    if (On(model, controls::shot_restriction::TimedFinesse)) current::WriteRightOnVariable(out);
 }
 
 void WriteTimedFinishingCombos(const Model& model, Writer& out) {
     blocks::EmitTimedFinishCombo(model, out);
-    if (!On(model, "led_TimedFinesse")) return;
+    if (!On(model, controls::shot_restriction::TimedFinesse)) return;
     blocks::EmitTimedFinesseFinish(model, out);
     blocks::EmitLeftStickFunction(out);
 }

@@ -4,6 +4,7 @@
 // the other. The two differ in their opening lines, the stick defines, the opening of the main
 // block, the press-sensitive timed-finish lines and the closing banner.
 #include "blocks/frame.h"
+#include "data/controls.h"
 #include "generators/current/sections.h"
 #include "generators/other/single_scripts.h"
 #include "program/session.h"
@@ -37,7 +38,8 @@ void WriteTimedFinishingScript(Session& session, Form form) {
     blocks::EmitButtonLayout(model, out, blocks::LayoutDefines::WithoutPassAndModifier);
     // The picture's script has no stick defines of its own; the timed finesse finish needs
     // MOVE_X and MOVE_Y for LA.
-    if (!picture || On(model, "led_TimedFinesse")) blocks::EmitStickDefines(out);
+    if (!picture || On(model, controls::shot_restriction::TimedFinesse))
+        blocks::EmitStickDefines(out);
     WriteTimedFinesseVariable(model, out);
     current::WriteShotPowerAndTwoScriptsSlot(model, out, {.variable = false},
                                              {.leadingBlank = false});
@@ -62,8 +64,10 @@ void WriteTimedFinishingScript(Session& session, Form form) {
 
 }  // namespace
 
-KW_HANDLER(btnTimedFinishingClick) { WriteTimedFinishingScript(session, Form::Picture); }
+KW_COMMAND(GenerateTimedFinishingScriptFromPicture) {
+    WriteTimedFinishingScript(session, Form::Picture);
+}
 
-KW_HANDLER(cySkinButton5Click) { WriteTimedFinishingScript(session, Form::Button); }
+KW_COMMAND(GenerateTimedFinishingScript) { WriteTimedFinishingScript(session, Form::Button); }
 
 }  // namespace kw::single

@@ -1,6 +1,7 @@
 // The copy and clear commands of the edition-16 and edition-17 tabs, whose scripts stay in
 // their script views, and the pictures of the edition-17 tab that light up under the mouse.
 #include "blocks/frame.h"
+#include "data/controls.h"
 #include "generators/other/editions.h"
 #include "program/session.h"
 
@@ -18,24 +19,17 @@ constexpr std::int32_t kCopyLit = 52;
 constexpr std::int32_t kClearLit = 53;
 
 void ShowButtons(Session& session, std::int32_t picture) {
-    session.model().at("img_btn").listIndex = picture;
+    session.model().at(controls::edition17::ButtonStrip).listIndex = picture;
 }
 
 }  // namespace
 
 KW_HANDLER(LMDSpBtn_Z16_CopyClick) {
-    Control& copy = session.model().at("LMDSpBtn_Z16_Copy");
+    Control& copy = session.model().at(controls::edition16::Copy);
     if (!copy.enabled) return;  // a disabled button takes no click
     blocks::CopyScript(session, session.model().at(blocks::kEdition16View),
                        blocks::kCopyEdition16View);
 }
-
-void editions::ClearEdition16View(Model& model) {
-    model.at(blocks::kEdition16View).items.clear();
-    model.at("LMDSpBtn_Z16_Copy").enabled = false;
-}
-
-void editions::ClearEdition17View(Model& model) { model.at(blocks::kEdition17View).items.clear(); }
 
 KW_HANDLER(LMDSpeedButton104Click) { editions::ClearEdition16View(session.model()); }
 
