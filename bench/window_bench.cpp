@@ -3,9 +3,11 @@
 // Start-up to the first painted window: the real program started as a fresh process, from the
 // spawn to the moment its main window's first paint has been handed to the window system (the
 // program reports it through KICKWRIGHT_FIRST_PAINT_FD, with its peak memory, and ends). Each
-// repetition is one start; the largest peak memory of those starts is reported beside. Set
-// KICKWRIGHT_BENCH_BASELINE to another build's program to measure it in the same run (with
-// --benchmark_enable_random_interleaving the two alternate).
+// repetition is one start; the largest peak memory of those starts is reported beside. The floor
+// beside it is the smallest Qt main window with one label, started and reported the same way
+// (bench/floor); the goal is a ratio to it. Set KICKWRIGHT_BENCH_BASELINE to another build's
+// program to measure it in the same run (with --benchmark_enable_random_interleaving they
+// alternate).
 //
 // A generate click in the real window: the window built, started and shown, its tab opened; the
 // mouse press and release on the generate button, the command (script, clipboard, the answered
@@ -128,6 +130,7 @@ const bool kRegistered = [] {
             ->ReportAggregatesOnly(true)
             ->Unit(benchmark::kMillisecond);
     };
+    add("BM_StartUpToFirstPaint/floor", KW_FLOOR_BIN);
     add("BM_StartUpToFirstPaint/program", KW_PROGRAM_BIN);
     if (const char* baseline = std::getenv("KICKWRIGHT_BENCH_BASELINE"); baseline && *baseline)
         add("BM_StartUpToFirstPaint/baseline", baseline);
