@@ -28,8 +28,12 @@ int main(int argc, char** argv) {
     window.startUp();
 
     splash->hide();
-    splash.reset();
-
+    // Releasing the hidden splash and making the confirmation box wait until the window's first
+    // paint is on the screen.
+    kw::gui::AfterFirstPaint::watch(&window, [&] {
+        splash.reset();
+        platform.prepareConfirmationBox();
+    });
     kw::gui::FirstPaintProbe::watch(&window);
     window.show();
     return app.exec();

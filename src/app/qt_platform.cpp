@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QWindow>
 #include <algorithm>
 
 #include "app/update_wizard.h"
@@ -63,7 +64,65 @@ bool Contains(const std::vector<MessageButton>& buttons, MessageButton b) {
     return std::find(buttons.begin(), buttons.end(), b) != buttons.end();
 }
 
+// The text may quote what the user typed: never rendered as markup. It can be selected and
+// copied (an address, a path, an error).
+void ShowPlain(QMessageBox& box) {
+    box.setTextFormat(Qt::PlainText);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
+
+// A confirmation with its one OK button: the window's reused box shows it.
+bool IsConfirmation(const MessageRequest& request) {
+    return request.kind == MessageKind::Confirmation &&
+           request.buttons == std::vector{MessageButton::Ok};
+}
+
+// Keeps a box's window when the box is closed: Qt closes a dialog's window, which destroys the
+// window system's window with it, to be made anew at the next showing. The box is hidden
+// instead, which ends its exec() as the close would have.
+class HideOnClose : public QObject {
+public:
+    explicit HideOnClose(QWidget* box) : QObject(box), box_(box) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Close) return false;
+        box_->hide();
+        return true;
+    }
+
+private:
+    QWidget* box_;
+};
+
 }  // namespace
+
+QtPlatform::QtPlatform() = default;
+
+QtPlatform::~QtPlatform() { delete confirmation_; }
+
+void QtPlatform::setWindow(QWidget* window) {
+    if (window == window_) return;
+    delete confirmation_;  // the box belongs to the window it stands over
+    window_ = window;
+}
+
+void QtPlatform::prepareConfirmationBox() {
+    if (window_) confirmationBox();
+}
+
+QMessageBox& QtPlatform::confirmationBox() {
+    if (!confirmation_) {
+        // Made as every other box is, so that it gets the same window flags.
+        confirmation_ = new QMessageBox(QMessageBox::NoIcon, QString(), QString(),
+                                        QMessageBox::NoButton, window_);
+        ShowPlain(*confirmation_);
+        confirmation_->addButton(QMessageBox::Ok);
+        confirmation_->winId();  // the window system's window, kept from now on
+        confirmation_->windowHandle()->installEventFilter(new HideOnClose(confirmation_));
+    }
+    return *confirmation_;
+}
 
 void QtPlatform::setClipboardText(const std::string& text) {
     QApplication::clipboard()->setText(QString::fromStdString(text));
@@ -77,12 +136,20 @@ MessageButton QtPlatform::showMessage(MessageKind kind, const std::string& capti
                            buttons.empty() ? std::vector{MessageButton::Ok} : buttons};
     if (answerer_) return answerer_(request);
 
+    if (IsConfirmation(request)) {
+        QMessageBox& box = confirmationBox();
+        // Only what changed is set again: each setter lays the box out anew.
+        if (box.icon() != IconOf(kind)) box.setIcon(IconOf(kind));
+        if (const QString title = QString::fromStdString(caption); box.windowTitle() != title)
+            box.setWindowTitle(title);
+        if (const QString shown = BoxText(text); box.text() != shown) box.setText(shown);
+        box.exec();  // OK is its only answer, also when the box is closed
+        return MessageButton::Ok;
+    }
+
     QMessageBox box(IconOf(kind), QString::fromStdString(caption), BoxText(text),
                     QMessageBox::NoButton, window_);
-    // The text may quote what the user typed: never rendered as markup. It can be selected and
-    // copied (an address, a path, an error).
-    box.setTextFormat(Qt::PlainText);
-    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ShowPlain(box);
     std::vector<std::pair<QAbstractButton*, MessageButton>> shown;
     for (MessageButton b : request.buttons) {
         const ButtonText& t = TextOf(b);

@@ -31,6 +31,44 @@ QImage Draw(int index) {
     return image;
 }
 
+// What a shown box looked like, and what the call that showed it answered.
+struct ShownBox {
+    QPointer<QMessageBox> box;  // null once the box is gone
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    bool modal = false;
+    QWidget* over = nullptr;
+    MessageButton answer = MessageButton::Cancel;
+};
+
+// Runs `show`, which shows one box; the box is read and then answered with its first button,
+// or with the Escape key.
+ShownBox Answer(const std::function<MessageButton()>& show, bool escape = false) {
+    ShownBox seen;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        timer.stop();
+        seen.box = box;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        for (QAbstractButton* b : box->buttons()) seen.buttons << b->text();
+        seen.modal = box->isModal();
+        seen.over = box->parentWidget();
+        if (escape)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->buttons().first()->click();
+    });
+    timer.start(5);
+    seen.answer = show();
+    return seen;
+}
+
 bool Blank(const QImage& image) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -112,6 +150,59 @@ private slots:
         timer.start(10);
         kw::gui::QtPlatform().openUrl("https://kickwright.example/donate");
         QVERIFY(flags & Qt::TextSelectableByMouse);
+    }
+
+    // The copy commands' confirmation stands in the window's one box, made once: each time
+    // with its own text, the question icon, the caption and its one OK button, modal over the
+    // window, as a new box would be. Boxes of any other kind or with other buttons are boxes
+    // of their own.
+    void confirmationsShowInTheWindowsOneBox() {
+        QWidget window;
+        window.show();
+        kw::gui::QtPlatform platform;
+        platform.setWindow(&window);
+        auto confirm = [&](const std::string& text) {
+            return [&platform, text] {
+                return platform.showMessage(MessageKind::Confirmation, "Confirm", text,
+                                            {MessageButton::Ok});
+            };
+        };
+        const ShownBox first = Answer(confirm("Script was copied.\r\nShort line."));
+        const ShownBox warning = Answer([&] {
+            return platform.showMessage(MessageKind::Warning, "Kickwright", "Careful",
+                                        {MessageButton::Ok});
+        });
+        const ShownBox yesNo = Answer([&] {
+            return platform.showMessage(MessageKind::Confirmation, "Confirm", "Sure?",
+                                        {MessageButton::Yes, MessageButton::No});
+        });
+        const ShownBox second = Answer(confirm("Script was copied.\r\nA longer second line."));
+        const ShownBox closed = Answer(confirm("There is nothing to copy!"), true);
+
+        QVERIFY(first.box);  // still there after three more boxes
+        QCOMPARE(second.box, first.box);
+        QCOMPARE(closed.box, first.box);
+        QVERIFY(!warning.box && !yesNo.box);  // gone with the call that showed them
+        for (const ShownBox* shown : {&first, &second, &closed}) {
+            QCOMPARE(shown->title, QStringLiteral("Confirm"));
+            QCOMPARE(shown->icon, QMessageBox::Question);
+            QCOMPARE(shown->buttons, QStringList{QStringLiteral("OK")});
+            QVERIFY(shown->modal);
+            QCOMPARE(shown->over, &window);
+            QCOMPARE(shown->answer, MessageButton::Ok);  // closing it answers OK too
+        }
+        QCOMPARE(first.text, QStringLiteral("Script was copied.\nShort line."));
+        QCOMPARE(second.text, QStringLiteral("Script was copied.\nA longer second line."));
+        QCOMPARE(closed.text, QStringLiteral("There is nothing to copy!"));
+        QCOMPARE(warning.icon, QMessageBox::Warning);
+        QCOMPARE(yesNo.buttons, (QStringList{QStringLiteral("&Yes"), QStringLiteral("&No")}));
+        QCOMPARE(yesNo.answer, MessageButton::Yes);
+        // The reused box is as large as a new box with the same text.
+        QMessageBox fresh(QMessageBox::Question, QStringLiteral("Confirm"), closed.text,
+                          QMessageBox::Ok, &window);
+        fresh.setTextFormat(Qt::PlainText);
+        fresh.show();
+        QCOMPARE(first.box->size(), fresh.size());
     }
 
     void clipboardAndMinimise() {
