@@ -79,13 +79,21 @@ bool IsConfirmation(const MessageRequest& request) {
 
 // Keeps a box's window when the box is closed: Qt closes a dialog's window, which destroys the
 // window system's window with it, to be made anew at the next showing. The box is hidden
-// instead, which ends its exec() as the close would have.
+// instead, which ends its exec() as the close would have. It watches the box's window once the
+// box has one (asking for it earlier would make the box's siblings native windows too).
 class HideOnClose : public QObject {
 public:
-    explicit HideOnClose(QWidget* box) : QObject(box), box_(box) {}
+    explicit HideOnClose(QWidget* box) : QObject(box), box_(box) { box->installEventFilter(this); }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == box_) {
+            if (event->type() == QEvent::Show && !window_ && box_->windowHandle()) {
+                window_ = box_->windowHandle();
+                window_->installEventFilter(this);
+            }
+            return false;
+        }
         if (event->type() != QEvent::Close) return false;
         box_->hide();
         return true;
@@ -93,6 +101,7 @@ protected:
 
 private:
     QWidget* box_;
+    QPointer<QWindow> window_;
 };
 
 }  // namespace
@@ -118,8 +127,7 @@ QMessageBox& QtPlatform::confirmationBox() {
                                         QMessageBox::NoButton, window_);
         ShowPlain(*confirmation_);
         confirmation_->addButton(QMessageBox::Ok);
-        confirmation_->winId();  // the window system's window, kept from now on
-        confirmation_->windowHandle()->installEventFilter(new HideOnClose(confirmation_));
+        new HideOnClose(confirmation_);  // its window is kept from now on
     }
     return *confirmation_;
 }

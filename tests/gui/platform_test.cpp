@@ -158,6 +158,7 @@ private slots:
     // of their own.
     void confirmationsShowInTheWindowsOneBox() {
         QWidget window;
+        QWidget* child = new QWidget(&window);
         window.show();
         kw::gui::QtPlatform platform;
         platform.setWindow(&window);
@@ -183,6 +184,8 @@ private slots:
         QCOMPARE(second.box, first.box);
         QCOMPARE(closed.box, first.box);
         QVERIFY(!warning.box && !yesNo.box);  // gone with the call that showed them
+        // Keeping the box's window made no window-system windows of the window's widgets.
+        QVERIFY(!child->internalWinId());
         for (const ShownBox* shown : {&first, &second, &closed}) {
             QCOMPARE(shown->title, QStringLiteral("Confirm"));
             QCOMPARE(shown->icon, QMessageBox::Question);
