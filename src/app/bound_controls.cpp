@@ -26,6 +26,7 @@
 #include <map>
 
 #include "app/flow_layout.h"
+#include "app/picture_store.h"
 #include "app/pictures.h"
 #include "app/script_editor.h"
 #include "data/layout.h"
@@ -510,7 +511,7 @@ private:
         if (c_.listIndex < 0) return;  // a transparent click area
         QPainter p(this);
         if (!data::PictureRole(c_.listIndex).empty()) {
-            p.drawPixmap(0, 0, Picture(c_.listIndex, size(), devicePixelRatioF()));
+            p.drawImage(0, 0, Picture(c_.listIndex, size(), devicePixelRatioF()));
             return;
         }
         // A decorative picture that works as a button shows what it does.

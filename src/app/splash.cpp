@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "app/picture_store.h"
 #include "app/pictures.h"
 
 namespace kw::gui {
@@ -38,6 +39,15 @@ void Splash::showAndPaint() {
 
 void Splash::paintEvent(QPaintEvent*) {
     const qreal ratio = devicePixelRatioF();
+    // At its full size the splash is the picture the build drew: shown as it lies in the
+    // program, nothing drawn and no font needed.
+    if (ratio == 1.0 && size() == QSize(667, 960)) {
+        if (const QImage stored = StoredSplash(); !stored.isNull()) {
+            QPainter(this).drawImage(0, 0, stored);
+            painted_ = true;
+            return;
+        }
+    }
     if (picture_.isNull() || picture_.size() != size() * ratio) {
         picture_ = QPixmap(size() * ratio);
         picture_.setDevicePixelRatio(ratio);

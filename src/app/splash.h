@@ -1,6 +1,6 @@
 // The splash window shown while the main window is being created: borderless, centred, one
-// picture of 667 x 960 pixels, scaled down to fit a smaller screen. The picture is drawn once;
-// later paints copy it.
+// picture of 667 x 960 pixels, scaled down to fit a smaller screen. At full size it is the picture
+// the build drew; scaled down it is drawn once, and later paints copy it.
 #pragma once
 
 #include <QPixmap>

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <QtTest>
 
+#include "app/picture_store.h"
 #include "app/pictures.h"
 #include "app/qt_platform.h"
 #include "app/splash.h"
@@ -25,6 +26,15 @@ namespace {
 QImage Draw(int index) {
     const QSize size = kw::gui::PictureSize(index);
     QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    kw::gui::PaintPicture(p, QRect(QPoint(0, 0), size), index);
+    return image;
+}
+
+// Picture `index` drawn in code at `size`, as the window draws one the build did not.
+QImage Painted(int index, QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     kw::gui::PaintPicture(p, QRect(QPoint(0, 0), size), index);
@@ -257,6 +267,33 @@ private slots:
              {std::pair{20, 23}, {27, 29}, {32, 35}, {50, 53}, {62, 66}, {67, 70}})
             for (int a = from; a <= to; ++a)
                 for (int b = a + 1; b <= to; ++b) QVERIFY(Draw(a) != Draw(b));
+    }
+
+    // The build drew every picture at the size the window shows it, and the splash at its full
+    // size: what the program shows is exactly what its painting code draws. Other sizes are
+    // drawn in code.
+    void storedPicturesAreThePaintedOnes() {
+        int stored = 0;
+        for (int index = 0; index < 256; ++index) {
+            const std::string_view role = kw::data::PictureRole(index);
+            if (role.empty() || role == "blank") continue;
+            const QSize size = kw::gui::ShownPictureSize(index);
+            const QImage image = kw::gui::StoredPicture(index, size);
+            QVERIFY2(!image.isNull(), qPrintable(QString::number(index)));
+            QCOMPARE(image, Painted(index, size));
+            QCOMPARE(kw::gui::Picture(index, size), image);
+            ++stored;
+        }
+        QVERIFY(stored > 40);
+        const QSize narrow = kw::gui::ShownPictureSize(28) * 3 / 4;
+        QVERIFY(kw::gui::StoredPicture(28, narrow).isNull());
+        QCOMPARE(kw::gui::Picture(28, narrow), Painted(28, narrow));
+
+        QImage splash(667, 960, QImage::Format_RGB32);
+        QPainter p(&splash);
+        kw::gui::PaintSplash(p, splash.rect());
+        p.end();
+        QCOMPARE(kw::gui::StoredSplash(), splash);
     }
 
     void splashFitsTheScreen() {
