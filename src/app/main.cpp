@@ -7,10 +7,12 @@
 #include "app/main_window.h"
 #include "app/qt_platform.h"
 #include "app/splash.h"
+#include "app/start_up_memory.h"
 #include "program/session.h"
 #include "program/settings.h"
 
 int main(int argc, char** argv) {
+    kw::gui::PrepareStartUpMemory();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kickwright"));
 
