@@ -26,9 +26,9 @@
 #include <map>
 
 #include "app/flow_layout.h"
+#include "app/late_parts.h"
 #include "app/picture_store.h"
 #include "app/pictures.h"
-#include "app/script_editor.h"
 #include "data/layout.h"
 #include "data/lists.h"
 
@@ -983,7 +983,7 @@ BoundControl* MakeBoundControl(Control& c, Dispatcher& d, QWidget* parent) {
         case Kind::Label: return new LabelView(c, d, parent);
         case Kind::Panel: return new PanelView(c, d, parent);
         case Kind::TextList: return new TextListView(c, d, parent);
-        case Kind::Memo: return MakeScriptEditor(c, d, parent);
+        case Kind::Memo: return late::ScriptView(c, d, parent);
         case Kind::SpeedButton:
         case Kind::SkinButton: return new ButtonView(c, d, parent);
         case Kind::StatusBar: return new StatusView(c, d, parent);

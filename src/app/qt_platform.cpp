@@ -12,7 +12,7 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "app/update_wizard.h"
+#include "app/late_parts.h"
 
 namespace kw::gui {
 
@@ -198,11 +198,10 @@ void QtPlatform::openUrl(const std::string& url) {
 void QtPlatform::runUpdateWizard() {
     // The window shows its state (the update button pressed) while the wizard stands over it.
     if (beforeMessage_) beforeMessage_();
-    UpdateWizard wizard(updateSettings_ ? updateSettings_() : UpdateSettings{},
-                        {QCoreApplication::applicationDirPath(),
-                         QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)},
-                        window_);
-    wizard.exec();
+    late::RunUpdateWizard(updateSettings_ ? updateSettings_() : UpdateSettings{},
+                          QCoreApplication::applicationDirPath(),
+                          QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
+                          window_);
 }
 
 QString LongTimeFormat(const QLocale& locale) {

@@ -38,24 +38,28 @@ void Splash::showAndPaint() {
 }
 
 void Splash::paintEvent(QPaintEvent*) {
-    const qreal ratio = devicePixelRatioF();
-    // At its full size the splash is the picture the build drew: shown as it lies in the
-    // program, nothing drawn and no font needed.
-    if (ratio == 1.0 && size() == QSize(667, 960)) {
-        if (const QImage stored = StoredSplash(); !stored.isNull()) {
-            QPainter(this).drawImage(0, 0, stored);
-            painted_ = true;
-            return;
+    // The picture the build drew: at its full size shown as it lies in the program, nothing
+    // drawn and no font needed; on a smaller screen or another pixel ratio scaled once, with its
+    // proportions kept. Drawn in code only when the build drew none.
+    const QImage stored = StoredSplash();
+    if (!stored.isNull() && size() == stored.size() && devicePixelRatioF() == 1.0) {
+        QPainter(this).drawImage(0, 0, stored);
+        painted_ = true;
+        return;
+    }
+    const QSize pixels = size() * devicePixelRatioF();
+    if (picture_.isNull() || picture_.size() != pixels) {
+        if (!stored.isNull()) {
+            picture_ = stored.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        } else {
+            picture_ = QImage(pixels, QImage::Format_RGB32);
+            picture_.setDevicePixelRatio(devicePixelRatioF());
+            QPainter p(&picture_);
+            PaintSplash(p, rect());
         }
+        picture_.setDevicePixelRatio(devicePixelRatioF());
     }
-    if (picture_.isNull() || picture_.size() != size() * ratio) {
-        picture_ = QPixmap(size() * ratio);
-        picture_.setDevicePixelRatio(ratio);
-        QPainter p(&picture_);
-        PaintSplash(p, rect());
-    }
-    QPainter p(this);
-    p.drawPixmap(0, 0, picture_);
+    QPainter(this).drawImage(0, 0, picture_);
     painted_ = true;
 }
 

@@ -1,9 +1,9 @@
 // The splash window shown while the main window is being created: borderless, centred, one
-// picture of 667 x 960 pixels, scaled down to fit a smaller screen. At full size it is the picture
-// the build drew; scaled down it is drawn once, and later paints copy it.
+// picture of 667 x 960 pixels (the one the build drew), scaled down with its proportions kept to
+// fit a smaller screen.
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 namespace kw::gui {
@@ -19,7 +19,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap picture_;
+    QImage picture_;  // the picture scaled to a smaller window
     bool painted_ = false;
 };
 
