@@ -19,6 +19,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // On X11: hands `picture` to the X server as the window's background; false where the
+    // window system is another or its pixels are laid out otherwise.
+    bool pictureInTheServer(const QImage& picture);
+
     QImage picture_;  // the picture scaled to a smaller window
     bool painted_ = false;
 };
