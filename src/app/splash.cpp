@@ -117,28 +117,21 @@ void Splash::showAndPaint() {
 }
 
 void Splash::paintEvent(QPaintEvent*) {
-    // The picture the build drew: at its full size shown as it lies in the program, nothing
-    // drawn and no font needed; on a smaller screen or another pixel ratio scaled once, with its
-    // proportions kept. Drawn in code only when the build drew none.
+    // The picture the build drew, with its proportions kept: at its full size copied as it lies
+    // in the program, on a smaller screen or another pixel ratio scaled as it is drawn. Drawn in
+    // code only when the build drew none.
     const QImage stored = StoredSplash();
-    if (!stored.isNull() && size() == stored.size() && devicePixelRatioF() == 1.0) {
-        QPainter(this).drawImage(0, 0, stored);
-        painted_ = true;
-        return;
-    }
-    const QSize pixels = size() * devicePixelRatioF();
-    if (picture_.isNull() || picture_.size() != pixels) {
-        if (!stored.isNull()) {
-            picture_ = stored.scaled(pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPainter p(this);
+    if (!stored.isNull()) {
+        if (size() == stored.size() && devicePixelRatioF() == 1.0) {
+            p.drawImage(0, 0, stored);
         } else {
-            picture_ = QImage(pixels, QImage::Format_RGB32);
-            picture_.setDevicePixelRatio(devicePixelRatioF());
-            QPainter p(&picture_);
-            PaintSplash(p, rect());
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(rect(), stored);
         }
-        picture_.setDevicePixelRatio(devicePixelRatioF());
+    } else {
+        PaintSplash(p, rect());
     }
-    QPainter(this).drawImage(0, 0, picture_);
     painted_ = true;
 }
 

@@ -23,7 +23,6 @@ private:
     // window system is another or its pixels are laid out otherwise.
     bool pictureInTheServer(const QImage& picture);
 
-    QImage picture_;  // the picture scaled to a smaller window
     bool painted_ = false;
 };
 
