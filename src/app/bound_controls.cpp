@@ -167,10 +167,41 @@ int FittingWidth(const QComboBox& box, const LineList& items) {
     return std::max(common, needed.width());
 }
 
+// A combo box of text items whose width the view sets. Its size hints are the ones QComboBox
+// gives such a box, without measuring every item for a width that is fixed anyway: the height
+// does not depend on the items.
+class TextComboBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    QSize sizeHint() const override { return {width(), hintHeight()}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            height_ = -1;
+        QComboBox::changeEvent(event);
+    }
+
+private:
+    int hintHeight() const {
+        if (height_ < 0) {
+            QStyleOptionComboBox option;
+            initStyleOption(&option);
+            const int text = std::max(qCeil(QFontMetricsF(fontMetrics()).height()), 14) + 2;
+            height_ = style()
+                          ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(0, text), this)
+                          .height();
+        }
+        return height_;
+    }
+    mutable int height_ = -1;
+};
+
 class ComboView : public BoundControl {
 public:
     ComboView(Control& c, Dispatcher& d, QWidget* parent)
-        : BoundControl(c, d, new QComboBox(parent)), box_(static_cast<QComboBox*>(widget_)) {
+        : BoundControl(c, d, new TextComboBox(parent)), box_(static_cast<QComboBox*>(widget_)) {
         box_->setFocusPolicy(Qt::StrongFocus);
         // The width is set from the items (refreshValue): the combo's own size hint would
         // measure every item of every combo again.
