@@ -167,14 +167,20 @@ int FittingWidth(const QComboBox& box, const LineList& items) {
     return std::max(common, needed.width());
 }
 
-// A combo box of text items whose width the view sets. Its size hints are the ones QComboBox
-// gives such a box, without measuring every item for a width that is fixed anyway: the height
-// does not depend on the items.
+// A combo box of text items whose width the view sets. Once the width is set, its size hints are
+// the ones QComboBox gives such a box, without measuring every item for a width that is fixed
+// anyway: the height does not depend on the items.
 class TextComboBox : public QComboBox {
 public:
     using QComboBox::QComboBox;
-    QSize sizeHint() const override { return {width(), hintHeight()}; }
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    QSize sizeHint() const override {
+        if (minimumWidth() != maximumWidth()) return QComboBox::sizeHint();  // not set yet
+        return {minimumWidth(), hintHeight()};
+    }
+    QSize minimumSizeHint() const override {
+        if (minimumWidth() != maximumWidth()) return QComboBox::minimumSizeHint();
+        return sizeHint();
+    }
 
 protected:
     void changeEvent(QEvent* event) override {
