@@ -1,5 +1,6 @@
 #include "app/qt_platform.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
@@ -7,6 +8,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QWindow>
@@ -104,6 +106,47 @@ private:
     QPointer<QWindow> window_;
 };
 
+// The window's kept confirmation box. QMessageBox lays itself out anew at every showing, which
+// for a text that can be selected means laying out a text document many times over (most of the
+// cost of showing the box). Shown again with the same text, icon and caption, on the same screen
+// and with the same font and style, the box keeps the size it had and does only the rest of a
+// showing: the alert for assistive tools and the dialog's own steps.
+class KeptMessageBox : public QMessageBox {
+public:
+    explicit KeptMessageBox(QWidget* parent)
+        : QMessageBox(QMessageBox::NoIcon, QString(), QString(), QMessageBox::NoButton, parent) {}
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        const Look now{text(), windowTitle(), icon(), screen()};
+        if (laidOut_ && now == laidOutFor_) {
+            QAccessibleEvent alert(this, QAccessible::Alert);
+            QAccessible::updateAccessibility(&alert);
+            QDialog::showEvent(event);
+            return;
+        }
+        QMessageBox::showEvent(event);
+        laidOutFor_ = now;
+        laidOut_ = true;
+    }
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            laidOut_ = false;
+        QMessageBox::changeEvent(event);
+    }
+
+private:
+    struct Look {
+        QString text;
+        QString title;
+        QMessageBox::Icon icon;
+        QScreen* screen;
+        bool operator==(const Look&) const = default;
+    };
+    bool laidOut_ = false;
+    Look laidOutFor_{};
+};
+
 }  // namespace
 
 QtPlatform::QtPlatform() = default;
@@ -123,8 +166,7 @@ void QtPlatform::prepareConfirmationBox() {
 QMessageBox& QtPlatform::confirmationBox() {
     if (!confirmation_) {
         // Made as every other box is, so that it gets the same window flags.
-        confirmation_ = new QMessageBox(QMessageBox::NoIcon, QString(), QString(),
-                                        QMessageBox::NoButton, window_);
+        confirmation_ = new KeptMessageBox(window_);
         ShowPlain(*confirmation_);
         confirmation_->addButton(QMessageBox::Ok);
         new HideOnClose(confirmation_);  // its window is kept from now on

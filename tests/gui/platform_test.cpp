@@ -189,14 +189,16 @@ private slots:
         });
         const ShownBox second = Answer(confirm("Script was copied.\r\nA longer second line."));
         const ShownBox closed = Answer(confirm("There is nothing to copy!"), true);
+        const ShownBox again = Answer(confirm("There is nothing to copy!"));
 
         QVERIFY(first.box);  // still there after three more boxes
         QCOMPARE(second.box, first.box);
         QCOMPARE(closed.box, first.box);
+        QCOMPARE(again.box, first.box);
         QVERIFY(!warning.box && !yesNo.box);  // gone with the call that showed them
         // Keeping the box's window made no window-system windows of the window's widgets.
         QVERIFY(!child->internalWinId());
-        for (const ShownBox* shown : {&first, &second, &closed}) {
+        for (const ShownBox* shown : {&first, &second, &closed, &again}) {
             QCOMPARE(shown->title, QStringLiteral("Confirm"));
             QCOMPARE(shown->icon, QMessageBox::Question);
             QCOMPARE(shown->buttons, QStringList{QStringLiteral("OK")});
@@ -207,10 +209,11 @@ private slots:
         QCOMPARE(first.text, QStringLiteral("Script was copied.\nShort line."));
         QCOMPARE(second.text, QStringLiteral("Script was copied.\nA longer second line."));
         QCOMPARE(closed.text, QStringLiteral("There is nothing to copy!"));
+        QCOMPARE(again.text, closed.text);
         QCOMPARE(warning.icon, QMessageBox::Warning);
         QCOMPARE(yesNo.buttons, (QStringList{QStringLiteral("&Yes"), QStringLiteral("&No")}));
         QCOMPARE(yesNo.answer, MessageButton::Yes);
-        // The reused box is as large as a new box with the same text.
+        // The reused box, shown again with the same text, is as large as a new box with it.
         QMessageBox fresh(QMessageBox::Question, QStringLiteral("Confirm"), closed.text,
                           QMessageBox::Ok, &window);
         fresh.setTextFormat(Qt::PlainText);
