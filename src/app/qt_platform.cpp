@@ -79,38 +79,18 @@ bool IsConfirmation(const MessageRequest& request) {
            request.buttons == std::vector{MessageButton::Ok};
 }
 
-// Keeps a box's window when the box is closed: Qt closes a dialog's window, which destroys the
-// window system's window with it, to be made anew at the next showing. The box is hidden
-// instead, which ends its exec() as the close would have. It watches the box's window once the
-// box has one (asking for it earlier would make the box's siblings native windows too).
-class HideOnClose : public QObject {
-public:
-    explicit HideOnClose(QWidget* box) : QObject(box), box_(box) { box->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == box_) {
-            if (event->type() == QEvent::Show && !window_ && box_->windowHandle()) {
-                window_ = box_->windowHandle();
-                window_->installEventFilter(this);
-            }
-            return false;
-        }
-        if (event->type() != QEvent::Close) return false;
-        box_->hide();
-        return true;
-    }
-
-private:
-    QWidget* box_;
-    QPointer<QWindow> window_;
-};
-
-// The window's kept confirmation box. QMessageBox lays itself out anew at every showing, which
-// for a text that can be selected means laying out a text document many times over (most of the
-// cost of showing the box). Shown again with the same text, icon and caption, on the same screen
-// and with the same font and style, the box keeps the size it had and does only the rest of a
-// showing: the alert for assistive tools and the dialog's own steps.
+// The window's kept confirmation box, made once and shown for every confirmation.
+//
+// It keeps its window when it is closed: Qt closes a dialog's window, which destroys the window
+// system's window with it, to be made anew at the next showing. The box is hidden instead, which
+// ends its exec() as the close would have. It watches its window from its first showing (asking
+// for the window earlier would make the box's siblings native windows too).
+//
+// It keeps its size: QMessageBox lays itself out anew at every showing, which for a text that can
+// be selected means laying out a text document many times over (most of the cost of showing the
+// box). Shown again with the same text, icon and caption, on the same screen and with the same
+// font and style, the box does only the rest of a showing: the alert for assistive tools and the
+// dialog's own steps.
 class KeptMessageBox : public QMessageBox {
 public:
     explicit KeptMessageBox(QWidget* parent)
@@ -118,6 +98,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override {
+        if (!window_ && windowHandle()) {
+            window_ = windowHandle();
+            window_->installEventFilter(this);
+        }
         const Look now{text(), windowTitle(), icon(), screen()};
         if (laidOut_ && now == laidOutFor_) {
             QAccessibleEvent alert(this, QAccessible::Alert);
@@ -134,6 +118,12 @@ protected:
             laidOut_ = false;
         QMessageBox::changeEvent(event);
     }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != window_ || event->type() != QEvent::Close)
+            return QMessageBox::eventFilter(watched, event);
+        hide();
+        return true;
+    }
 
 private:
     struct Look {
@@ -143,6 +133,7 @@ private:
         QScreen* screen;
         bool operator==(const Look&) const = default;
     };
+    QPointer<QWindow> window_;
     bool laidOut_ = false;
     Look laidOutFor_{};
 };
@@ -169,7 +160,6 @@ QMessageBox& QtPlatform::confirmationBox() {
         confirmation_ = new KeptMessageBox(window_);
         ShowPlain(*confirmation_);
         confirmation_->addButton(QMessageBox::Ok);
-        new HideOnClose(confirmation_);  // its window is kept from now on
     }
     return *confirmation_;
 }

@@ -50,6 +50,7 @@ struct ShownBox {
     QStringList buttons;
     bool modal = false;
     QWidget* over = nullptr;
+    WId window = 0;  // its window system's window
     MessageButton answer = MessageButton::Cancel;
 };
 
@@ -69,6 +70,7 @@ ShownBox Answer(const std::function<MessageButton()>& show, bool escape = false)
         for (QAbstractButton* b : box->buttons()) seen.buttons << b->text();
         seen.modal = box->isModal();
         seen.over = box->parentWidget();
+        seen.window = box->internalWinId();
         if (escape)
             QTest::keyClick(box, Qt::Key_Escape);
         else
@@ -195,6 +197,8 @@ private slots:
         QCOMPARE(second.box, first.box);
         QCOMPARE(closed.box, first.box);
         QCOMPARE(again.box, first.box);
+        // Closed, even by Escape, the box keeps its window system's window.
+        QCOMPARE(again.window, first.window);
         QVERIFY(!warning.box && !yesNo.box);  // gone with the call that showed them
         // Keeping the box's window made no window-system windows of the window's widgets.
         QVERIFY(!child->internalWinId());
