@@ -4,7 +4,6 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <QByteArray>
 #include <cstdint>
 #include <cstdlib>
 
@@ -34,10 +33,6 @@ void KeepTheHeapInLargePages() {
 
 }  // namespace
 
-void PrepareStartUpMemory() {
-    KeepTheHeapInLargePages();
-    // A user who chose otherwise keeps the choice.
-    if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
-}
+void PrepareStartUpMemory() { KeepTheHeapInLargePages(); }
 
 }  // namespace kw::gui
