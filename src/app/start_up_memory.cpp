@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <QByteArray>
 #include <cstdint>
 #include <cstdlib>
 
@@ -33,6 +34,10 @@ void KeepTheHeapInLargePages() {
 
 }  // namespace
 
-void PrepareStartUpMemory() { KeepTheHeapInLargePages(); }
+void PrepareStartUpMemory() {
+    KeepTheHeapInLargePages();
+    // A user who chose otherwise keeps the choice.
+    if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+}
 
 }  // namespace kw::gui
