@@ -2,7 +2,7 @@
 // whole script written, handed to a platform that only keeps the text (or left in its script
 // view), announced and minimised. Beside each command, the floors it is measured against: the
 // same text handed to that platform once, a plain copy of the bytes, and QClipboard::setText of
-// the same text on the application's (offscreen) platform.
+// the same text on the application's platform (offscreen, or xcb when QT_QPA_PLATFORM says so).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -215,7 +215,9 @@ void CopyBytes(benchmark::State& state, const GenerateCase& row) {
     kw::bench::CopyTextLoop(state, p.script());
 }
 
-// The same text put on the real clipboard of the application's platform.
+// The same text put on the real clipboard of the application's platform, which the row's label
+// names: run once with QT_QPA_PLATFORM=offscreen (the default) and once with xcb under an X
+// server for both floors.
 void QClipboardSetText(benchmark::State& state, const GenerateCase& row) {
     kw::bench::Application();
     Program p(row);
@@ -225,6 +227,7 @@ void QClipboardSetText(benchmark::State& state, const GenerateCase& row) {
         clipboard->setText(QString::fromStdString(text));
         benchmark::ClobberMemory();
     }
+    state.SetLabel(QGuiApplication::platformName().toStdString());
 }
 
 const bool kRegistered = [] {

@@ -3,15 +3,18 @@
 // Start-up to the first painted window: the real program started as a fresh process, from the
 // spawn to the moment its main window's first paint has been handed to the window system (the
 // program reports it through KICKWRIGHT_FIRST_PAINT_FD, with its peak memory, and ends). Each
-// repetition is one start; the largest peak memory of those starts is reported beside. Set
-// KICKWRIGHT_BENCH_BASELINE to another build's program to measure it in the same run (with
-// --benchmark_enable_random_interleaving the two alternate).
+// repetition is one start; the largest peak memory of those starts is reported beside. The floor
+// beside it is the smallest Qt main window with one label, started and reported the same way
+// (bench/floor); the goal is a ratio to it. Set KICKWRIGHT_BENCH_BASELINE to another build's
+// program to measure it in the same run (with --benchmark_enable_random_interleaving they
+// alternate).
 //
 // A generate click in the real window: the window built, started and shown, its tab opened; the
-// mouse press and release on the generate button, the command (script, clipboard, the answered
-// confirmation box), the refresh and the minimise, until the events it posted are handled. The
-// window is restored between clicks, outside the measured time. The peak memory of the process
-// is reported after every page has been opened.
+// mouse press and release on the generate button, the command (script, clipboard, the real
+// confirmation box, answered by a timer as soon as it is painted), the refresh and the minimise,
+// until the events it posted are handled. Beside the whole click: click -> box painted, and OK
+// -> window minimised (medians). The window is restored between clicks, outside the measured
+// time. The peak memory of the process is reported after every page has been opened.
 //
 // Both run on the offscreen platform unless QT_QPA_PLATFORM says otherwise (QT_QPA_PLATFORM=xcb
 // under Xvfb for the real X server).
@@ -24,7 +27,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -128,6 +135,7 @@ const bool kRegistered = [] {
             ->ReportAggregatesOnly(true)
             ->Unit(benchmark::kMillisecond);
     };
+    add("BM_StartUpToFirstPaint/floor", KW_FLOOR_BIN);
     add("BM_StartUpToFirstPaint/program", KW_PROGRAM_BIN);
     if (const char* baseline = std::getenv("KICKWRIGHT_BENCH_BASELINE"); baseline && *baseline)
         add("BM_StartUpToFirstPaint/baseline", baseline);
@@ -136,13 +144,21 @@ const bool kRegistered = [] {
 
 // --- a generate click in the real window ----------------------------------------------------
 
-// The program with its window, started and shown, every message box answered with OK.
+// The program with its window, started and shown; its message boxes are the real ones.
 struct Window {
     Window() : session(platform), window(session) {
-        platform.setWindow(&window);
-        platform.setAnswerer([](const kw::gui::MessageRequest&) { return kw::MessageButton::Ok; });
         window.startUp();
         window.show();
+        WaitUntilShown();
+        platform.prepareConfirmationBox();  // as the program does after its first paint
+    }
+    // Until the window is on the screen, painted, after a show or a restore.
+    void WaitUntilShown() {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 2000 && (window.isMinimized() || !window.windowHandle() ||
+                                           !window.windowHandle()->isExposed()))
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
         QApplication::processEvents();
     }
     kw::gui::QtPlatform platform;
@@ -162,6 +178,47 @@ void LeftClick(QWidget* w) {
     QApplication::sendEvent(w, &release);
 }
 
+using Clock = std::chrono::steady_clock;
+
+// Answers the confirmation box the way a user does, only faster: once the box has been painted
+// and handed to the window system, a timer clicks its OK button. It notes when the box was
+// painted and when OK was clicked.
+class BoxAnswerer : public QObject {
+public:
+    BoxAnswerer() { QApplication::instance()->installEventFilter(this); }
+    ~BoxAnswerer() override { QApplication::instance()->removeEventFilter(this); }
+    void reset() { box_ = nullptr; }
+    bool answered() const { return box_ != nullptr; }
+    Clock::time_point painted;
+    Clock::time_point ok;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || box_) return false;
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (!box) return false;
+        box_ = box;
+        // The box's paint and its flush run inside one event: the timer fires after both.
+        QTimer::singleShot(0, box, [this, box] {
+            painted = Clock::now();
+            ok = Clock::now();
+            box->buttons().first()->click();
+        });
+        return false;
+    }
+
+private:
+    QMessageBox* box_ = nullptr;
+};
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 void GenerateClick(benchmark::State& state, int page, const char* button) {
     Application();
     Window w;
@@ -172,27 +229,36 @@ void GenerateClick(benchmark::State& state, int page, const char* button) {
         state.SkipWithError("no generate button");
         return;
     }
-    std::vector<double> ms;
+    BoxAnswerer answerer;
+    std::vector<double> total, toBox, toMinimised;
     for (auto _ : state) {
         w.window.showNormal();
-        QApplication::processEvents();
-        const auto start = std::chrono::steady_clock::now();
+        w.WaitUntilShown();
+        answerer.reset();
+        const auto start = Clock::now();
         LeftClick(generate);
         QApplication::processEvents();
-        const auto stop = std::chrono::steady_clock::now();
+        const auto stop = Clock::now();
+        if (!answerer.answered()) {
+            state.SkipWithError("no confirmation box was shown");
+            break;
+        }
         if (!w.window.isMinimized()) {
             state.SkipWithError("the window was not minimised");
             break;
         }
-        const double seconds = std::chrono::duration<double>(stop - start).count();
-        state.SetIterationTime(seconds);
-        ms.push_back(seconds * 1000);
+        state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
+        total.push_back(Ms(stop - start));
+        toBox.push_back(Ms(answerer.painted - start));
+        toMinimised.push_back(Ms(stop - answerer.ok));
     }
-    if (!ms.empty()) {
-        std::sort(ms.begin(), ms.end());
-        state.counters["median_ms"] = ms[ms.size() / 2];
-    }
+    state.counters["median_ms"] = Median(total);
+    state.counters["click_to_box_painted_ms"] = Median(toBox);
+    state.counters["ok_to_minimised_ms"] = Median(toMinimised);
+    state.SetLabel(QGuiApplication::platformName().toStdString());
     // Every page opened once: the window at its largest.
+    w.window.showNormal();
+    w.WaitUntilShown();
     for (int i = 0; i < 14; ++i) {
         if (QAbstractButton* tab = w.window.pages()->tab(i)) LeftClick(tab);
         QApplication::processEvents();

@@ -26,8 +26,9 @@
 #include <map>
 
 #include "app/flow_layout.h"
+#include "app/late_parts.h"
+#include "app/picture_store.h"
 #include "app/pictures.h"
-#include "app/script_editor.h"
 #include "data/layout.h"
 #include "data/lists.h"
 
@@ -166,10 +167,47 @@ int FittingWidth(const QComboBox& box, const LineList& items) {
     return std::max(common, needed.width());
 }
 
+// A combo box of text items whose width the view sets. Once the width is set, its size hints are
+// the ones QComboBox gives such a box, without measuring every item for a width that is fixed
+// anyway: the height does not depend on the items.
+class TextComboBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    QSize sizeHint() const override {
+        if (minimumWidth() != maximumWidth()) return QComboBox::sizeHint();  // not set yet
+        return {minimumWidth(), hintHeight()};
+    }
+    QSize minimumSizeHint() const override {
+        if (minimumWidth() != maximumWidth()) return QComboBox::minimumSizeHint();
+        return sizeHint();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            height_ = -1;
+        QComboBox::changeEvent(event);
+    }
+
+private:
+    int hintHeight() const {
+        if (height_ < 0) {
+            QStyleOptionComboBox option;
+            initStyleOption(&option);
+            const int text = std::max(qCeil(QFontMetricsF(fontMetrics()).height()), 14) + 2;
+            height_ = style()
+                          ->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(0, text), this)
+                          .height();
+        }
+        return height_;
+    }
+    mutable int height_ = -1;
+};
+
 class ComboView : public BoundControl {
 public:
     ComboView(Control& c, Dispatcher& d, QWidget* parent)
-        : BoundControl(c, d, new QComboBox(parent)), box_(static_cast<QComboBox*>(widget_)) {
+        : BoundControl(c, d, new TextComboBox(parent)), box_(static_cast<QComboBox*>(widget_)) {
         box_->setFocusPolicy(Qt::StrongFocus);
         // The width is set from the items (refreshValue): the combo's own size hint would
         // measure every item of every combo again.
@@ -510,7 +548,7 @@ private:
         if (c_.listIndex < 0) return;  // a transparent click area
         QPainter p(this);
         if (!data::PictureRole(c_.listIndex).empty()) {
-            p.drawPixmap(0, 0, Picture(c_.listIndex, size(), devicePixelRatioF()));
+            p.drawImage(0, 0, Picture(c_.listIndex, size(), devicePixelRatioF()));
             return;
         }
         // A decorative picture that works as a button shows what it does.
@@ -982,7 +1020,7 @@ BoundControl* MakeBoundControl(Control& c, Dispatcher& d, QWidget* parent) {
         case Kind::Label: return new LabelView(c, d, parent);
         case Kind::Panel: return new PanelView(c, d, parent);
         case Kind::TextList: return new TextListView(c, d, parent);
-        case Kind::Memo: return MakeScriptEditor(c, d, parent);
+        case Kind::Memo: return late::ScriptView(c, d, parent);
         case Kind::SpeedButton:
         case Kind::SkinButton: return new ButtonView(c, d, parent);
         case Kind::StatusBar: return new StatusView(c, d, parent);

@@ -1,7 +1,9 @@
-// For the start-up benchmark, which runs the program as a fresh process: with the environment
-// variable KICKWRIGHT_FIRST_PAINT_FD naming an open file descriptor, the program writes its peak
-// memory so far ("VmHWM: ... kB", as Linux reports it) to it as soon as the main window's first
-// paint is done (painted and handed to the window system), and ends there. Without the variable
+// What runs once the main window's first paint is done (painted and handed to the window
+// system): the work start-up leaves until then, and the start-up benchmark's probe.
+//
+// The probe: with the environment variable KICKWRIGHT_FIRST_PAINT_FD naming an open file
+// descriptor, the program writes its peak memory so far ("VmHWM: ... kB", as Linux reports it)
+// to it as soon as the main window's first paint is done, and ends there. Without the variable
 // nothing changes.
 #pragma once
 
@@ -13,45 +15,54 @@
 #include <QFile>
 #include <QObject>
 #include <QWidget>
+#include <functional>
+#include <utility>
 
 namespace kw::gui {
 
-class FirstPaintProbe : public QObject {
+// Calls `then` once, as soon as the first paint of `window` is done.
+class AfterFirstPaint : public QObject {
 public:
-    // Watches `window` when the variable is set; the probe belongs to the window.
-    static void watch(QWidget* window) {
-        bool ok = false;
-        const int fd = qEnvironmentVariableIntValue("KICKWRIGHT_FIRST_PAINT_FD", &ok);
-        if (!ok || fd < 0) return;
-        window->installEventFilter(new FirstPaintProbe(fd, window));
+    // The watcher belongs to the window and goes once it has called.
+    static void watch(QWidget* window, std::function<void()> then) {
+        window->installEventFilter(new AfterFirstPaint(std::move(then), window));
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !posted_) {
-            posted_ = true;
+        if (event->type() == QEvent::Paint && then_) {
             // The paint of one window and its flush run inside one event; what is posted now
             // runs after both.
             QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [fd = fd_] {
-                    QByteArray report = "VmHWM: ? kB\n";
-                    QFile status(QStringLiteral("/proc/self/status"));
-                    if (status.open(QIODevice::ReadOnly))
-                        for (const QByteArray& line : status.readAll().split('\n'))
-                            if (line.startsWith("VmHWM:")) report = line + '\n';
-                    [[maybe_unused]] const auto written = ::write(fd, report.data(), report.size());
-                    ::_exit(0);
-                },
+                QCoreApplication::instance(), [then = std::exchange(then_, nullptr)] { then(); },
                 Qt::QueuedConnection);
+            deleteLater();
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    FirstPaintProbe(int fd, QObject* parent) : QObject(parent), fd_(fd) {}
-    int fd_;
-    bool posted_ = false;
+    AfterFirstPaint(std::function<void()> then, QObject* parent)
+        : QObject(parent), then_(std::move(then)) {}
+    std::function<void()> then_;
+};
+
+struct FirstPaintProbe {
+    // Watches `window` when the variable is set.
+    static void watch(QWidget* window) {
+        bool ok = false;
+        const int fd = qEnvironmentVariableIntValue("KICKWRIGHT_FIRST_PAINT_FD", &ok);
+        if (!ok || fd < 0) return;
+        AfterFirstPaint::watch(window, [fd] {
+            QByteArray report = "VmHWM: ? kB\n";
+            QFile status(QStringLiteral("/proc/self/status"));
+            if (status.open(QIODevice::ReadOnly))
+                for (const QByteArray& line : status.readAll().split('\n'))
+                    if (line.startsWith("VmHWM:")) report = line + '\n';
+            [[maybe_unused]] const auto written = ::write(fd, report.data(), report.size());
+            ::_exit(0);
+        });
+    }
 };
 
 }  // namespace kw::gui

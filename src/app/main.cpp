@@ -7,10 +7,12 @@
 #include "app/main_window.h"
 #include "app/qt_platform.h"
 #include "app/splash.h"
+#include "app/start_up_memory.h"
 #include "program/session.h"
 #include "program/settings.h"
 
 int main(int argc, char** argv) {
+    kw::gui::PrepareStartUpMemory();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kickwright"));
 
@@ -28,8 +30,12 @@ int main(int argc, char** argv) {
     window.startUp();
 
     splash->hide();
-    splash.reset();
-
+    // Releasing the hidden splash and making the confirmation box wait until the window's first
+    // paint is on the screen.
+    kw::gui::AfterFirstPaint::watch(&window, [&] {
+        splash.reset();
+        platform.prepareConfirmationBox();
+    });
     kw::gui::FirstPaintProbe::watch(&window);
     window.show();
     return app.exec();

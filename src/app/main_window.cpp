@@ -214,6 +214,12 @@ bool MainWindow::event(QEvent* event) {
             if (frame != placedFrame_) placeOnScreen();
         }
     }
+    // A modal box blocks the window's input at the window system's level. Qt also hands the
+    // news to every widget of the window, one event each (a thousand once every page is built)
+    // when the box opens and again when it closes, and none of this window's widgets acts on
+    // it: the window keeps it to itself.
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked)
+        return true;
     return QMainWindow::event(event);
 }
 

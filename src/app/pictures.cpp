@@ -1,7 +1,6 @@
 #include "app/pictures.h"
 
 #include <QFontMetrics>
-#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -504,25 +503,6 @@ void PaintPicture(QPainter& p, const QRect& rect, int index) {
                     index - 68, true);
     }
     p.restore();
-}
-
-QPixmap Picture(int index, QSize size, qreal devicePixelRatio) {
-    static QHash<QString, QPixmap> cache;
-    const QString key = QStringLiteral("%1/%2x%3@%4")
-                            .arg(index)
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(devicePixelRatio);
-    auto it = cache.find(key);
-    if (it != cache.end()) return *it;
-    QPixmap pixmap(size * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    PaintPicture(p, QRect(QPoint(0, 0), size), index);
-    p.end();
-    cache.insert(key, pixmap);
-    return pixmap;
 }
 
 void PaintSplash(QPainter& p, const QRect& rect, const QString& footer) {

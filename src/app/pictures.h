@@ -3,7 +3,6 @@
 // buttons, paddle arrows, the edition-17 button strip, the help banner).
 #pragma once
 
-#include <QPixmap>
 #include <QSize>
 #include <QString>
 
@@ -17,10 +16,9 @@ QSize PictureSize(int index);
 // The size an image control that starts with picture `index` gets: the picture's own size, the
 // large controller pictures (but the free-kick one, which carries fields) a little smaller.
 QSize ShownPictureSize(int index);
-// Draws picture `index` scaled into `rect`; blank and decorative indices draw nothing.
+// Draws picture `index` scaled into `rect`; blank and decorative indices draw nothing. The build
+// draws them once (picture_store.h).
 void PaintPicture(QPainter& painter, const QRect& rect, int index);
-// Picture `index` at `size` (device-independent pixels), drawn once per index and size.
-QPixmap Picture(int index, QSize size, qreal devicePixelRatio = 1.0);
 
 // The splash picture: the program's name over a pitch, at any size with the 667 x 960 shape,
 // with a last line under the name.

@@ -1,5 +1,6 @@
 #include "app/qt_platform.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDateTime>
@@ -7,11 +8,13 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QWindow>
 #include <algorithm>
 
-#include "app/update_wizard.h"
+#include "app/late_parts.h"
 
 namespace kw::gui {
 
@@ -63,7 +66,103 @@ bool Contains(const std::vector<MessageButton>& buttons, MessageButton b) {
     return std::find(buttons.begin(), buttons.end(), b) != buttons.end();
 }
 
+// The text may quote what the user typed: never rendered as markup. It can be selected and
+// copied (an address, a path, an error).
+void ShowPlain(QMessageBox& box) {
+    box.setTextFormat(Qt::PlainText);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
+
+// A confirmation with its one OK button: the window's reused box shows it.
+bool IsConfirmation(const MessageRequest& request) {
+    return request.kind == MessageKind::Confirmation &&
+           request.buttons == std::vector{MessageButton::Ok};
+}
+
+// The window's kept confirmation box, made once and shown for every confirmation.
+//
+// It keeps its window when it is closed: Qt closes a dialog's window, which destroys the window
+// system's window with it, to be made anew at the next showing. The box is hidden instead, which
+// ends its exec() as the close would have. It watches its window from its first showing (asking
+// for the window earlier would make the box's siblings native windows too).
+//
+// It keeps its size: QMessageBox lays itself out anew at every showing, which for a text that can
+// be selected means laying out a text document many times over (most of the cost of showing the
+// box). Shown again with the same text, icon and caption, on the same screen and with the same
+// font and style, the box does only the rest of a showing: the alert for assistive tools and the
+// dialog's own steps.
+class KeptMessageBox : public QMessageBox {
+public:
+    explicit KeptMessageBox(QWidget* parent)
+        : QMessageBox(QMessageBox::NoIcon, QString(), QString(), QMessageBox::NoButton, parent) {}
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        if (!window_ && windowHandle()) {
+            window_ = windowHandle();
+            window_->installEventFilter(this);
+        }
+        const Look now{text(), windowTitle(), icon(), screen()};
+        if (laidOut_ && now == laidOutFor_) {
+            QAccessibleEvent alert(this, QAccessible::Alert);
+            QAccessible::updateAccessibility(&alert);
+            QDialog::showEvent(event);
+            return;
+        }
+        QMessageBox::showEvent(event);
+        laidOutFor_ = now;
+        laidOut_ = true;
+    }
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            laidOut_ = false;
+        QMessageBox::changeEvent(event);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != window_ || event->type() != QEvent::Close)
+            return QMessageBox::eventFilter(watched, event);
+        hide();
+        return true;
+    }
+
+private:
+    struct Look {
+        QString text;
+        QString title;
+        QMessageBox::Icon icon;
+        QScreen* screen;
+        bool operator==(const Look&) const = default;
+    };
+    QPointer<QWindow> window_;
+    bool laidOut_ = false;
+    Look laidOutFor_{};
+};
+
 }  // namespace
+
+QtPlatform::QtPlatform() = default;
+
+QtPlatform::~QtPlatform() { delete confirmation_; }
+
+void QtPlatform::setWindow(QWidget* window) {
+    if (window == window_) return;
+    delete confirmation_;  // the box belongs to the window it stands over
+    window_ = window;
+}
+
+void QtPlatform::prepareConfirmationBox() {
+    if (window_) confirmationBox();
+}
+
+QMessageBox& QtPlatform::confirmationBox() {
+    if (!confirmation_) {
+        // Made as every other box is, so that it gets the same window flags.
+        confirmation_ = new KeptMessageBox(window_);
+        ShowPlain(*confirmation_);
+        confirmation_->addButton(QMessageBox::Ok);
+    }
+    return *confirmation_;
+}
 
 void QtPlatform::setClipboardText(const std::string& text) {
     QApplication::clipboard()->setText(QString::fromStdString(text));
@@ -77,12 +176,20 @@ MessageButton QtPlatform::showMessage(MessageKind kind, const std::string& capti
                            buttons.empty() ? std::vector{MessageButton::Ok} : buttons};
     if (answerer_) return answerer_(request);
 
+    if (IsConfirmation(request)) {
+        QMessageBox& box = confirmationBox();
+        // Only what changed is set again: each setter lays the box out anew.
+        if (box.icon() != IconOf(kind)) box.setIcon(IconOf(kind));
+        if (const QString title = QString::fromStdString(caption); box.windowTitle() != title)
+            box.setWindowTitle(title);
+        if (const QString shown = BoxText(text); box.text() != shown) box.setText(shown);
+        box.exec();  // OK is its only answer, also when the box is closed
+        return MessageButton::Ok;
+    }
+
     QMessageBox box(IconOf(kind), QString::fromStdString(caption), BoxText(text),
                     QMessageBox::NoButton, window_);
-    // The text may quote what the user typed: never rendered as markup. It can be selected and
-    // copied (an address, a path, an error).
-    box.setTextFormat(Qt::PlainText);
-    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ShowPlain(box);
     std::vector<std::pair<QAbstractButton*, MessageButton>> shown;
     for (MessageButton b : request.buttons) {
         const ButtonText& t = TextOf(b);
@@ -123,11 +230,10 @@ void QtPlatform::openUrl(const std::string& url) {
 void QtPlatform::runUpdateWizard() {
     // The window shows its state (the update button pressed) while the wizard stands over it.
     if (beforeMessage_) beforeMessage_();
-    UpdateWizard wizard(updateSettings_ ? updateSettings_() : UpdateSettings{},
-                        {QCoreApplication::applicationDirPath(),
-                         QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)},
-                        window_);
-    wizard.exec();
+    late::RunUpdateWizard(updateSettings_ ? updateSettings_() : UpdateSettings{},
+                          QCoreApplication::applicationDirPath(),
+                          QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
+                          window_);
 }
 
 QString LongTimeFormat(const QLocale& locale) {

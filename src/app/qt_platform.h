@@ -10,6 +10,8 @@
 #include "platform/platform.h"
 #include "program/update.h"
 
+class QMessageBox;
+
 namespace kw::gui {
 
 // One message box the core asked for.
@@ -22,11 +24,17 @@ struct MessageRequest {
 
 class QtPlatform : public Platform {
 public:
+    QtPlatform();
+    ~QtPlatform() override;
+
     // Answers a box instead of showing it (tests): called with the request, returns the button
     // "pressed". Without one the box is shown modally and the user answers it.
     using Answerer = std::function<MessageButton(const MessageRequest&)>;
 
-    void setWindow(QWidget* window) { window_ = window; }
+    void setWindow(QWidget* window);
+    // Makes the window's confirmation box ahead of its first use (after the window's first
+    // paint), so that even the first one shows at once.
+    void prepareConfirmationBox();
     // Called before every message box, shown or answered, and before the update wizard.
     void setBeforeMessage(std::function<void()> before) { beforeMessage_ = std::move(before); }
     void setAnswerer(Answerer answerer) { answerer_ = std::move(answerer); }
@@ -46,7 +54,13 @@ public:
     ClockReading now() override;
 
 private:
+    // The window's one confirmation box with its OK button: the box every copy command and the
+    // "nothing to copy" notice show. It is made once and hidden between uses, which costs far
+    // less than a new box and its window each time; the box looks and answers as a new one.
+    QMessageBox& confirmationBox();
+
     QPointer<QWidget> window_;
+    QPointer<QMessageBox> confirmation_;
     Answerer answerer_;
     std::function<void()> beforeMessage_;
     std::function<UpdateSettings()> updateSettings_;

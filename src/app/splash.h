@@ -1,9 +1,9 @@
 // The splash window shown while the main window is being created: borderless, centred, one
-// picture of 667 x 960 pixels, scaled down to fit a smaller screen. The picture is drawn once;
-// later paints copy it.
+// picture of 667 x 960 pixels (the one the build drew), scaled down with its proportions kept to
+// fit a smaller screen.
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 namespace kw::gui {
@@ -19,7 +19,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap picture_;
+    // On X11: hands `picture` to the X server as the window's background; false where the
+    // window system is another or its pixels are laid out otherwise.
+    bool pictureInTheServer(const QImage& picture);
+
     bool painted_ = false;
 };
 

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <QtTest>
 
+#include "app/picture_store.h"
 #include "app/pictures.h"
 #include "app/qt_platform.h"
 #include "app/splash.h"
@@ -29,6 +30,55 @@ QImage Draw(int index) {
     QPainter p(&image);
     kw::gui::PaintPicture(p, QRect(QPoint(0, 0), size), index);
     return image;
+}
+
+// Picture `index` drawn in code at `size`, as the window draws one the build did not.
+QImage Painted(int index, QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    kw::gui::PaintPicture(p, QRect(QPoint(0, 0), size), index);
+    return image;
+}
+
+// What a shown box looked like, and what the call that showed it answered.
+struct ShownBox {
+    QPointer<QMessageBox> box;  // null once the box is gone
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    bool modal = false;
+    QWidget* over = nullptr;
+    WId window = 0;  // its window system's window
+    MessageButton answer = MessageButton::Cancel;
+};
+
+// Runs `show`, which shows one box; the box is read and then answered with its first button,
+// or with the Escape key.
+ShownBox Answer(const std::function<MessageButton()>& show, bool escape = false) {
+    ShownBox seen;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        timer.stop();
+        seen.box = box;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        for (QAbstractButton* b : box->buttons()) seen.buttons << b->text();
+        seen.modal = box->isModal();
+        seen.over = box->parentWidget();
+        seen.window = box->internalWinId();
+        if (escape)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->buttons().first()->click();
+    });
+    timer.start(5);
+    seen.answer = show();
+    return seen;
 }
 
 bool Blank(const QImage& image) {
@@ -114,6 +164,67 @@ private slots:
         QVERIFY(flags & Qt::TextSelectableByMouse);
     }
 
+    // The copy commands' confirmation stands in the window's one box, made once: each time
+    // with its own text, the question icon, the caption and its one OK button, modal over the
+    // window, as a new box would be. Boxes of any other kind or with other buttons are boxes
+    // of their own.
+    void confirmationsShowInTheWindowsOneBox() {
+        QWidget window;
+        QWidget* child = new QWidget(&window);
+        window.show();
+        kw::gui::QtPlatform platform;
+        platform.setWindow(&window);
+        auto confirm = [&](const std::string& text) {
+            return [&platform, text] {
+                return platform.showMessage(MessageKind::Confirmation, "Confirm", text,
+                                            {MessageButton::Ok});
+            };
+        };
+        const ShownBox first = Answer(confirm("Script was copied.\r\nShort line."));
+        const ShownBox warning = Answer([&] {
+            return platform.showMessage(MessageKind::Warning, "Kickwright", "Careful",
+                                        {MessageButton::Ok});
+        });
+        const ShownBox yesNo = Answer([&] {
+            return platform.showMessage(MessageKind::Confirmation, "Confirm", "Sure?",
+                                        {MessageButton::Yes, MessageButton::No});
+        });
+        const ShownBox second = Answer(confirm("Script was copied.\r\nA longer second line."));
+        const ShownBox closed = Answer(confirm("There is nothing to copy!"), true);
+        const ShownBox again = Answer(confirm("There is nothing to copy!"));
+
+        QVERIFY(first.box);  // still there after three more boxes
+        QCOMPARE(second.box, first.box);
+        QCOMPARE(closed.box, first.box);
+        QCOMPARE(again.box, first.box);
+        // Closed, even by Escape, the box keeps its window system's window.
+        QCOMPARE(again.window, first.window);
+        QVERIFY(!warning.box && !yesNo.box);  // gone with the call that showed them
+        // Keeping the box's window made no window-system windows of the window's widgets.
+        QVERIFY(!child->internalWinId());
+        for (const ShownBox* shown : {&first, &second, &closed, &again}) {
+            QCOMPARE(shown->title, QStringLiteral("Confirm"));
+            QCOMPARE(shown->icon, QMessageBox::Question);
+            QCOMPARE(shown->buttons, QStringList{QStringLiteral("OK")});
+            QVERIFY(shown->modal);
+            QCOMPARE(shown->over, &window);
+            QCOMPARE(shown->answer, MessageButton::Ok);  // closing it answers OK too
+        }
+        QCOMPARE(first.text, QStringLiteral("Script was copied.\nShort line."));
+        QCOMPARE(second.text, QStringLiteral("Script was copied.\nA longer second line."));
+        QCOMPARE(closed.text, QStringLiteral("There is nothing to copy!"));
+        QCOMPARE(again.text, closed.text);
+        QCOMPARE(warning.icon, QMessageBox::Warning);
+        QCOMPARE(yesNo.buttons, (QStringList{QStringLiteral("&Yes"), QStringLiteral("&No")}));
+        QCOMPARE(yesNo.answer, MessageButton::Yes);
+        // The reused box, shown again with the same text, is as large as a new box with it.
+        QMessageBox fresh(QMessageBox::Question, QStringLiteral("Confirm"), closed.text,
+                          QMessageBox::Ok, &window);
+        fresh.setTextFormat(Qt::PlainText);
+        fresh.show();
+        QCOMPARE(first.box->size(), fresh.size());
+    }
+
     void clipboardAndMinimise() {
         kw::gui::QtPlatform platform;
         platform.setClipboardText("line 1\r\nline 2\r\n");
@@ -163,6 +274,33 @@ private slots:
              {std::pair{20, 23}, {27, 29}, {32, 35}, {50, 53}, {62, 66}, {67, 70}})
             for (int a = from; a <= to; ++a)
                 for (int b = a + 1; b <= to; ++b) QVERIFY(Draw(a) != Draw(b));
+    }
+
+    // The build drew every picture at the size the window shows it, and the splash at its full
+    // size: what the program shows is exactly what its painting code draws. Other sizes are
+    // drawn in code.
+    void storedPicturesAreThePaintedOnes() {
+        int stored = 0;
+        for (int index = 0; index < 256; ++index) {
+            const std::string_view role = kw::data::PictureRole(index);
+            if (role.empty() || role == "blank") continue;
+            const QSize size = kw::gui::ShownPictureSize(index);
+            const QImage image = kw::gui::StoredPicture(index, size);
+            QVERIFY2(!image.isNull(), qPrintable(QString::number(index)));
+            QCOMPARE(image, Painted(index, size));
+            QCOMPARE(kw::gui::Picture(index, size), image);
+            ++stored;
+        }
+        QVERIFY(stored > 40);
+        const QSize narrow = kw::gui::ShownPictureSize(28) * 3 / 4;
+        QVERIFY(kw::gui::StoredPicture(28, narrow).isNull());
+        QCOMPARE(kw::gui::Picture(28, narrow), Painted(28, narrow));
+
+        QImage splash(667, 960, QImage::Format_RGB32);
+        QPainter p(&splash);
+        kw::gui::PaintSplash(p, splash.rect());
+        p.end();
+        QCOMPARE(kw::gui::StoredSplash(), splash);
     }
 
     void splashFitsTheScreen() {
