@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -88,28 +87,9 @@ const fs::path& SourceRoot() {
     return root;
 }
 
-// Wrong-way includes that stay for now, each until the change that removes it; an entry that
-// no longer matches an include fails the test, so that it is taken off.
-const std::set<std::string>& KnownExceptions() {
-    static const std::set<std::string> known = {
-        // The script editors take the console button lists for their button names.
-        "src/syntax/scanner.cpp includes data/lists.h: src/data lies above src/syntax",
-    };
-    return known;
-}
-
 TEST(LayersTest, NoIncludeRunsUpTheLayerOrder) {
-    std::vector<std::string> wrong;
-    std::set<std::string> excepted;
-    for (const std::string& line : WrongWayIncludes(SourceRoot())) {
-        if (KnownExceptions().count(line))
-            excepted.insert(line);
-        else
-            wrong.push_back(line);
-    }
+    const std::vector<std::string> wrong = WrongWayIncludes(SourceRoot());
     EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
-    for (const std::string& known : KnownExceptions())
-        EXPECT_TRUE(excepted.count(known)) << "no longer found, take it off the list: " << known;
 }
 
 TEST(LayersTest, TheReadmeListsTheLayersBottomUp) {

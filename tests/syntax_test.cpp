@@ -139,7 +139,12 @@ TEST(SyntaxTokens, RulesApplyInTheirOrder) {
 
 TEST(SyntaxTokens, TheKeywordListHasItsHundredWords) {
     EXPECT_EQ(Keywords().size(), 100u);
-    for (std::string_view word : Keywords()) EXPECT_TRUE(IsKeyword(word)) << word;
+    // Each of them, written alone, is shown as a reserved word.
+    for (std::string_view word : Keywords()) {
+        const std::vector<Expected> tokens = TokensOf(word);
+        ASSERT_EQ(tokens.size(), 1u) << word;
+        EXPECT_EQ(tokens[0].format, F::ReservedWord) << word;
+    }
     EXPECT_EQ(Keywords().front(), "__asm");
     EXPECT_EQ(Keywords().back(), "while");
 }

@@ -36,11 +36,7 @@ namespace kw::gui {
 
 QColor FromColorRef(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
-QString RoleText(const Control& c) {
-    QString text = QString::fromStdString(c.role);
-    if (!text.isEmpty()) text[0] = text[0].toUpper();
-    return text;
-}
+QString RoleText(const Control& c) { return QString::fromStdString(RoleLabel(c)); }
 
 QString CaptionOrRole(const Control& c) {
     return c.caption.empty() ? RoleText(c) : QString::fromStdString(c.caption).trimmed();

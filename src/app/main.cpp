@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     kw::Session session(platform);
     const std::string exe = QCoreApplication::applicationFilePath().toStdString();
     session.settingsPath = kw::DefaultSettingsPath(exe);
-    session.settingsSeedPath = kw::SettingsSeedPath(exe, *session.settingsPath);
+    session.fallbackSettingsPath = kw::FallbackSettingsPath(exe, *session.settingsPath);
     platform.setUpdateSettings([&session] { return kw::UpdateSettingsOf(session); });
     kw::gui::MainWindow window(session);  // also the platform's window from now on
     window.startUp();

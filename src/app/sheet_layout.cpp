@@ -4,8 +4,8 @@
 
 namespace kw::gui {
 
-const std::vector<SheetSpec>& SheetSpecs() {
-    static const std::vector<SheetSpec> specs = {
+const std::vector<SheetPlan>& SheetPlans() {
+    static const std::vector<SheetPlan> plans = {
         {"ts1",
          {
              {0,
@@ -246,17 +246,17 @@ const std::vector<SheetSpec>& SheetSpecs() {
               {"LMDSpBtn_Z16_Generate", "LMDSpBtn_Z16_Copy", "LMDSpeedButton104", "SyntaxMemo13"}},
          }},
     };
-    return specs;
+    return plans;
 }
 
-const SheetSpec* FindSheetSpec(std::string_view sheet) {
-    for (const SheetSpec& plan : SheetSpecs())
+const SheetPlan* FindSheetPlan(std::string_view sheet) {
+    for (const SheetPlan& plan : SheetPlans())
         if (EqualsNoCase(plan.sheet, sheet)) return &plan;
     return nullptr;
 }
 
-const std::vector<OverlaySpec>& OverlaySpecs() {
-    static const std::vector<OverlaySpec> overlays = {
+const std::vector<OverlayPlan>& OverlayPlans() {
+    static const std::vector<OverlayPlan> overlays = {
         // The console picks over the console banner, in the banner's order.
         {"LMDImg_XB360", "img2", 0, 4},
         {"LMDImg_XB1", "img2", 1, 4},
@@ -283,8 +283,8 @@ const std::vector<OverlaySpec>& OverlaySpecs() {
     return overlays;
 }
 
-RowSpec ParseRow(std::string_view row) {
-    RowSpec out;
+RowPlan ParseRow(std::string_view row) {
+    RowPlan out;
     if (const auto gt = row.find('>'); gt != std::string_view::npos) {
         out.label = row.substr(0, gt);
         row.remove_prefix(gt + 1);

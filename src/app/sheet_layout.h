@@ -8,37 +8,37 @@
 
 namespace kw::gui {
 
-struct GroupSpec {
+struct GroupPlan {
     int column;
     const char* title;  // "" for controls that need no frame
     std::vector<const char*> rows;
 };
 
-struct SheetSpec {
+struct SheetPlan {
     const char* sheet;  // a tab sheet, a page of the special-mods page control or a panel
-    std::vector<GroupSpec> groups;
+    std::vector<GroupPlan> groups;
 };
 
-const std::vector<SheetSpec>& SheetSpecs();
-const SheetSpec* FindSheetSpec(std::string_view sheet);
+const std::vector<SheetPlan>& SheetPlans();
+const SheetPlan* FindSheetPlan(std::string_view sheet);
 
 // A control laid over another one: part `part` of `parts` equal parts across it, or, with
 // `parts` 0, where its Left and Top put it.
-struct OverlaySpec {
+struct OverlayPlan {
     const char* overlay;
     const char* base;
     int part;
     int parts;
 };
 
-const std::vector<OverlaySpec>& OverlaySpecs();
+const std::vector<OverlayPlan>& OverlayPlans();
 
 // One parsed row.
-struct RowSpec {
+struct RowPlan {
     std::string_view label;  // a label control shown before the control, or empty
     std::string_view control;
     std::vector<std::string_view> companions;
 };
-RowSpec ParseRow(std::string_view row);
+RowPlan ParseRow(std::string_view row);
 
 }  // namespace kw::gui

@@ -45,8 +45,8 @@ bool IsData(const Control& c) {
 // Hidden memos that no arrangement row names are templates or the hidden script buffer.
 bool IsHiddenTemplate(const Control& c) { return c.kind == Kind::Memo && !c.visible; }
 
-const OverlaySpec* OverlayOf(std::string_view name) {
-    for (const OverlaySpec& o : OverlaySpecs())
+const OverlayPlan* OverlayOf(std::string_view name) {
+    for (const OverlayPlan& o : OverlayPlans())
         if (EqualsNoCase(o.overlay, name)) return &o;
     return nullptr;
 }
@@ -111,7 +111,7 @@ void ViewBuilder::showGroups(const std::vector<Control*>& changed) {
 }
 
 void ViewBuilder::addOverlays(const Control& base, QWidget* baseWidget) {
-    for (const OverlaySpec& o : OverlaySpecs()) {
+    for (const OverlayPlan& o : OverlayPlans()) {
         if (!EqualsNoCase(o.base, base.name)) continue;
         Control* overlay = find(o.overlay);
         if (!overlay) {
@@ -261,7 +261,7 @@ void ViewBuilder::fillSheet(std::string_view sheet, QWidget* host) {
         }
         return stacks[static_cast<std::size_t>(index)];
     };
-    auto add = [&](const GroupSpec& plan, std::vector<const Control*>& placed) {
+    auto add = [&](const GroupPlan& plan, std::vector<const Control*>& placed) {
         const std::size_t first = placed.size();
         QWidget* box = group(plan, host, placed);
         const auto begin = placed.begin() + static_cast<std::ptrdiff_t>(first);
@@ -276,8 +276,8 @@ void ViewBuilder::fillSheet(std::string_view sheet, QWidget* host) {
     };
 
     std::vector<const Control*> placed;
-    if (const SheetSpec* plan = FindSheetSpec(sheet))
-        for (const GroupSpec& g : plan->groups) add(g, placed);
+    if (const SheetPlan* plan = FindSheetPlan(sheet))
+        for (const GroupPlan& g : plan->groups) add(g, placed);
 
     // Whatever the arrangement does not name still gets a widget, in a last group.
     std::vector<std::string> more;
@@ -290,7 +290,7 @@ void ViewBuilder::fillSheet(std::string_view sheet, QWidget* host) {
     if (!more.empty()) {
         std::vector<const char*> rows;
         for (const std::string& name : more) rows.push_back(name.c_str());
-        add(GroupSpec{static_cast<int>(stacks.size()), "More", rows}, placed);
+        add(GroupPlan{static_cast<int>(stacks.size()), "More", rows}, placed);
     }
     // The room a wider window gives goes to the columns with a script view or a page control,
     // or, on a page without one, to every column alike.
@@ -302,7 +302,7 @@ void ViewBuilder::fillSheet(std::string_view sheet, QWidget* host) {
     }
 }
 
-QWidget* ViewBuilder::group(const GroupSpec& plan, QWidget* parent,
+QWidget* ViewBuilder::group(const GroupPlan& plan, QWidget* parent,
                             std::vector<const Control*>& placed) {
     // A titled group is its caption over a white card; an untitled one has no frame.
     QWidget* outer = new QWidget(parent);
@@ -333,7 +333,7 @@ QWidget* ViewBuilder::group(const GroupSpec& plan, QWidget* parent,
     Group entry{outer, {}};
     int row = 0;
     for (const char* text : plan.rows) {
-        const RowSpec r = ParseRow(text);
+        const RowPlan r = ParseRow(text);
         Control* c = find(r.control);
         if (!c) {
             missing.emplace_back(r.control);

@@ -51,7 +51,7 @@ private:
     QWidget* buildPage(int index, QWidget* parent);
     // The groups of a tab sheet (or page, or panel) in their columns, inside `host`.
     void fillSheet(std::string_view sheet, QWidget* host);
-    QWidget* group(const GroupSpec& plan, QWidget* parent, std::vector<const Control*>& placed);
+    QWidget* group(const GroupPlan& plan, QWidget* parent, std::vector<const Control*>& placed);
     void addOverlays(const Control& base, QWidget* baseWidget);
     void showGroup(const Group& g);
     Control* find(std::string_view name);

@@ -91,9 +91,6 @@ public:
     // the file beside a program whose folder cannot be written, when the settings now live
     // elsewhere. Never written.
     std::optional<std::filesystem::path> fallbackSettingsPath;
-    // The former name of fallbackSettingsPath, for the desktop program's start-up until it uses
-    // the new one.
-    std::optional<std::filesystem::path>& settingsSeedPath = fallbackSettingsPath;
     // True when start-up found the settings file unreadable and so began with the defaults.
     bool settingsUnreadableAtStart = false;
     // The link addresses and the update server's settings, loaded and saved with the file.

@@ -28,13 +28,6 @@ std::filesystem::path DefaultSettingsPath(const std::filesystem::path& exe);
 // `settingsPath` has none yet (Session::fallbackSettingsPath). std::nullopt otherwise.
 std::optional<std::filesystem::path> FallbackSettingsPath(
     const std::filesystem::path& exe, const std::filesystem::path& settingsPath);
-// The former name of FallbackSettingsPath, for the desktop program's start-up until it uses the
-// new one.
-inline std::optional<std::filesystem::path> SettingsSeedPath(
-    const std::filesystem::path& exe, const std::filesystem::path& settingsPath) {
-    return FallbackSettingsPath(exe, settingsPath);
-}
-
 // What a settings key is bound to.
 enum class SettingBinding {
     Console,    // ConsoleKind written; the number read is returned to start-up

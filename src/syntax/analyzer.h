@@ -97,6 +97,5 @@ void Analyze(std::string_view text, Analysis& into);
 
 // The 100 words block rule 1 shows as reserved words, in the list's order.
 const std::array<std::string_view, 100>& Keywords();
-bool IsKeyword(std::string_view word);
 
 }  // namespace kw::syntax

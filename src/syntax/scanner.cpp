@@ -164,8 +164,9 @@ std::size_t MatchChar(std::string_view text, std::size_t at) {
 // Preprocessor, Comment 1, Comment 2, Symbol, Single symbol, Char, Controler Entry. Each rule can
 // only begin with certain characters, so the first character picks the rules worth trying, in
 // the same order. Controler Entry begins with a letter, which "Any name" always takes first, so
-// it never makes a token, and the block rule that formats its tokens never applies. Returns the length (0: no rule takes the character) and sets `type`;
-// `open` tells a block comment that reached the end of the text without its "*/".
+// it never makes a token, and the block rule that formats its tokens never applies. Returns the
+// length (0: no rule takes the character) and sets `type`; `open` tells a block comment that
+// reached the end of the text without its "*/".
 std::size_t MatchAt(std::string_view text, std::size_t at, TokenType& type, bool& open) {
     const char c = text[at];
     if (IsLetter(c) || c == '_') {
@@ -284,8 +285,6 @@ bool MayBeButton(std::string_view word) {
 }
 
 }  // namespace
-
-bool IsKeyword(std::string_view word) { return !word.empty() && Reserved().contains(word); }
 
 bool IsClassButtonName(std::string_view word) {
     static const SortedWords names = ButtonsOf({"ListBoxCONS_2", "ListBoxCONS_3", "ListBoxCONS_4"});

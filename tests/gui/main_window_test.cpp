@@ -134,8 +134,6 @@ private:
     QWidget* watched_;
 };
 
-bool Registered(const char* handler) { return kw::HandlerRegistry::find(handler) != nullptr; }
-
 QString Item(const Control& c) {
     return c.itemIndex >= 0 && c.itemIndex < c.count()
                ? QString::fromStdString(c.items[static_cast<std::size_t>(c.itemIndex)])
@@ -505,7 +503,6 @@ private slots:
     }
 
     void theListCopyMenuCopiesTheClickedItem() {
-        if (!Registered("Copy1Click")) QSKIP("the list copy menu's commands are not built in yet");
         Program p;
         p.openPage(0);
         auto* list = p.widget<QListWidget>("lst1");
@@ -667,8 +664,6 @@ private slots:
     }
 
     void celebrationsGenerateCopiesAnnouncesAndMinimises() {
-        if (!Registered("led_CelebrationsClick"))
-            QSKIP("the celebrations command is not built in yet");
         Program p;
         p.openPage(11);
         auto* generate = p.widget<QAbstractButton>("led_Celebrations");
