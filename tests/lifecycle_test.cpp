@@ -70,7 +70,8 @@ TEST(FormCreateTest, PutsTheWindowInItsStartingState) {
     EXPECT_EQ(m.itemIndex("cb_ExitSkill2"), 1);
     for (const char* name : {"Penalty_ON", "Penalty_OFF", "FK_ON", "FK_OFF", "PenaltyON2"})
         EXPECT_EQ(m.itemIndex(name), 0) << name;
-    // The edition-17 marking list after step 3: every combo on item 0, so only row 0.
+    // The edition-17 marking list once start-up has put every edition-17 skill combo on item 0:
+    // only row 0.
     EXPECT_EQ(m.at("LMDTextListBox4").selected.size(), 31u);
     EXPECT_TRUE(m.at("LMDTextListBox4").selected[0]);
     // The saved console, the strip, the caption, the white bank combos.
@@ -187,7 +188,8 @@ void FailsInside(Session&, Control*) { throw std::out_of_range("vector::_M_range
 // says so in a sentence, and start-up goes on with its remaining steps.
 TEST(LifecycleTest, AnErrorInsideStartUpIsShownAndStartUpCompletes) {
     const struct {
-        const char* handler;  // runs during start-up: loading the settings, or step 3
+        const char*
+            handler;  // runs during start-up: loading the settings, or the edition-17 marking
         Handler thrower;
         std::string shown;
     } cases[] = {

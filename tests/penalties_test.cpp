@@ -11,7 +11,7 @@ namespace {
 using text::Blanks;
 using text::Rule;
 
-// The function fPenalties and what follows it, step 11.
+// The function fPenalties and the lines that follow it.
 Lines PenaltyFunction() {
     Lines lines = {W("//" + Rule('=', 59) + " ", 62), W("// --- PENALTIES", 54)};
     const Lines body = {

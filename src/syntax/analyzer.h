@@ -95,7 +95,7 @@ struct Analysis {
 Analysis Analyze(std::string_view text);
 void Analyze(std::string_view text, Analysis& into);
 
-// The 100 words block rule 1 shows as reserved words, in the list's order.
+// The 100 words that the editors show as reserved words, in the list's order.
 const std::array<std::string_view, 100>& Keywords();
 
 }  // namespace kw::syntax
