@@ -1,14 +1,15 @@
 // The script editors' highlighting on the largest script the program generates (every generate
 // command clicked with every switch on and a skill in every skill choice; the longest script
 // wins): the core's tokenizer alone, once per script, and the edition-17 editor in the window
-// from the generate click to the editor's next paint; and one typed character in the middle of that
-// script, from the keystroke (the lines written back into the model, the window refreshed) to the
-// next paint.
+// from the generate click to the editor's next paint; and a key typed in the edition-17 editor
+// (a letter, a line end, a "{") in that script and in scripts of 1 MiB and 10 MiB, from the key
+// press to the next paint.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -121,6 +122,9 @@ struct Window {
             [](const kw::gui::MessageRequest& box) { return box.buttons.front(); });
         window.startUp();
         window.show();
+        // The offscreen screen is smaller than the window: it takes its own size again, so that
+        // the editor is shown and painted.
+        window.resize(1510, 787);
         window.pages()->tab(memo.page)->click();
         dispatcher.act([](kw::Session& s) { s.guard([&] { EverythingOn(s); }); });
     }
@@ -159,32 +163,95 @@ void BM_Edition17ScriptToPaintedEditor(benchmark::State& state) {
 
 BENCHMARK(BM_Edition17ScriptToPaintedEditor)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_KeystrokeInLargestScript(benchmark::State& state) {
+// The lines of a keystroke row: the largest script's (0), or that script's lines repeated to at
+// least `mib` MiB with their line feeds.
+kw::LineList KeystrokeLines(std::int64_t mib) {
+    const kw::LineList one = kw::SplitCrLf(LargestScript().text);
+    if (mib == 0) return one;
+    kw::LineList lines;
+    for (std::size_t bytes = 0; bytes < static_cast<std::size_t>(mib) * 1024 * 1024;)
+        for (const std::string& line : one) {
+            lines.push_back(line);
+            bytes += line.size() + 1;
+        }
+    return lines;
+}
+
+enum class Key { Letter, Enter, Brace };
+
+// Sends a key press and its release to the editor, as the keyboard does.
+void Press(QWidget* editor, Qt::Key key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(editor, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(editor, &release);
+}
+
+// One key typed in the middle of a script in the edition-17 editor, from the key press to the
+// editor's next paint, the model's part included; Backspace takes it back outside the measured
+// time. A letter and a line end in the middle of a line; a "{" where a line of code begins
+// (after its indentation), which opens a range and so raises the fold level of every line after
+// it. Rows: the largest script, 1 MiB and 10 MiB.
+void BM_EditorKeystroke(benchmark::State& state, Key key) {
     Window w;
-    const kw::LineList lines = kw::SplitCrLf(LargestScript().text);
+    const kw::LineList lines = KeystrokeLines(state.range(0));
     w.dispatcher.act([&](kw::Session& s) { s.guard([&] { s.model().setItems(w.memo, lines); }); });
-    w.editor->setCursorPosition(w.editor->lines() / 2, 0);
+    w.window.refresh();
+    int line = w.editor->lines() / 2;
+    int index = w.editor->lineLength(line) / 2;
+    if (key == Key::Brace) {
+        while (line + 1 < w.editor->lines() &&
+               !w.editor->text(line).contains(QStringLiteral("set_val(")))
+            ++line;
+        index = static_cast<int>(
+            w.editor->SendScintilla(QsciScintillaBase::SCI_GETLINEINDENTPOSITION, line) -
+            w.editor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line));
+    }
+    w.editor->setFocus();
+    w.editor->setCursorPosition(line, index);
     w.editor->ensureCursorVisible();
     QApplication::processEvents();
     PaintWatch watch;
     w.editor->viewport()->installEventFilter(&watch);
-    bool insert = true;
+    auto untilPainted = [&] {
+        while (!watch.painted) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    };
     for (auto _ : state) {
         watch.painted = false;
         const auto start = std::chrono::steady_clock::now();
-        // A character typed, then taken back by the next iteration.
-        if (insert)
-            w.editor->SendScintilla(QsciScintillaBase::SCI_ADDTEXT, 1, "x");
-        else
-            w.editor->SendScintilla(QsciScintillaBase::SCI_DELETEBACK);
-        insert = !insert;
-        while (!watch.painted) QApplication::processEvents(QEventLoop::AllEvents, 5);
+        switch (key) {
+            case Key::Letter: Press(w.editor, Qt::Key_X, QStringLiteral("x")); break;
+            case Key::Enter: Press(w.editor, Qt::Key_Return, QStringLiteral("\r")); break;
+            case Key::Brace: Press(w.editor, Qt::Key_BraceLeft, QStringLiteral("{")); break;
+        }
+        untilPainted();
         const auto stop = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
+        watch.painted = false;
+        Press(w.editor, Qt::Key_Backspace, QString());
+        untilPainted();
     }
     w.editor->viewport()->removeEventFilter(&watch);
-    state.counters["model_lines"] = static_cast<double>(w.memo.items.size());
+    state.counters["lines"] = static_cast<double>(w.editor->lines());
+    state.counters["bytes"] = static_cast<double>(w.editor->length());
 }
-BENCHMARK(BM_KeystrokeInLargestScript)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EditorKeystroke, letter, Key::Letter)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EditorKeystroke, enter, Key::Enter)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EditorKeystroke, brace, Key::Brace)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
