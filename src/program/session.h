@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/model.h"
@@ -97,6 +98,15 @@ public:
     // at each CR LF, LF or CR (a text that ends with a line break ends with an empty line; an
     // empty text has none). No handler runs.
     void editText(Control& memo, std::string_view text);
+    // The same for an editor that keeps its text itself and changes it key by key: the memo
+    // takes the lines of `text()` only when something may read them, at the start of the next
+    // user action (before its handlers run) or at takeEditedTexts(), so a keystroke costs
+    // nothing here however long the text. Runs no handler and no afterAction. `text` is called
+    // once, then dropped (a later call for the same memo replaces it); it must stay callable
+    // until then.
+    void editTextLater(Control& memo, std::function<std::string_view()> text);
+    // Every memo whose editor changed it takes the editor's text now.
+    void takeEditedTexts();
     void page(std::int32_t index);
     // Code calling a handler by name with no sender (registered or merely bound in the layout).
     void call(std::string_view handler);
@@ -139,6 +149,8 @@ private:
     // The edit whose text `typing` could not convert, and the error's text.
     Control* unreadEdit_ = nullptr;
     std::string unreadError_;
+    // The memos whose editors hold a newer text, and where to read it (editTextLater).
+    std::vector<std::pair<Control*, std::function<std::string_view()>>> editedTexts_;
 };
 
 }  // namespace kw
