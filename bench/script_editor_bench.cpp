@@ -187,53 +187,71 @@ void Press(QWidget* editor, Qt::Key key, const QString& text) {
     QApplication::sendEvent(editor, &release);
 }
 
-// One key typed in the middle of a script in the edition-17 editor, from the key press to the
-// editor's next paint, the model's part included; Backspace takes it back outside the measured
-// time. A letter and a line end in the middle of a line; a "{" where a line of code begins
-// (after its indentation), which opens a range and so raises the fold level of every line after
-// it. Rows: the largest script, 1 MiB and 10 MiB.
-void BM_EditorKeystroke(benchmark::State& state, Key key) {
-    Window w;
-    const kw::LineList lines = KeystrokeLines(state.range(0));
-    w.dispatcher.act([&](kw::Session& s) { s.guard([&] { s.model().setItems(w.memo, lines); }); });
-    w.window.refresh();
-    int line = w.editor->lines() / 2;
-    int index = w.editor->lineLength(line) / 2;
-    if (key == Key::Brace) {
-        while (line + 1 < w.editor->lines() &&
-               !w.editor->text(line).contains(QStringLiteral("set_val(")))
-            ++line;
-        index = static_cast<int>(
-            w.editor->SendScintilla(QsciScintillaBase::SCI_GETLINEINDENTPOSITION, line) -
-            w.editor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line));
-    }
-    w.editor->setFocus();
-    w.editor->setCursorPosition(line, index);
-    w.editor->ensureCursorVisible();
-    QApplication::processEvents();
-    PaintWatch watch;
-    w.editor->viewport()->installEventFilter(&watch);
-    auto untilPainted = [&] {
-        while (!watch.painted) QApplication::processEvents(QEventLoop::AllEvents, 5);
-    };
-    for (auto _ : state) {
-        watch.painted = false;
-        const auto start = std::chrono::steady_clock::now();
-        switch (key) {
-            case Key::Letter: Press(w.editor, Qt::Key_X, QStringLiteral("x")); break;
-            case Key::Enter: Press(w.editor, Qt::Key_Return, QStringLiteral("\r")); break;
-            case Key::Brace: Press(w.editor, Qt::Key_BraceLeft, QStringLiteral("{")); break;
+// The edition-17 editor in the window, holding a keystroke row's script, with the caret in the
+// middle of the script's middle copy (the same line of the script in every row, so that the same
+// lines are shown), at the place a key is typed: a letter and a line end in the middle of a line,
+// a "{" where a line of code begins (after its indentation).
+struct TypingWindow : Window {
+    TypingWindow(std::int64_t mib, Key key) {
+        const kw::LineList lines = KeystrokeLines(mib);
+        dispatcher.act([&](kw::Session& s) { s.guard([&] { s.model().setItems(memo, lines); }); });
+        window.refresh();
+        const std::size_t unit = kw::SplitCrLf(LargestScript().text).size();
+        int line = static_cast<int>(lines.size() / unit / 2 * unit + unit / 2);
+        int index = editor->lineLength(line) / 2;
+        if (key == Key::Brace) {
+            while (line + 1 < editor->lines() &&
+                   !editor->text(line).contains(QStringLiteral("set_val(")))
+                ++line;
+            index = static_cast<int>(
+                editor->SendScintilla(QsciScintillaBase::SCI_GETLINEINDENTPOSITION, line) -
+                editor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line));
         }
-        untilPainted();
+        editor->setFocus();
+        editor->setCursorPosition(line, index);
+        editor->ensureCursorVisible();
+        QApplication::processEvents();
+        editor->viewport()->installEventFilter(&watch);
+    }
+    ~TypingWindow() { editor->viewport()->removeEventFilter(&watch); }
+
+    void type(Key key) {
+        switch (key) {
+            case Key::Letter: Press(editor, Qt::Key_X, QStringLiteral("x")); break;
+            case Key::Enter: Press(editor, Qt::Key_Return, QStringLiteral("\r")); break;
+            case Key::Brace: Press(editor, Qt::Key_BraceLeft, QStringLiteral("{")); break;
+        }
+    }
+    // Events are handled a round at a time until the editor paints: the clock stops at the
+    // paint, not after the idle work that follows it.
+    void untilPainted() {
+        while (!watch.painted) QApplication::processEvents();
+        watch.painted = false;
+    }
+    void counters(benchmark::State& state) const {
+        state.counters["lines"] = static_cast<double>(editor->lines());
+        state.counters["bytes"] = static_cast<double>(editor->length());
+    }
+
+    PaintWatch watch;
+};
+
+// One key typed in the edition-17 editor, from the key press to the editor's next paint, the
+// model's part included; Backspace takes it back outside the measured time. A "{" opens a range
+// and so raises the fold level of every line after it. Rows: the largest script, 1 MiB and
+// 10 MiB.
+void BM_EditorKeystroke(benchmark::State& state, Key key) {
+    TypingWindow w(state.range(0), key);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        w.type(key);
+        w.untilPainted();
         const auto stop = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
-        watch.painted = false;
         Press(w.editor, Qt::Key_Backspace, QString());
-        untilPainted();
+        w.untilPainted();
     }
-    w.editor->viewport()->removeEventFilter(&watch);
-    state.counters["lines"] = static_cast<double>(w.editor->lines());
-    state.counters["bytes"] = static_cast<double>(w.editor->length());
+    w.counters(state);
 }
 BENCHMARK_CAPTURE(BM_EditorKeystroke, letter, Key::Letter)
     ->Arg(0)
@@ -248,6 +266,29 @@ BENCHMARK_CAPTURE(BM_EditorKeystroke, enter, Key::Enter)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_EditorKeystroke, brace, Key::Brace)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The first user action after a letter typed (an action that does nothing): the model takes
+// the editor's text if it has not yet, and the window shows the model.
+void BM_ActionAfterKeystroke(benchmark::State& state) {
+    TypingWindow w(state.range(0), Key::Letter);
+    for (auto _ : state) {
+        w.type(Key::Letter);
+        w.untilPainted();
+        const auto start = std::chrono::steady_clock::now();
+        w.dispatcher.act([](kw::Session& s) { s.guard([] {}); });
+        const auto stop = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
+        Press(w.editor, Qt::Key_Backspace, QString());
+        w.untilPainted();
+    }
+    w.counters(state);
+}
+BENCHMARK(BM_ActionAfterKeystroke)
     ->Arg(0)
     ->Arg(1)
     ->Arg(10)

@@ -60,9 +60,9 @@ TEST_F(SessionTest, AnEditInAScriptEditorGivesTheMemoItsLines) {
     EXPECT_EQ(actions, 4);
 }
 
-// An editor that keeps its text itself: the memo takes the text at the start of the next user
-// action, before its handler runs (here the copy command), and asks the editor once however
-// many edits came before.
+// An editor that keeps its text itself: the memo takes the text before the next user action's
+// handler runs (here the copy command's), and asks the editor once however many edits came
+// before.
 TEST_F(SessionTest, AnEditorsTextReachesTheMemoBeforeTheNextActionsHandler) {
     Control& memo = session.model().at("SyntaxMemo17");
     session.editText(memo, "old");
@@ -81,7 +81,10 @@ TEST_F(SessionTest, AnEditorsTextReachesTheMemoBeforeTheNextActionsHandler) {
     EXPECT_EQ(actions, before);
     EXPECT_EQ(asked, 0);
 
+    // The edit is an action of its own, just before the click: a view that mirrors the model
+    // sees it as it sees any edit.
     session.click(session.model().at("img_copy"));
+    EXPECT_EQ(actions, before + 2);
     EXPECT_EQ(asked, 1);
     ASSERT_EQ(memo.items.size(), 12u);
     EXPECT_EQ(memo.items[0], "line 1");

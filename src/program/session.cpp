@@ -62,10 +62,12 @@ std::string ErrorBoxText(const std::exception& e) {
 
 template <typename F>
 void Session::guarded(F&& action) {
-    step([&] {
-        takeEditedTexts();
-        action();
-    });
+    // An edit that an editor has not handed over yet is the user action before this one.
+    if (!editedTexts_.empty()) {
+        step([this] { takeEditedTexts(); });
+        if (afterAction) afterAction();
+    }
+    step(action);
     if (afterAction) afterAction();
 }
 

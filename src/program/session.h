@@ -99,11 +99,11 @@ public:
     // empty text has none). No handler runs.
     void editText(Control& memo, std::string_view text);
     // The same for an editor that keeps its text itself and changes it key by key: the memo
-    // takes the lines of `text()` only when something may read them, at the start of the next
-    // user action (before its handlers run) or at takeEditedTexts(), so a keystroke costs
-    // nothing here however long the text. Runs no handler and no afterAction. `text` is called
-    // once, then dropped (a later call for the same memo replaces it); it must stay callable
-    // until then.
+    // takes the lines of `text()` only when something may read them, so a keystroke costs
+    // nothing here however long the text. That is at the start of the next user action, as a
+    // user action of its own just before it (afterAction runs after it), or at
+    // takeEditedTexts(). Runs no handler. `text` is called once, then dropped (a later call for
+    // the same memo replaces it); it must stay callable until then.
     void editTextLater(Control& memo, std::function<std::string_view()> text);
     // Every memo whose editor changed it takes the editor's text now.
     void takeEditedTexts();
