@@ -1,14 +1,15 @@
 // The script editors' highlighting on the largest script the program generates (every generate
 // command clicked with every switch on and a skill in every skill choice; the longest script
 // wins): the core's tokenizer alone, once per script, and the edition-17 editor in the window
-// from the generate click to the editor's next paint; and one typed character in the middle of that
-// script, from the keystroke (the lines written back into the model, the window refreshed) to the
-// next paint.
+// from the generate click to the editor's next paint; and a key typed in the edition-17 editor
+// (a letter, a line end, a "{") in that script and in scripts of 1 MiB and 10 MiB, from the key
+// press to the next paint.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -121,6 +122,9 @@ struct Window {
             [](const kw::gui::MessageRequest& box) { return box.buttons.front(); });
         window.startUp();
         window.show();
+        // The offscreen screen is smaller than the window: it takes its own size again, so that
+        // the editor is shown and painted.
+        window.resize(1510, 787);
         window.pages()->tab(memo.page)->click();
         dispatcher.act([](kw::Session& s) { s.guard([&] { EverythingOn(s); }); });
     }
@@ -159,32 +163,136 @@ void BM_Edition17ScriptToPaintedEditor(benchmark::State& state) {
 
 BENCHMARK(BM_Edition17ScriptToPaintedEditor)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_KeystrokeInLargestScript(benchmark::State& state) {
-    Window w;
-    const kw::LineList lines = kw::SplitCrLf(LargestScript().text);
-    w.dispatcher.act([&](kw::Session& s) { s.guard([&] { s.model().setItems(w.memo, lines); }); });
-    w.editor->setCursorPosition(w.editor->lines() / 2, 0);
-    w.editor->ensureCursorVisible();
-    QApplication::processEvents();
-    PaintWatch watch;
-    w.editor->viewport()->installEventFilter(&watch);
-    bool insert = true;
-    for (auto _ : state) {
+// The lines of a keystroke row: the largest script's (0), or that script's lines repeated to at
+// least `mib` MiB with their line feeds.
+kw::LineList KeystrokeLines(std::int64_t mib) {
+    const kw::LineList one = kw::SplitCrLf(LargestScript().text);
+    if (mib == 0) return one;
+    kw::LineList lines;
+    for (std::size_t bytes = 0; bytes < static_cast<std::size_t>(mib) * 1024 * 1024;)
+        for (const std::string& line : one) {
+            lines.push_back(line);
+            bytes += line.size() + 1;
+        }
+    return lines;
+}
+
+enum class Key { Letter, Enter, Brace };
+
+// Sends a key press and its release to the editor, as the keyboard does.
+void Press(QWidget* editor, Qt::Key key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(editor, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(editor, &release);
+}
+
+// The edition-17 editor in the window, holding a keystroke row's script, with the caret in the
+// middle of the script's middle copy (the same line of the script in every row, so that the same
+// lines are shown), at the place a key is typed: a letter and a line end in the middle of a line,
+// a "{" where a line of code begins (after its indentation).
+struct TypingWindow : Window {
+    TypingWindow(std::int64_t mib, Key key) {
+        const kw::LineList lines = KeystrokeLines(mib);
+        dispatcher.act([&](kw::Session& s) { s.guard([&] { s.model().setItems(memo, lines); }); });
+        window.refresh();
+        const std::size_t unit = kw::SplitCrLf(LargestScript().text).size();
+        int line = static_cast<int>(lines.size() / unit / 2 * unit + unit / 2);
+        int index = editor->lineLength(line) / 2;
+        if (key == Key::Brace) {
+            while (line + 1 < editor->lines() &&
+                   !editor->text(line).contains(QStringLiteral("set_val(")))
+                ++line;
+            index = static_cast<int>(
+                editor->SendScintilla(QsciScintillaBase::SCI_GETLINEINDENTPOSITION, line) -
+                editor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line));
+        }
+        editor->setFocus();
+        editor->setCursorPosition(line, index);
+        editor->ensureCursorVisible();
+        QApplication::processEvents();
+        editor->viewport()->installEventFilter(&watch);
+    }
+    ~TypingWindow() { editor->viewport()->removeEventFilter(&watch); }
+
+    void type(Key key) {
+        switch (key) {
+            case Key::Letter: Press(editor, Qt::Key_X, QStringLiteral("x")); break;
+            case Key::Enter: Press(editor, Qt::Key_Return, QStringLiteral("\r")); break;
+            case Key::Brace: Press(editor, Qt::Key_BraceLeft, QStringLiteral("{")); break;
+        }
+    }
+    // Events are handled a round at a time until the editor paints: the clock stops at the
+    // paint, not after the idle work that follows it.
+    void untilPainted() {
+        while (!watch.painted) QApplication::processEvents();
         watch.painted = false;
+    }
+    void counters(benchmark::State& state) const {
+        state.counters["lines"] = static_cast<double>(editor->lines());
+        state.counters["bytes"] = static_cast<double>(editor->length());
+    }
+
+    PaintWatch watch;
+};
+
+// One key typed in the edition-17 editor, from the key press to the editor's next paint, the
+// model's part included; Backspace takes it back outside the measured time. A "{" opens a range
+// and so raises the fold level of every line after it. Rows: the largest script, 1 MiB and
+// 10 MiB.
+void BM_EditorKeystroke(benchmark::State& state, Key key) {
+    TypingWindow w(state.range(0), key);
+    for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        // A character typed, then taken back by the next iteration.
-        if (insert)
-            w.editor->SendScintilla(QsciScintillaBase::SCI_ADDTEXT, 1, "x");
-        else
-            w.editor->SendScintilla(QsciScintillaBase::SCI_DELETEBACK);
-        insert = !insert;
-        while (!watch.painted) QApplication::processEvents(QEventLoop::AllEvents, 5);
+        w.type(key);
+        w.untilPainted();
         const auto stop = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
+        Press(w.editor, Qt::Key_Backspace, QString());
+        w.untilPainted();
     }
-    w.editor->viewport()->removeEventFilter(&watch);
-    state.counters["model_lines"] = static_cast<double>(w.memo.items.size());
+    w.counters(state);
 }
-BENCHMARK(BM_KeystrokeInLargestScript)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EditorKeystroke, letter, Key::Letter)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EditorKeystroke, enter, Key::Enter)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EditorKeystroke, brace, Key::Brace)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The first user action after a letter typed (an action that does nothing): the model takes
+// the editor's text if it has not yet, and the window shows the model.
+void BM_ActionAfterKeystroke(benchmark::State& state) {
+    TypingWindow w(state.range(0), Key::Letter);
+    for (auto _ : state) {
+        w.type(Key::Letter);
+        w.untilPainted();
+        const auto start = std::chrono::steady_clock::now();
+        w.dispatcher.act([](kw::Session& s) { s.guard([] {}); });
+        const auto stop = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
+        Press(w.editor, Qt::Key_Backspace, QString());
+        w.untilPainted();
+    }
+    w.counters(state);
+}
+BENCHMARK(BM_ActionAfterKeystroke)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

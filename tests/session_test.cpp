@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/recording_platform.h"
@@ -57,6 +58,47 @@ TEST_F(SessionTest, AnEditInAScriptEditorGivesTheMemoItsLines) {
         EXPECT_EQ(memo.items, c.lines) << c.text;
     }
     EXPECT_EQ(actions, 4);
+}
+
+// An editor that keeps its text itself: the memo takes the text before the next user action's
+// handler runs (here the copy command's), and asks the editor once however many edits came
+// before.
+TEST_F(SessionTest, AnEditorsTextReachesTheMemoBeforeTheNextActionsHandler) {
+    Control& memo = session.model().at("SyntaxMemo17");
+    session.editText(memo, "old");
+    std::string editor;
+    for (int i = 1; i <= 11; ++i) editor += "line " + std::to_string(i) + "\r\n";
+    int asked = 0;
+    auto source = [&] {
+        ++asked;
+        return std::string_view(editor);
+    };
+    const int before = actions;
+    session.editTextLater(memo, source);
+    editor += "x";
+    session.editTextLater(memo, source);
+    EXPECT_EQ(memo.items, LineList{"old"});
+    EXPECT_EQ(actions, before);
+    EXPECT_EQ(asked, 0);
+
+    // The edit is an action of its own, just before the click: a view that mirrors the model
+    // sees it as it sees any edit.
+    session.click(session.model().at("img_copy"));
+    EXPECT_EQ(actions, before + 2);
+    EXPECT_EQ(asked, 1);
+    ASSERT_EQ(memo.items.size(), 12u);
+    EXPECT_EQ(memo.items[0], "line 1");
+    EXPECT_EQ(memo.items.back(), "x");
+    EXPECT_NE(platform.clipboard().find("line 11\r\nx"), std::string::npos);
+
+    // Taken once: the next action asks no more; takeEditedTexts takes a text at once.
+    session.guard([] {});
+    EXPECT_EQ(asked, 1);
+    editor = "y";
+    session.editTextLater(memo, source);
+    session.takeEditedTexts();
+    EXPECT_EQ(memo.items, LineList{"y"});
+    EXPECT_EQ(asked, 2);
 }
 
 }  // namespace

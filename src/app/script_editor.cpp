@@ -1,15 +1,19 @@
 #include "app/script_editor.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "app/script_lexer.h"
 #include "data/lists.h"
+#include "syntax/lines.h"
 
 namespace kw::gui {
 
@@ -24,6 +28,13 @@ bool IsWordByte(char c) {
 
 QString ToQString(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+}
+
+// A script editor without QScintilla's own accessibility, described as a plain editable text.
+QAccessibleInterface* PlainAccessible(const QString&, QObject* object) {
+    auto* editor = qobject_cast<ScriptEditor*>(object);
+    if (!editor || !editor->plainAccessible()) return nullptr;
+    return new QAccessibleWidget(editor, QAccessible::EditableText);
 }
 
 }  // namespace
@@ -57,11 +68,26 @@ ScriptEditor::ScriptEditor(QWidget* parent, bool editable, Kind kind)
     if (kind == Kind::Script) setFolding(BoxedTreeFoldStyle, kFoldMargin);
     SendScintilla(SCI_FOLDDISPLAYTEXTSETSTYLE, SC_FOLDDISPLAYTEXT_STANDARD);
     SendScintilla(SCI_SETAUTOMATICFOLD, SC_AUTOMATICFOLD_CHANGE);
+    if (kind == Kind::Script && !QAccessible::isActive()) {
+        // QScintilla tells a screen reader where each edit and each caret move is by counting
+        // the characters from the text's start, whether a screen reader listens or not: a
+        // keystroke in a long script would cost as much as the script is long. With no assistive
+        // technology running when the editor is made, it leaves that out: Scintilla tells only
+        // of edits about to be made (what the lexer and the bound view need) and of fold
+        // changes, and the editor is described as a plain editable text.
+        plainAccessible_ = true;
+        SendScintilla(SCI_SETMODEVENTMASK,
+                      SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE | SC_MOD_CHANGEFOLD);
+        static const bool installed = [] {
+            QAccessible::installFactory(PlainAccessible);
+            return true;
+        }();
+        (void)installed;
+    }
     // The completion list keeps its device order.
     SendScintilla(SCI_AUTOCSETORDER, SC_ORDER_CUSTOM);
     SendScintilla(SCI_AUTOCSETMAXHEIGHT, 12);
 
-    connect(this, &QsciScintilla::textChanged, this, [this] { lexer_->textChanged(); });
     connect(this, &QsciScintilla::userListActivated, this, [this](int id, const QString& text) {
         if (id != kCompletionList) return;
         const QByteArray bytes = text.toUtf8();
@@ -74,6 +100,10 @@ ScriptEditor::ScriptEditor(QWidget* parent, bool editable, Kind kind)
     disconnect(this, SIGNAL(SCN_MARGINCLICK(int, int, int)), this,
                SLOT(handleMarginClick(int, int, int)));
     connect(this, &QsciScintillaBase::SCN_MARGINCLICK, this, &ScriptEditor::onMarginClick);
+}
+
+ScriptEditor::~ScriptEditor() {
+    if (beforeDestroyed) beforeDestroyed();
 }
 
 long ScriptEditor::wordStart() {
@@ -156,23 +186,18 @@ void ScriptEditor::keyPressEvent(QKeyEvent* event) {
 }
 
 void ScriptEditor::foldLine(int line) {
-    const syntax::Analysis& analysis = lexer_->analysis();
-    auto lineOf = [this](std::size_t pos) {
-        return static_cast<int>(
-            SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(pos)));
-    };
-    // The outermost range that the line heads decides how it folds.
-    for (const syntax::Range& r : analysis.ranges) {
-        if (lineOf(r.begin) != line || r.end == r.begin || lineOf(r.end - 1) == line) continue;
-        if (r.kind == syntax::RangeKind::Conditional) break;
-        const char* text = lineOf(r.brace) == line ? "... }" : "{ ... }";
-        SendScintilla(SCI_TOGGLEFOLDSHOWTEXT, static_cast<unsigned long>(line), text);
-        return;
+    const char* text = nullptr;
+    switch (lexer_->foldHead(line)) {
+        case syntax::FoldHead::BraceHere: text = "... }"; break;
+        case syntax::FoldHead::BraceBelow: text = "{ ... }"; break;
+        default: QsciScintilla::foldLine(line); return;
     }
-    QsciScintilla::foldLine(line);
+    SendScintilla(SCI_TOGGLEFOLDSHOWTEXT, static_cast<unsigned long>(line), text);
 }
 
 void ScriptEditor::paintEvent(QPaintEvent* event) {
+    // An edit changes the fold levels of lines around it, shown or not.
+    lexer_->settle();
     QsciScintilla::paintEvent(event);
     if (guides_) paintIndentationGuides();
 }
@@ -236,6 +261,30 @@ QByteArray Joined(const LineList& lines) {
     return text;
 }
 
+// The editor's text as it is now: valid until the editor changes.
+std::string_view EditorText(const QsciScintilla& editor) {
+    const auto* text = reinterpret_cast<const char*>(static_cast<std::intptr_t>(
+        editor.SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER)));
+    return text ? std::string_view(text, static_cast<std::size_t>(editor.length()))
+                : std::string_view();
+}
+
+// Whether the editor shows these lines (an empty list as an empty text).
+bool Holds(const QsciScintilla& editor, const LineList& lines) {
+    if (lines.empty()) return editor.length() == 0;
+    if (editor.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT) !=
+        static_cast<long>(lines.size()))
+        return false;
+    const std::string_view text = EditorText(editor);
+    std::size_t from = 0;
+    for (const std::string& line : lines) {
+        const syntax::LineBounds bounds = syntax::NextLine(text, from);
+        if (text.substr(from, bounds.end - from) != line) return false;
+        from = bounds.next;
+    }
+    return true;
+}
+
 class ScriptEditorView : public BoundControl {
 public:
     ScriptEditorView(Control& c, Dispatcher& d, QWidget* parent, bool editable)
@@ -251,24 +300,34 @@ public:
                 for (const std::string& item : list->items) items << QString::fromStdString(item);
             return items;
         };
-        if (editable)
-            QObject::connect(editor_, &QsciScintilla::textChanged, this, [this] { writeBack(); });
+        if (editable) {
+            QObject::connect(editor_, &QsciScintillaBase::SCN_MODIFIED, this,
+                             [this](int, int type) {
+                                 if (type & (QsciScintillaBase::SC_MOD_BEFOREINSERT |
+                                             QsciScintillaBase::SC_MOD_BEFOREDELETE))
+                                     edited();
+                             });
+            // An editor that goes with an edit the model has not taken yet hands it over first.
+            editor_->beforeDestroyed = [this] {
+                if (pending_) dispatcher_.session().takeEditedTexts();
+            };
+        }
         watch(editor_);
         watch(editor_->viewport());
     }
 
 protected:
     void refreshValue() override {
-        if (writing_) {  // the editor already shows the lines it wrote
-            lines_ = control_.items;
+        // The editor holds a newer text than the model until the next action takes it.
+        if (pending_) return;
+        // Hidden texts are not copied until the model shows them.
+        if (!control_.visible) return;
+        if (Holds(*editor_, control_.items)) {
+            filled_ = true;
             return;
         }
-        // Hidden texts are not copied until the model shows them.
-        if (!control_.visible || lines_ == control_.items) return;
-        const bool first = lines_.size() == 1 && lines_[0] == "\x01";
-        lines_ = control_.items;
-        const QByteArray text = Joined(lines_);
-        if (editable_ && !first) {
+        const QByteArray text = Joined(control_.items);
+        if (editable_ && filled_) {
             // A new script or a cleared editor: one step that Ctrl+Z takes back.
             editor_->SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
             editor_->SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, 0,
@@ -279,6 +338,7 @@ protected:
             editor_->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0);
             return;
         }
+        filled_ = true;
         const bool readOnly = editor_->isReadOnly();  // a read-only text takes no new text
         editor_->setReadOnly(false);
         editor_->SendScintilla(QsciScintillaBase::SCI_SETTEXT, text.constData());
@@ -287,21 +347,22 @@ protected:
     }
 
 private:
-    // The user changed the text: the memo takes the editor's lines.
-    void writeBack() {
-        const auto* text = reinterpret_cast<const char*>(
-            editor_->SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
-        const std::string_view view(text ? text : "",
-                                    text ? static_cast<std::size_t>(editor_->length()) : 0);
-        writing_ = true;
-        act([&](Session& s) { s.editText(control_, view); });
-        writing_ = false;
+    // The user changes the text: the memo takes it when something may read it, at the start of
+    // the next action, so that a keystroke costs the same however long the script.
+    void edited() {
+        if (pending_) return;
+        pending_ = dispatcher_.act([this](Session& s) {
+            s.editTextLater(control_, [this] {
+                pending_ = false;
+                return EditorText(*editor_);
+            });
+        });
     }
 
     ScriptEditor* editor_;
     bool editable_;
-    LineList lines_{std::string("\x01")};  // no text the model holds: the first fill
-    bool writing_ = false;
+    bool filled_ = false;   // the editor has shown the model's text
+    bool pending_ = false;  // the editor holds an edit the model has not taken yet
 };
 
 }  // namespace

@@ -1,10 +1,11 @@
 // The window's script views: a QScintilla editor over a memo control, highlighted by the
 // script language's rules, with fold margins for braces and `#if` ranges, brace matching and
 // indentation guides on the lines that hold code. The script editors of the edition-16 and
-// edition-17 tabs are editable: what the user changes goes back into the memo's lines, so the
-// tab's copy command copies what the editor shows; a new script or a cleared one replaces the
-// text as one step of the editor's undo; they expand code templates (Ctrl+J, or the context
-// menu) and offer the completion list (Ctrl+E). The help texts are read-only plain text.
+// edition-17 tabs are editable: what the user changes goes back into the memo's lines before the
+// next action runs, so the tab's copy command copies what the editor shows; a new script or a
+// cleared one replaces the text as one step of the editor's undo; they expand code templates
+// (Ctrl+J, or the context menu) and offer the completion list (Ctrl+E). The help texts are
+// read-only plain text.
 #pragma once
 
 #include <Qsci/qsciscintilla.h>
@@ -27,8 +28,12 @@ public:
     // A script view (highlighted, folding, with indentation guides), or a plain text view.
     enum class Kind { Script, PlainText };
     ScriptEditor(QWidget* parent, bool editable, Kind kind = Kind::Script);
+    ~ScriptEditor() override;
 
     ScriptLexer* scriptLexer() const { return lexer_; }
+    // Whether the editor leaves out QScintilla's accessibility (no assistive technology ran
+    // when it was made).
+    bool plainAccessible() const { return plainAccessible_; }
 
     // Ctrl+J: the template named by the word before the caret takes the word's place, and the
     // caret goes to the template's mark. False (and nothing changes) when no template has that
@@ -41,6 +46,8 @@ public:
     bool showCompletion();
     // The completion list's items, asked for each time it opens.
     std::function<QStringList()> completionItems;
+    // Called as the editor goes, while its text can still be read.
+    std::function<void()> beforeDestroyed;
 
     // The editor's context menu: the standard commands, then the code templates of an editable
     // editor. The caller owns it.
@@ -70,6 +77,7 @@ private:
     bool editable_;
     bool guides_;
     long completionFrom_ = -1;
+    bool plainAccessible_ = false;
 };
 
 // The widget of a memo control: a script editor bound to it.

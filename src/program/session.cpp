@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "data/layout.h"
+#include "syntax/lines.h"
 
 namespace kw {
 
@@ -68,6 +69,11 @@ std::string ErrorBoxText(const std::exception& e) {
 
 template <typename F>
 void Session::guarded(F&& action) {
+    // An edit that an editor has not handed over yet is the user action before this one.
+    if (!editedTexts_.empty()) {
+        step([this] { takeEditedTexts(); });
+        if (afterAction) afterAction();
+    }
     step(action);
     if (afterAction) afterAction();
 }
@@ -187,16 +193,25 @@ void Session::selectRows(Control& list, std::vector<bool> selected, std::int32_t
 }
 
 void Session::editText(Control& memo, std::string_view text) {
-    guarded([&] {
-        LineList lines;
-        for (std::size_t from = 0; !text.empty();) {
-            const std::size_t end = text.find_first_of("\r\n", from);
-            lines.emplace_back(text.substr(from, end == std::string_view::npos ? end : end - from));
-            if (end == std::string_view::npos) break;
-            from = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    guarded([&] { model_.setItems(memo, syntax::SplitLines(text)); });
+}
+
+void Session::editTextLater(Control& memo, std::function<std::string_view()> text) {
+    for (auto& [edited, source] : editedTexts_)
+        if (edited == &memo) {
+            source = std::move(text);
+            return;
         }
+    editedTexts_.emplace_back(&memo, std::move(text));
+}
+
+void Session::takeEditedTexts() {
+    while (!editedTexts_.empty()) {
+        LineList lines = syntax::SplitLines(editedTexts_.back().second());
+        Control& memo = *editedTexts_.back().first;
+        editedTexts_.pop_back();
         model_.setItems(memo, std::move(lines));
-    });
+    }
 }
 
 void Session::page(std::int32_t index) {

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/commands.h"
@@ -120,6 +121,15 @@ public:
     // at each CR LF, LF or CR (a text that ends with a line break ends with an empty line; an
     // empty text has none). No handler runs.
     void editText(Control& memo, std::string_view text);
+    // The same for an editor that keeps its text itself and changes it key by key: the memo
+    // takes the lines of `text()` only when something may read them, so a keystroke costs
+    // nothing here however long the text. That is at the start of the next user action, as a
+    // user action of its own just before it (afterAction runs after it), or at
+    // takeEditedTexts(). Runs no handler. `text` is called once, then dropped (a later call for
+    // the same memo replaces it); it must stay callable until then.
+    void editTextLater(Control& memo, std::function<std::string_view()> text);
+    // Every memo whose editor changed it takes the editor's text now.
+    void takeEditedTexts();
     void page(std::int32_t index);
     // Code calling a registered handler by name with no sender.
     void call(std::string_view handler);
@@ -163,6 +173,8 @@ private:
     // The edit whose text `typing` could not convert, and the error's text.
     Control* unreadEdit_ = nullptr;
     std::string unreadError_;
+    // The memos whose editors hold a newer text, and where to read it (editTextLater).
+    std::vector<std::pair<Control*, std::function<std::string_view()>>> editedTexts_;
 };
 
 }  // namespace kw

@@ -7,13 +7,20 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QtTest>
+#include <algorithm>
+#include <memory>
+#include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/main_window.h"
 #include "app/qt_platform.h"
 #include "app/script_editor.h"
 #include "app/script_lexer.h"
 #include "program/session.h"
+#include "syntax/analyzer.h"
+#include "syntax/lines.h"
 
 using kw::Control;
 using kw::gui::ScriptEditor;
@@ -33,6 +40,11 @@ struct Program {
     }
 
     Control& control(const char* name) { return session.model().at(name); }
+    // A memo's lines as the next action's handlers read them.
+    const kw::LineList& lines(const char* name) {
+        act([](kw::Session& s) { s.guard([] {}); });
+        return control(name).items;
+    }
     void act(const std::function<void(kw::Session&)>& action) {
         QVERIFY(window.dispatcher().act(action));
         window.refresh();
@@ -75,6 +87,106 @@ int StyleAt(ScriptEditor* e, int line, int index) {
 
 bool LineVisible(ScriptEditor* e, int line) {
     return Send(e, QsciScintillaBase::SCI_GETLINEVISIBLE, static_cast<unsigned long>(line)) != 0;
+}
+
+// What an editor shows of its text: each byte's style, each line's fold level and header flag,
+// and the text each fold header's fold shows ("" for the first line alone).
+struct Shown {
+    std::vector<int> styles;
+    std::vector<int> levels;
+    std::vector<QString> foldTexts;
+};
+
+int FoldLevel(std::uint32_t level, bool header) {
+    return (QsciScintillaBase::SC_FOLDLEVELBASE + static_cast<int>(level)) |
+           (header ? QsciScintillaBase::SC_FOLDLEVELHEADERFLAG : 0);
+}
+
+// What the editors showed when they analysed the whole text at each change: each token's format
+// on its bytes; a line's fold level the number of ranges open at its start, or at its lowest
+// point when more are open after it (a fold header); a header folds as the first range begun on
+// it that ends on a later line: "... }" with its "{" on the line, "{ ... }" with the "{" below,
+// an `#if` range to its first line.
+Shown WholeText(std::string_view text) {
+    const kw::syntax::TextLines lines(text);
+    const std::size_t count = lines.lineCount();
+    auto lineOf = [&](std::size_t pos) {
+        std::size_t lo = 0, hi = count;
+        while (hi - lo > 1) {
+            const std::size_t mid = (lo + hi) / 2;
+            (lines.start(mid) <= pos ? lo : hi) = mid;
+        }
+        return lo;
+    };
+    const kw::syntax::Analysis a = kw::syntax::Analyze(text);
+    Shown out;
+    out.styles.assign(text.size(), ScriptLexer::styleOf(Format::None));
+    for (const kw::syntax::Token& t : a.tokens)
+        std::fill_n(out.styles.begin() + static_cast<std::ptrdiff_t>(t.begin), t.length,
+                    ScriptLexer::styleOf(t.format));
+    std::vector<std::pair<std::size_t, int>> changes;
+    for (const kw::syntax::Range& r : a.ranges) {
+        changes.emplace_back(r.begin, 1);
+        if (r.closed) changes.emplace_back(r.end - 1, -1);
+    }
+    std::sort(changes.begin(), changes.end());
+    std::size_t next = 0;
+    std::uint32_t open = 0;
+    for (std::size_t line = 0; line < count; ++line) {
+        std::uint32_t lowest = open;
+        const std::uint32_t start = open;
+        for (; next < changes.size() && lineOf(changes[next].first) == line; ++next) {
+            open += changes[next].second;
+            lowest = std::min(lowest, open);
+        }
+        const bool header = open > lowest;
+        out.levels.push_back(FoldLevel(header ? lowest : start, header));
+        QString fold;
+        for (const kw::syntax::Range& r : a.ranges) {
+            if (!header || lineOf(r.begin) != line || r.end == r.begin || lineOf(r.end - 1) == line)
+                continue;
+            if (r.kind != kw::syntax::RangeKind::Conditional)
+                fold =
+                    lineOf(r.brace) == line ? QStringLiteral("... }") : QStringLiteral("{ ... }");
+            break;
+        }
+        out.foldTexts.push_back(fold);
+    }
+    return out;
+}
+
+// What the editor shows: the styles of its first `styledBytes` bytes, its fold levels and, when
+// asked for, its fold texts (which have the whole text analysed first).
+Shown InEditor(ScriptEditor* e, std::size_t styledBytes, bool foldTexts) {
+    Shown out;
+    for (std::size_t pos = 0; pos < styledBytes; ++pos)
+        out.styles.push_back(static_cast<int>(Send(e, QsciScintillaBase::SCI_GETSTYLEAT, pos)));
+    for (int line = 0; line < e->lines(); ++line) {
+        const int level = static_cast<int>(
+            Send(e, QsciScintillaBase::SCI_GETFOLDLEVEL, static_cast<unsigned long>(line)));
+        out.levels.push_back(level & (QsciScintillaBase::SC_FOLDLEVELNUMBERMASK |
+                                      QsciScintillaBase::SC_FOLDLEVELHEADERFLAG));
+        QString fold;
+        if (foldTexts && (level & QsciScintillaBase::SC_FOLDLEVELHEADERFLAG)) {
+            switch (e->scriptLexer()->foldHead(line)) {
+                case kw::syntax::FoldHead::BraceHere: fold = QStringLiteral("... }"); break;
+                case kw::syntax::FoldHead::BraceBelow: fold = QStringLiteral("{ ... }"); break;
+                default: break;
+            }
+        }
+        out.foldTexts.push_back(fold);
+    }
+    return out;
+}
+
+// The first place where two lists differ, or "" when they agree on the first `n` items.
+template <class T>
+QString FirstDifference(const char* what, const std::vector<T>& got, const std::vector<T>& want,
+                        std::size_t n) {
+    for (std::size_t i = 0; i < n; ++i)
+        if (i >= got.size() || i >= want.size() || got[i] != want[i])
+            return QStringLiteral("%1 at %2").arg(QLatin1String(what)).arg(i);
+    return QString();
 }
 
 // The caret at the end of the text, on a line of its own.
@@ -146,8 +258,8 @@ private slots:
         e->getCursorPosition(&line, &index);
         QCOMPARE(line, last - 3);
         QCOMPARE(index, 8);
-        // The edit is in the model: the copy commands copy what the editor holds.
-        const kw::LineList& lines = p.control("SyntaxMemo17").items;
+        // The edit reaches the model: the copy commands copy what the editor holds.
+        const kw::LineList& lines = p.lines("SyntaxMemo17");
         QCOMPARE(static_cast<int>(lines.size()), e->lines());
         QCOMPARE(lines[lines.size() - 4], std::string("  if  (  )"));
         QCOMPARE(lines.back(), std::string("  }"));
@@ -167,7 +279,7 @@ private slots:
         QCOMPARE(templates->actions().at(7)->text(), QStringLiteral("set_val ( )\tsetV"));
         templates->actions().at(7)->trigger();
         QCOMPARE(e->text(e->lines() - 1), QStringLiteral("set_val( )"));
-        QCOMPARE(p.control("SyntaxMemo17").items.back(), std::string("set_val( )"));
+        QCOMPARE(p.lines("SyntaxMemo17").back(), std::string("set_val( )"));
     }
 
     void theCopyCommandCopiesWhatTheEditorHolds() {
@@ -179,6 +291,28 @@ private slots:
         const QString copied = QApplication::clipboard()->text();
         QVERIFY(copied.startsWith(e->text(0).trimmed()));
         QVERIFY2(copied.endsWith(QStringLiteral("\r\nint edited;")), qPrintable(copied.right(40)));
+    }
+
+    // A window that goes with an edit the model has not taken yet hands the edit over first.
+    void aWindowThatGoesHandsItsEditOver() {
+        kw::gui::QtPlatform platform;
+        kw::Session session(platform);
+        auto window = std::make_unique<kw::gui::MainWindow>(session);
+        platform.setWindow(window.get());
+        window->startUp();
+        window->show();
+        Control& memo = session.model().at("SyntaxMemo17");
+        window->pages()->tab(memo.page)->click();
+        auto* e = qobject_cast<ScriptEditor*>(window->widgetOf("SyntaxMemo17"));
+        QVERIFY(e);
+        e->setFocus();
+        QTest::keyClicks(e, QStringLiteral("int kept;"));
+        const kw::LineList shown{e->text().toStdString()};
+        QVERIFY(shown[0].starts_with("int kept;"));
+        QCOMPARE_NE(memo.items, shown);  // not taken yet
+        platform.setWindow(nullptr);
+        window.reset();
+        QCOMPARE(memo.items, shown);
     }
 
     // Clearing the editor and generating over an edited script are steps of the editor's undo:
@@ -193,7 +327,7 @@ private slots:
         e->setFocus();
         QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(e->text(), script);
-        QCOMPARE(static_cast<int>(p.control("SyntaxMemo17").items.size()), e->lines());
+        QCOMPARE(static_cast<int>(p.lines("SyntaxMemo17").size()), e->lines());
 
         CaretOnNewLastLine(e);
         QTest::keyClicks(e, QStringLiteral("int edited;"));
@@ -203,7 +337,98 @@ private slots:
         e->setFocus();
         QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(e->text(), edited);
-        QCOMPARE(p.control("SyntaxMemo17").items.back(), std::string("int edited;"));
+        QCOMPARE(p.lines("SyntaxMemo17").back(), std::string("int edited;"));
+    }
+
+    // Edits anywhere in a script (CR, LF and CR LF line ends mixed), undone and redone now and
+    // then, the editor scrolled here and there: what the editor has styled once it paints, and
+    // the fold levels of those lines, are what an analysis of the whole text gives; so are all
+    // styles, fold levels and fold texts once the whole text is shown. The editor without
+    // QScintilla's accessibility hears of edits only before they are made; with it, after too.
+    void editsShowWhatTheWholeTextGives_data() {
+        QTest::addColumn<bool>("everyNotice");
+        QTest::newRow("edits told before they are made") << false;
+        QTest::newRow("and after") << true;
+    }
+    void editsShowWhatTheWholeTextGives() {
+        QFETCH(bool, everyNotice);
+        ScriptEditor e(nullptr, true);
+        if (everyNotice)
+            Send(&e, QsciScintillaBase::SCI_SETMODEVENTMASK, QsciScintillaBase::SC_MODEVENTMASKALL);
+        e.resize(500, 300);
+        e.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&e));
+        std::string text;
+        for (int i = 0; i < 60; ++i)
+            text +=
+                "main {\n  if (a) {\n    x = 1; /* a note */\n  }\n}\n#if A\nf(x)\n{\n  "
+                "g(\"}\");\n}\n#endif\n";
+        Send(&e, QsciScintillaBase::SCI_SETTEXT, 0, reinterpret_cast<long>(text.c_str()));
+        const char* const pieces[] = {"{",      "}",    "(",   ")",    "f",    "\n",
+                                      "\r",     "\r\n", "/*",  "*/",   "//",   "#if B",
+                                      "#endif", "\"",   " x ", "g\n(", ")\n{", "#define A \\"};
+        std::mt19937 rng(28);
+        for (int step = 0; step < 400; ++step) {
+            if (step % 10 == 9) {
+                Send(&e,
+                     step % 20 == 9 ? QsciScintillaBase::SCI_UNDO : QsciScintillaBase::SCI_REDO);
+            } else {
+                const auto length = static_cast<std::size_t>(e.length());
+                const std::size_t at = rng() % (length + 1);
+                const std::size_t cut = std::min<std::size_t>(rng() % 6, length - at);
+                std::string piece;
+                for (unsigned k = rng() % 3; k > 0; --k) piece += pieces[rng() % std::size(pieces)];
+                Send(&e, QsciScintillaBase::SCI_SETTARGETRANGE, at, static_cast<long>(at + cut));
+                Send(&e, QsciScintillaBase::SCI_REPLACETARGET, piece.size(),
+                     reinterpret_cast<long>(piece.c_str()));
+            }
+            if (step % 7 == 0) e.setFirstVisibleLine(static_cast<int>(rng() % e.lines()));
+            if (step % 3 != 0) continue;
+            const QByteArray now = e.text().toUtf8();
+            const Shown want = WholeText(std::string_view(now.constData(), now.size()));
+            // Painted: the shown lines are styled, analysed first.
+            e.viewport()->repaint();
+            const auto styled =
+                static_cast<std::size_t>(Send(&e, QsciScintillaBase::SCI_GETENDSTYLED));
+            QVERIFY(styled > 0);
+            const auto styledLines =
+                static_cast<std::size_t>(Send(&e, QsciScintillaBase::SCI_LINEFROMPOSITION, styled));
+            Shown got = InEditor(&e, styled, false);
+            QString wrong = FirstDifference("style", got.styles, want.styles, styled);
+            if (wrong.isEmpty())
+                wrong = FirstDifference("fold level", got.levels, want.levels, styledLines);
+            QVERIFY2(wrong.isEmpty(),
+                     qPrintable(QStringLiteral("step %1: %2").arg(step).arg(wrong)));
+            // Now and then the whole text shown (styled), which has every line analysed; the
+            // edits between leave lines unanalysed.
+            if (step % 12 != 0) continue;
+            e.recolor();
+            got = InEditor(&e, want.styles.size(), true);
+            wrong = FirstDifference("style", got.styles, want.styles, want.styles.size());
+            if (wrong.isEmpty())
+                wrong = FirstDifference("fold level", got.levels, want.levels, want.levels.size());
+            if (wrong.isEmpty())
+                wrong = FirstDifference("fold text", got.foldTexts, want.foldTexts,
+                                        want.foldTexts.size());
+            QVERIFY2(wrong.isEmpty(),
+                     qPrintable(QStringLiteral("step %1: %2").arg(step).arg(wrong)));
+        }
+    }
+
+    // The editor's fold levels end at 0xFFF: lines nested deeper stay there, their flags intact.
+    void deepNestingStaysWithinTheFoldLevels() {
+        ScriptEditor e(nullptr, true);
+        std::string text;
+        for (int i = 0; i < 3100; ++i) text += "{\n";
+        Send(&e, QsciScintillaBase::SCI_SETTEXT, 0, reinterpret_cast<long>(text.c_str()));
+        e.recolor();
+        const auto level = [&](int line) {
+            return Send(&e, QsciScintillaBase::SCI_GETFOLDLEVEL, static_cast<unsigned long>(line));
+        };
+        QCOMPARE(level(3), static_cast<long>(FoldLevel(3, true)));
+        QCOMPARE(level(3070), static_cast<long>(FoldLevel(0xBFE, true)));
+        QCOMPARE(level(3099), static_cast<long>(FoldLevel(0xBFF, true)));
+        QCOMPARE(level(3100), static_cast<long>(FoldLevel(0xBFF, false)));
     }
 
     // Indentation guides stand in the leading blanks of lines that hold code, never in a line of
