@@ -77,6 +77,13 @@ const std::string& ColourName(const Model& model, std::string_view combo) {
     return model.item(combo, ColourIndex(model, combo));
 }
 
+void SelectFirstColourWhereNone(Model& model, std::span<const std::string_view> colourCombos) {
+    for (std::string_view name : colourCombos) {
+        Control& combo = model.at(name);
+        if (combo.itemIndex < 0) model.setItemIndex(combo, 0);
+    }
+}
+
 void MarkSkills(Model& model, std::span<const std::string_view> skillCombos) {
     for (std::string_view combo : skillCombos) {
         const std::int32_t id = SkillId(model, combo);

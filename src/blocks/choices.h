@@ -47,6 +47,8 @@ bool Used(const Model& model, std::int32_t skillId);
 // selection reads as its first colour.
 const std::string& ColourStatement(const Model& model, std::string_view combo);
 const std::string& ColourName(const Model& model, std::string_view combo);
+// Sets each colour combo with no selection to its first colour, the one its script line reads.
+void SelectFirstColourWhereNone(Model& model, std::span<const std::string_view> colourCombos);
 
 // Marks in UsedSkills every id 1 to 49 that one of the skill combos holds.
 void MarkSkills(Model& model, std::span<const std::string_view> skillCombos);

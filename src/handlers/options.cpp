@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "blocks/choices.h"
 #include "data/controls.h"
 #include "data/layout.h"
 #include "data/lists.h"
@@ -106,11 +107,8 @@ void PickMenuColor(Session& session, std::size_t i) {
 // --- colour pickers of the older-edition tabs ----------------------------------------------------
 
 void ShowColorPickers(Model& model, std::span<const controls::Name> names, bool shown) {
-    for (controls::Name name : names) {
-        Control& combo = model.at(name);
-        combo.visible = shown;
-        if (shown && combo.itemIndex < 0) model.setItemIndex(combo, 0);
-    }
+    for (controls::Name name : names) model.at(name).visible = shown;
+    if (shown) SelectFirstColourWhereNone(model, names);
 }
 
 // --- labels --------------------------------------------------------------------------------------

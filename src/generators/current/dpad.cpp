@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "blocks/choices.h"
 #include "blocks/frame.h"
 #include "blocks/mods_combos.h"
 #include "data/additional_skill.h"
@@ -132,14 +133,6 @@ struct Dpad {
     Model& model;
     std::array<std::int32_t, kSlotCount> ids{};
 };
-
-// A shot-colour combo with no selection is set to its first colour before it is read.
-void RepairShotColours(Model& model) {
-    for (controls::Name name : controls::shot_restriction::Colours) {
-        Control& colour = model.at(name);
-        if (colour.itemIndex < 0) model.setItemIndex(colour, 0);
-    }
-}
 
 void WriteTitle(const Dpad& d, Writer& out) {
     out.line("///////////////////  ZOTA 22 SKILLS  " + Rule('\\', 37));
@@ -441,7 +434,7 @@ void WriteDirectionCombo(const Dpad& d, Writer& out) {
 
 KW_COMMAND(GenerateDpadSkillsScript) {
     Model& model = session.model();
-    RepairShotColours(model);
+    SelectFirstColourWhereNone(model, controls::shot_restriction::Colours);
     const Dpad d(model);
     MarkSkills(model, controls::dpad::ButtonSkills);
     if (On(model, controls::dpad::AddOneWaySkill)) MarkSkills(model, {controls::dpad::OneWaySkill});

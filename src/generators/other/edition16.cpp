@@ -281,8 +281,7 @@ void WriteAdditionalSkill(const Model& model, Writer& out, const Edition16Run& r
 
 void WriteColourIndication(Model& model, Writer& out) {
     if (!Checked(model, controls::edition16::ColourIndication)) return;
-    for (controls::Name combo : controls::edition16::Colours)
-        if (model.itemIndex(combo) < 0) model.setItemIndex(combo, 0);
+    SelectFirstColourWhereNone(model, controls::edition16::Colours);
     // The colours are set only while the adapter reports a PS4, Xbox 360 or PS3 controller.
     out.line(
         "       if (get_controller() == PIO_PS4 ||get_controller() == PIO_XB360 ||get_controller() "

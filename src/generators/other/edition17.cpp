@@ -311,8 +311,7 @@ void WriteAdditionalSkill(Model& model, Writer& out, const Edition17Run& run) {
 
 void WriteColourIndication(Model& model, Writer& out) {
     if (!Checked(model, controls::edition17::ColourIndication)) return;
-    for (controls::Name combo : controls::edition17::Colours)
-        if (model.itemIndex(combo) < 0) model.setItemIndex(combo, 0);
+    SelectFirstColourWhereNone(model, controls::edition17::Colours);
     out.line("       //  COLOR INDICATION  " + Rule('-', 37));
     out.line("         if(SKill == DpadUP) " +
              ColourStatement(model, controls::edition17::UpColour));
@@ -405,8 +404,7 @@ namespace kw {
 
 KW_COMMAND(GenerateEdition17Script) {
     Model& model = session.model();
-    for (controls::Name combo : controls::shot_restriction::Colours)
-        if (model.itemIndex(combo) < 0) model.setItemIndex(combo, 0);
+    SelectFirstColourWhereNone(model, controls::shot_restriction::Colours);
     editions::WriteIntoView(model, editions::ClearEdition17View, [&] {
         const editions::Edition17Run run = editions::ReadEdition17(model);
         script::Writer out(model.at(blocks::kEdition17View));
