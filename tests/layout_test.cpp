@@ -323,6 +323,17 @@ TEST_F(LayoutTest, StartingValuesOfTheControls) {
     EXPECT_EQ(model_.at("Color_1").tag, 5);
     EXPECT_EQ(model_.at("Color_4").tag, 3);
     EXPECT_FALSE(model_.visible("DefultColor2"));
+    // A colour combo's item k names the colour that colour statement k lights (LED 1 blue,
+    // LED 2 red, LED 3 green, LED 4 pink): the scripts print it beside the statement.
+    const std::pair<const char*, const char*> named[] = {
+        {"colorled(2,0,0,0);", "clBlue"},     {"colorled(0,2,0,0); ", "clRed"},
+        {"colorled(0,0,2,0); ", "clLime"},    {"colorled(0,0,0,2); ", "clFuchsia"},
+        {"colorled(2,0,2,0);", "clSkyBlue"},  {"colorled(0,2,2,0);", "clYellow"},
+        {"colorled(2,2,2,2);", "clWhite"}};
+    for (std::size_t k = 0; k < std::size(named); ++k) {
+        EXPECT_EQ(model_.at("ListBox2").items[k], named[k].first) << k;
+        EXPECT_EQ(model_.at("ShotColor_2").items[k], named[k].second) << k;
+    }
 
     // Highlight lists: rows as the highlight rules count them, focus on row 0.
     const struct {

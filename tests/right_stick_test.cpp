@@ -311,10 +311,17 @@ TEST_F(RightStickTest, LedColourRightStickOnly) {
     const Lines rowE = generate();
     const auto e = std::find(rowE.begin(), rowE.end(), W("   // LED color indication", 37));
     ASSERT_NE(rowE.end(), e);
-    EXPECT_TRUE(SameLines(
-        {"   if(onoff_penalty)   colorled(0,0,0,2); ", "   else if(OnOffMods)colorled(2,2,2,2);",
-         "   else              " + model.item("ListBox2", std::max(0, model.itemIndex("FK_OFF")))},
-        Lines(e + 1, e + 4)));
+    const Lines rowELines = {
+        "   if(onoff_penalty)   colorled(0,0,0,2); ", "   else if(OnOffMods)colorled(2,2,2,2);",
+        "   else              " + model.item("ListBox2", std::max(0, model.itemIndex("FK_OFF")))};
+    EXPECT_TRUE(SameLines(rowELines, Lines(e + 1, e + 4)));
+
+    // The free-kick colour switch without the free-kick mod changes nothing.
+    on("led_FKColor");
+    const Lines still = generate();
+    const auto e2 = std::find(still.begin(), still.end(), W("   // LED color indication", 37));
+    ASSERT_NE(still.end(), e2);
+    EXPECT_TRUE(SameLines(rowELines, Lines(e2 + 1, e2 + 4)));
 }
 
 // Both the free-kick and the penalty colours with the right-stick colour, and the right-stick-only

@@ -300,11 +300,12 @@ TEST_F(SectionsTest, LedColourRows) {
         // The penalty colour without the penalty mod: the script has no onoff_penalty, so the
         // free-kick colours apply, not both.
         {true, true, false, true, {"   if(onoff_FK) " + blue, "   else         " + blue}},
+        // The free-kick colour switch without the free-kick mod: the penalty colours stay.
         {false,
          true,
          true,
          true,
-         {}},  // penalty colours in use, free kick colour on without the mod
+         {"   if(onoff_penalty)   " + blue, "   else        " + blue}},
     };
     for (const Case& c : cases) {
         model.at("led_AddFK").ledValue = c.addFk;

@@ -58,10 +58,11 @@ inline constexpr std::uint32_t clSkyBlue = 0xF0CAA6;
 inline constexpr std::uint32_t clBtnFace = 0xF0F0F0;
 }  // namespace colors
 
-// The item texts of a colour combo box, by ItemIndex (the scripts print them as colour names;
-// the colour that an index lights is the colour statement's, data::kLitColors).
+// The item texts of a colour combo box, by ItemIndex: the scripts print them as the names of
+// the colours that the index's colour statement lights (data::kLitColors), so index 4, which
+// lights blue and green, is sky blue and index 5, red and green, yellow.
 inline constexpr std::array<const char*, 7> kColorComboNames = {
-    "clBlue", "clRed", "clLime", "clFuchsia", "clYellow", "clSkyBlue", "clWhite"};
+    "clBlue", "clRed", "clLime", "clFuchsia", "clSkyBlue", "clYellow", "clWhite"};
 
 using LineList = std::vector<std::string>;
 

@@ -431,11 +431,11 @@ void WriteRightStickColourLines(Model& model, Writer& out, const std::string& rs
 void WriteLedColorIndication(Model& model, Writer& out, const LedColourOptions& options) {
     // The colours of a mod count only together with the mod: onoff_FK and onoff_penalty exist in
     // the script only while their mod's lines are in it, so with the penalty mod out the
-    // free-kick rows apply.
-    const bool addFk = ModInScript(model, options.freeKick, controls::free_kicks::FreeKickMod);
-    const bool fkColor =
-        options.freeKick != ModIn::Never && On(model, controls::free_kicks::ColourIndication);
-    const bool fkColours = addFk && fkColor;
+    // free-kick rows apply, and with the free-kick mod out (its colour switch on or not) the
+    // penalty rows.
+    const bool fkColours =
+        ModInScript(model, options.freeKick, controls::free_kicks::FreeKickMod) &&
+        On(model, controls::free_kicks::ColourIndication);
     const bool penaltyColours =
         ModInScript(model, options.penalty, controls::penalties::PenaltyMod) &&
         On(model, controls::penalties::ColourIndication);
@@ -457,16 +457,16 @@ void WriteLedColorIndication(Model& model, Writer& out, const LedColourOptions& 
         return;
     }
     if (!rightStick) {
-        if (addFk && fkColor && !penaltyColours) {  // the free-kick colours
+        if (fkColours && !penaltyColours) {  // the free-kick colours
             WriteLedColorHeading(out);
             out.line("   if(onoff_FK) " + ColourStatement(model, controls::free_kicks::OnColour));
             out.line("   else         " + ColourStatement(model, controls::free_kicks::OffColour));
-        } else if (penaltyColours && !fkColor) {  // the penalty colours
+        } else if (penaltyColours && !fkColours) {  // the penalty colours
             WriteLedColorHeading(out);
             out.line("   if(onoff_penalty)   " +
                      ColourStatement(model, controls::penalties::OnColour));
             out.line("   else        " + ColourStatement(model, controls::penalties::OffColour));
-        } else if (penaltyColours && addFk && fkColor) {  // both
+        } else if (penaltyColours && fkColours) {  // both
             WriteLedColorHeading(out);
             out.line("   if(onoff_FK)        " +
                      ColourStatement(model, controls::free_kicks::OnColour));
@@ -477,17 +477,17 @@ void WriteLedColorIndication(Model& model, Writer& out, const LedColourOptions& 
         return;
     }
     const std::string& rsOn = ColourStatement(model, controls::right_stick::OnColour);
-    if (addFk && fkColor && !penaltyColours) {  // the free-kick colours
+    if (fkColours && !penaltyColours) {  // the free-kick colours
         WriteLedColorHeading(out);
         out.line("   if(onoff_FK)      " + ColourStatement(model, controls::free_kicks::OnColour));
         WriteRightStickColourLines(model, out, rsOn);
         out.line("   else              " + ColourStatement(model, controls::free_kicks::OffColour));
-    } else if (penaltyColours && !fkColor) {  // the penalty colours
+    } else if (penaltyColours && !fkColours) {  // the penalty colours
         WriteLedColorHeading(out);
         out.line("   if(onoff_penalty)   " + ColourStatement(model, controls::penalties::OnColour));
         WriteRightStickColourLines(model, out, rsOn);
         out.line("   else              " + ColourStatement(model, controls::free_kicks::OffColour));
-    } else if (penaltyColours && addFk && fkColor) {  // both
+    } else if (penaltyColours && fkColours) {  // both
         WriteLedColorHeading(out);
         out.line("   if(onoff_FK)        " +
                  ColourStatement(model, controls::free_kicks::OnColour));
