@@ -125,6 +125,24 @@ protected:
     }
 };
 
+// Hands the key presses of the widgets it watches to a function, which takes a key by returning
+// true.
+class KeyPresses : public QObject {
+public:
+    using Take = std::function<bool(QObject* watched, const QKeyEvent& key)>;
+    KeyPresses(QObject* parent, Take take) : QObject(parent), take_(std::move(take)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && take_(watched, *static_cast<QKeyEvent*>(event)))
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    Take take_;
+};
+
 bool ClickedByEvents(const Control& c) {
     return !c.handler(Event::Click).empty() || !c.handler(Event::MouseDown).empty();
 }
@@ -963,9 +981,14 @@ void PageControlView::addPage(const QString& caption, QWidget* page) {
     tab->setObjectName(QStringLiteral("tab%1").arg(index));
     tab->setProperty("tab", true);
     tab->setCheckable(true);
-    tab->setFocusPolicy(Qt::TabFocus);
-    if (!enterClicks_) enterClicks_ = new EnterClicks(this);
+    tab->setFocusPolicy(tabs_.empty() ? Qt::TabFocus : Qt::NoFocus);  // until a page is shown
+    if (!enterClicks_) {
+        enterClicks_ = new EnterClicks(this);
+        tabKeys_ = new KeyPresses(
+            this, [this](QObject* watched, const QKeyEvent& key) { return tabKey(watched, key); });
+    }
     tab->installEventFilter(enterClicks_);
+    tab->installEventFilter(tabKeys_);
     tab->setCursor(Qt::PointingHandCursor);
     QObject::connect(tab, &QPushButton::clicked, this, [this, index] {
         act([&](Session& s) {
@@ -990,12 +1013,38 @@ QAbstractButton* PageControlView::tab(int index) const {
                : nullptr;
 }
 
+bool PageControlView::tabKey(QObject* tab, const QKeyEvent& key) {
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    const auto at = std::find(tabs_.begin(), tabs_.end(), tab);
+    if (at == tabs_.end()) return false;
+    const int from = static_cast<int>(at - tabs_.begin());
+    int to = from;
+    switch (key.key()) {
+        case Qt::Key_Left: to = from - 1; break;
+        case Qt::Key_Right: to = from + 1; break;
+        case Qt::Key_Home: to = 0; break;
+        case Qt::Key_End: to = pageCount() - 1; break;
+        default: return false;
+    }
+    // A click on the tab opens it; the strip's stop and the focus follow the shown page.
+    if (to != from && this->tab(to)) this->tab(to)->click();
+    return true;
+}
+
 void PageControlView::refreshValue() {
     const int index = control_.itemIndex;
     ensurePage(index);
     for (std::size_t i = 0; i < tabs_.size(); ++i) {
         QSignalBlocker block(tabs_[i]);
         tabs_[i]->setChecked(static_cast<int>(i) == index);
+    }
+    // The strip's one Tab stop is the shown page's tab; it takes the focus when another tab of
+    // the strip has it.
+    if (QAbstractButton* stop = tab(index) ? tab(index) : tab(0)) {
+        const bool stripFocused = std::any_of(
+            tabs_.begin(), tabs_.end(), [](const QAbstractButton* t) { return t->hasFocus(); });
+        if (stripFocused && !stop->hasFocus()) stop->setFocus(Qt::TabFocusReason);
+        for (QAbstractButton* t : tabs_) t->setFocusPolicy(t == stop ? Qt::TabFocus : Qt::NoFocus);
     }
     if (index >= 0 && index < stack_->count() && stack_->currentIndex() != index)
         stack_->setCurrentIndex(index);

@@ -16,6 +16,7 @@
 #include "model/control.h"
 
 class QAbstractButton;
+class QKeyEvent;
 class QStackedWidget;
 
 namespace kw::gui {
@@ -92,7 +93,9 @@ private:
 
 // A page control: its tabs drawn as flat buttons in one or two rows over the shown page, in more
 // rows when the window is too narrow for them. A page may be built on its first showing: until
-// then an empty stand-in holds its place in the stack.
+// then an empty stand-in holds its place in the stack. The strip is one Tab stop, the shown
+// page's tab, as in other tabbed windows: the arrow keys open the tab before or after it, Home and
+// End the first and the last.
 class PageControlView : public BoundControl {
     Q_OBJECT
 public:
@@ -116,11 +119,15 @@ protected:
     void refreshValue() override;
 
 private:
+    // A key pressed on a tab; true when it is the strip's.
+    bool tabKey(QObject* tab, const QKeyEvent& key);
+
     std::vector<QAbstractButton*> tabs_;
     std::vector<bool> built_;
     FlowLayout* tabRows_;
     int rows_;
     QObject* enterClicks_ = nullptr;  // Enter and Return click a tab that has the focus
+    QObject* tabKeys_ = nullptr;      // the arrow keys, Home and End
     QStackedWidget* stack_;
     PageBuilder build_;
 };

@@ -214,6 +214,14 @@ void ExpectWidgetsShowModel(Program& p, std::optional<int> page = std::nullopt) 
     }
 }
 
+// The tabs of a page control's strip, in order.
+QList<QAbstractButton*> TabsOf(QWidget* pageControl) {
+    QList<QAbstractButton*> tabs;
+    for (QAbstractButton* b : pageControl->findChildren<QAbstractButton*>())
+        if (b->property("tab").toBool()) tabs << b;
+    return tabs;
+}
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -779,11 +787,6 @@ private slots:
         QVERIFY(p.control("led_DoubleTap").ledValue);
         QVERIFY(!p.control("led_OneTap").ledValue);
 
-        QAbstractButton* tab = p.window.pages()->tab(9);
-        QVERIFY(tab->focusPolicy() & Qt::TabFocus);
-        tab->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(tab, Qt::Key_Return);
-        QCOMPARE(p.control("PageControl10").itemIndex, 9);
         for (const char* name :
              {"LMDImg_PS4", "LMDLabel58", "LMDLImage14", "imgUpdate", "LMDLImage15"})
             QVERIFY2(p.widget(name)->focusPolicy() & Qt::TabFocus, name);
@@ -795,6 +798,50 @@ private slots:
         ps4->setFocus(Qt::TabFocusReason);
         QTest::keyClick(ps4, Qt::Key_Return);
         QCOMPARE(p.session.tables().consoleKind, 3);
+    }
+
+    // On the tab strip the arrow keys open the tab before or after the focused one, Home and End
+    // the first and the last, and the strip's stop and focus go with the open tab; so on the
+    // special mods' inner strip.
+    void theArrowKeysMoveAlongTheTabStrip() {
+        Program p;
+        QVERIFY(QTest::qWaitForWindowActive(&p.window));
+        auto page = [&] { return p.control("PageControl10").itemIndex; };
+        QCOMPARE(page(), 1);
+        QAbstractButton* tab = p.window.pages()->tab(1);
+        tab->setFocus(Qt::TabFocusReason);
+        const struct {
+            Qt::Key key;
+            int page;
+        } steps[] = {{Qt::Key_Right, 2},  {Qt::Key_Right, 3}, {Qt::Key_Left, 2}, {Qt::Key_End, 13},
+                     {Qt::Key_Right, 13}, {Qt::Key_Home, 0},  {Qt::Key_Left, 0}};
+        for (const auto& step : steps) {
+            QTest::keyClick(QApplication::focusWidget(), step.key);
+            QCOMPARE(page(), step.page);
+            QCOMPARE(p.window.pages()->stack()->currentIndex(), step.page);
+            QCOMPARE(QApplication::focusWidget(), p.window.pages()->tab(step.page));
+            for (int i = 0; i < 14; ++i)
+                QCOMPARE(bool(p.window.pages()->tab(i)->focusPolicy() & Qt::TabFocus),
+                         i == step.page);
+        }
+        // Ctrl+Tab still opens the next tab, and the focus follows it.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(page(), 1);
+        QCOMPARE(QApplication::focusWidget(), p.window.pages()->tab(1));
+        // Tab leaves the strip for the open page.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(
+            p.window.pages()->stack()->currentWidget()->isAncestorOf(QApplication::focusWidget()));
+        p.openPage(5);
+        const QList<QAbstractButton*> inner = TabsOf(p.widget("LMDPageControl1"));
+        QCOMPARE(inner.size(), 4);
+        QVERIFY(!(inner[1]->focusPolicy() & Qt::TabFocus));
+        inner[0]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(inner[0], Qt::Key_Right);
+        QCOMPARE(p.control("LMDPageControl1").itemIndex, 1);
+        QCOMPARE(QApplication::focusWidget(), inner[1]);
+        QVERIFY(inner[1]->focusPolicy() & Qt::TabFocus);
+        QCOMPARE(page(), 5);
     }
 
     // Ctrl+Tab and Ctrl+PgDown open the next tab, Ctrl+Shift+Tab and Ctrl+PgUp the one before,
