@@ -78,22 +78,11 @@ QColor MenuItemColor(const std::string& caption) {
     return QColor();
 }
 
-// Whether a widget shows that it has the focus: when the keyboard gave it the focus, not the
-// window's first activation or the mouse. Leaving the window and coming back keeps it.
-bool KeyboardFocus(const QFocusEvent* event, bool before) {
-    switch (event->reason()) {
-        case Qt::ActiveWindowFocusReason:
-        case Qt::PopupFocusReason: return before;
-        case Qt::TabFocusReason:
-        case Qt::BacktabFocusReason:
-        case Qt::ShortcutFocusReason: return true;
-        default: return false;
-    }
-}
-
-// The frame that shows which control has the keyboard's focus, drawn just inside the widget.
-void FocusFrame(QWidget* w, QColor color, bool keyboardFocus) {
-    if (!w->hasFocus() || !keyboardFocus) return;
+// The frame that shows which control has the keyboard's focus, drawn just inside the widget
+// when the style draws the focus of its own widgets: once the window shows the keyboard's focus
+// (the main window does from its first showing).
+void FocusFrame(QWidget* w, QColor color) {
+    if (!w->hasFocus() || !w->window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
     QPainter p(w);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(color, 1.5, Qt::DashLine));
@@ -353,11 +342,7 @@ protected:
         p.drawText(QRect(kLamp + 10, 0, width() - kLamp - 10, height()),
                    Qt::AlignVCenter | Qt::AlignLeft, CaptionOrRole(c_));
         p.end();
-        FocusFrame(this, palette().color(QPalette::Highlight), keyFocus_);
-    }
-    void focusInEvent(QFocusEvent* event) override {
-        keyFocus_ = KeyboardFocus(event, keyFocus_);
-        QWidget::focusInEvent(event);
+        FocusFrame(this, palette().color(QPalette::Highlight));
     }
 
 private:
@@ -369,7 +354,6 @@ private:
     };
     const Control& c_;
     State shown_{false, true, QStringLiteral("\x01")};
-    bool keyFocus_ = false;
 };
 
 // A control drawn by a widget of its own that repaints from the control when its look changed
@@ -549,12 +533,8 @@ protected:
     void paintEvent(QPaintEvent* event) override {
         paintPicture();
         // Pictures sit on dark plates: the frame is drawn in the header's gold.
-        FocusFrame(this, QColor(0xff, 0xc8, 0x2e), keyFocus_);
+        FocusFrame(this, QColor(0xff, 0xc8, 0x2e));
         QWidget::paintEvent(event);
-    }
-    void focusInEvent(QFocusEvent* event) override {
-        keyFocus_ = KeyboardFocus(event, keyFocus_);
-        QWidget::focusInEvent(event);
     }
 
 private:
@@ -586,7 +566,6 @@ private:
     const Control& c_;
     int shown_ = -2;
     QSize natural_;
-    bool keyFocus_ = false;
 };
 
 // --- labels ----------------------------------------------------------------------------------
@@ -599,15 +578,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         QLabel::paintEvent(event);
-        FocusFrame(this, palette().color(foregroundRole()), keyFocus_);
+        FocusFrame(this, palette().color(foregroundRole()));
     }
-    void focusInEvent(QFocusEvent* event) override {
-        keyFocus_ = KeyboardFocus(event, keyFocus_);
-        QLabel::focusInEvent(event);
-    }
-
-private:
-    bool keyFocus_ = false;
 };
 
 class LabelView : public BoundControl {
