@@ -660,6 +660,13 @@ protected:
         if (row < 0 || row == control_.itemIndex) return;
         act([&](Session& s) { s.selectRows(control_, control_.selected, row); });
     }
+    // The keyboard's menu opens at the current row, the one it acts on.
+    QPoint menuAnchor() const override {
+        QListWidgetItem* current = list_->currentItem();
+        const QRect row = current ? list_->visualItemRect(current) : QRect();
+        if (!list_->viewport()->rect().intersects(row)) return BoundControl::menuAnchor();
+        return list_->viewport()->mapToGlobal(row.bottomLeft());
+    }
     void refreshValue() override {
         QSignalBlocker block(list_);
         QSignalBlocker blockSelection(list_->selectionModel());
@@ -829,8 +836,7 @@ bool BoundControl::eventFilter(QObject* watched, QEvent* event) {
             if (mouse->button() == Qt::RightButton) {
                 if (control_.popupMenu.empty() && !bound(Event::MouseDown)) break;
                 beforeRightClick(watched, mouse->position().toPoint());
-                act([&](Session& s) { s.rightClick(control_); });
-                if (!control_.popupMenu.empty()) openPopupMenu(mouse->globalPosition().toPoint());
+                rightClick(mouse->globalPosition().toPoint());
                 return true;
             }
             if (mouse->button() == Qt::LeftButton && takesLeftMouse()) {
@@ -855,12 +861,19 @@ bool BoundControl::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
+            const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
             const bool clickKey = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
                                   key->key() == Qt::Key_Enter;
-            if (clickKey && !key->isAutoRepeat() &&
-                (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && clickedByKeys() &&
-                watched == widget_) {
+            if (clickKey && !key->isAutoRepeat() && modifiers == Qt::NoModifier &&
+                clickedByKeys() && watched == widget_) {
                 keyClick();
+                return true;
+            }
+            // The keyboard's right click: the menu key, or Shift+F10.
+            const bool menuKey = (key->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+                                 (key->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+            if (menuKey && !control_.popupMenu.empty()) {
+                rightClick(menuAnchor());
                 return true;
             }
             break;
@@ -874,6 +887,15 @@ void BoundControl::keyClick() {
     if (bound(Event::MouseDown)) act([&](Session& s) { s.mouse(control_, Event::MouseDown); });
     if (bound(Event::MouseUp)) act([&](Session& s) { s.mouse(control_, Event::MouseUp); });
     act([&](Session& s) { s.click(control_); });
+}
+
+QPoint BoundControl::menuAnchor() const {
+    return widget_->mapToGlobal(QPoint(0, widget_->height()));
+}
+
+void BoundControl::rightClick(const QPoint& globalPos) {
+    act([&](Session& s) { s.rightClick(control_); });
+    if (!control_.popupMenu.empty()) openPopupMenu(globalPos);
 }
 
 // The popup menu of the control: the model's menu items in their order; a pick is the user's

@@ -68,6 +68,9 @@ protected:
         (void)watched;
         (void)at;
     }
+    // Where the popup menu opens from the keyboard (the menu key, Shift+F10), on the screen:
+    // under the widget's left end.
+    virtual QPoint menuAnchor() const;
     // Starts watching a widget's focus, hover and mouse events for this control.
     void watch(QObject* object);
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -82,6 +85,9 @@ protected:
     QWidget* widget_;
 
 private:
+    // A right click, from the mouse or the keyboard: the session's right click, then the
+    // control's popup menu at `globalPos`, whose pick is the user's action on the item.
+    void rightClick(const QPoint& globalPos);
     void openPopupMenu(const QPoint& globalPos);
 
     std::vector<QPointer<QWidget>> followers_;

@@ -269,6 +269,19 @@ QList<QAbstractButton*> TabsOf(QWidget* pageControl) {
     return tabs;
 }
 
+// Picks `item` from the popup menu that opens next; `shown` tells whether one opened.
+void PickFromNextMenu(const QString& item, bool& shown) {
+    shown = false;
+    QTimer::singleShot(0, [item, &shown] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        shown = true;
+        for (QAction* a : menu->actions())
+            if (a->text() == item) menu->setActiveAction(a);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+}
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -980,6 +993,43 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), inner[1]);
         QVERIFY(inner[1]->focusPolicy() & Qt::TabFocus);
         QCOMPARE(page(), 5);
+    }
+
+    // The menu key and Shift+F10 open a control's right-click menu, with the same actions: the
+    // colour menu of a D-pad skill, and a list's copy menu, which copies the list's current row.
+    void theMenuKeyOpensTheRightClickMenu() {
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+        } keys[] = {{Qt::Key_Menu, Qt::NoModifier}, {Qt::Key_F10, Qt::ShiftModifier}};
+        for (const auto& k : keys) {
+            Program p;
+            QVERIFY(QTest::qWaitForWindowActive(&p.window));
+            p.openPage(0);
+            QWidget* skill = p.widget("cbbSkills4");
+            skill->setFocus(Qt::TabFocusReason);
+            bool shown = false;
+            PickFromNextMenu(QStringLiteral("Green"), shown);
+            QTest::keyClick(skill, k.key, k.modifiers);
+            QVERIFY(shown);
+            QCOMPARE(p.session.tables().colorMenuTarget, 4);
+            QCOMPARE(p.session.tables().slotColorNames[4], std::string("Green"));
+
+            // Ctrl+End makes the last row the current one and leaves the highlights as they are.
+            auto* list = p.widget<QListWidget>("lst1");
+            list->setFocus(Qt::TabFocusReason);
+            const std::vector<bool> highlighted = p.control("lst1").selected;
+            QTest::keyClick(list, Qt::Key_End, Qt::ControlModifier);
+            const int last = list->count() - 1;
+            QCOMPARE(p.control("lst1").itemIndex, last);
+            PickFromNextMenu(QStringLiteral("Copy"), shown);
+            QTest::keyClick(list, k.key, k.modifiers);
+            QVERIFY(shown);
+            QCOMPARE(QApplication::clipboard()->text().toStdString(),
+                     p.control("lst1").items[static_cast<std::size_t>(last)]);
+            QCOMPARE(p.control("lst1").selected, highlighted);
+            QCOMPARE(p.window.focusWidget(), list);  // where the focus goes back to
+        }
     }
 
     // Ctrl+Tab and Ctrl+PgDown open the next tab, Ctrl+Shift+Tab and Ctrl+PgUp the one before,
