@@ -78,16 +78,22 @@ QColor MenuItemColor(const std::string& caption) {
     return QColor();
 }
 
-// The frame that shows which control has the keyboard's focus, drawn just inside the widget
-// when the style draws the focus of its own widgets: once the window shows the keyboard's focus
-// (the main window does from its first showing).
-void FocusFrame(QWidget* w, QColor color) {
+// The frame that shows which control has the keyboard's focus: dashes of `color`, over a line
+// of `under` when that is given, `inset` pixels inside the widget. It is drawn when the style
+// draws the focus of its own widgets: once the window shows the keyboard's focus (the main window
+// does from its first showing).
+void FocusFrame(QWidget* w, QColor color, int inset = 1, QColor under = QColor()) {
     if (!w->hasFocus() || !w->window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
     QPainter p(w);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(color, 1.5, Qt::DashLine));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(w->rect()).adjusted(1, 1, -1, -1), 3, 3);
+    const QRectF frame = QRectF(w->rect()).adjusted(inset, inset, -inset, -inset);
+    if (under.isValid()) {
+        p.setPen(QPen(under, 1.5));
+        p.drawRoundedRect(frame, 3, 3);
+    }
+    p.setPen(QPen(color, 1.5, Qt::DashLine));
+    p.drawRoundedRect(frame, 3, 3);
 }
 
 // A control drawn by the program that a click works, reached with Tab; the mouse does not move
@@ -532,8 +538,9 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         paintPicture();
-        // Pictures sit on dark plates: the frame is drawn in the header's gold.
-        FocusFrame(this, QColor(0xff, 0xc8, 0x2e));
+        // Pictures sit on dark plates and on light ones: the frame is drawn in the header's gold
+        // and the ink of the text.
+        FocusFrame(this, QColor(0xff, 0xc8, 0x2e), 1, QColor(0x1d, 0x24, 0x33));
         QWidget::paintEvent(event);
     }
 
@@ -694,13 +701,31 @@ private:
 
 // --- buttons ---------------------------------------------------------------------------------
 
+bool IsGenerate(const Control& c) { return std::string_view(c.role).starts_with("generate"); }
+
+// A push button. A generate button draws the keyboard's focus as the other controls do, in its
+// text colour: the style's thin outline hardly shows on its gold.
+class PushButton : public QPushButton {
+public:
+    PushButton(bool focusFrame, QWidget* parent) : QPushButton(parent), focusFrame_(focusFrame) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        if (focusFrame_) FocusFrame(this, palette().color(QPalette::ButtonText), 4);
+    }
+
+private:
+    bool focusFrame_;
+};
+
 class ButtonView : public BoundControl {
 public:
     ButtonView(Control& c, Dispatcher& d, QWidget* parent)
-        : BoundControl(c, d, new QPushButton(parent)), button_(static_cast<QPushButton*>(widget_)) {
+        : BoundControl(c, d, new PushButton(IsGenerate(c), parent)),
+          button_(static_cast<QPushButton*>(widget_)) {
         button_->setCursor(Qt::PointingHandCursor);
-        const std::string_view role = c.role;
-        if (role.starts_with("generate")) {
+        if (IsGenerate(c)) {
             // The generate buttons stand out: gold, bold, taller.
             QPalette gold = button_->palette();
             gold.setColor(QPalette::Button, QColor(0xf2, 0xa9, 0x1c));

@@ -951,6 +951,27 @@ private slots:
         }
     }
 
+    // A gold generate button shows the focus as plainly as a switch does: a frame in a colour
+    // far from the gold (half its outline at least changes much), not the style's thin outline.
+    void aGenerateButtonShowsThePlainFocusFrame() {
+        Program p;
+        QVERIFY(QTest::qWaitForWindowActive(&p.window));
+        p.openPage(0);
+        for (const char* name : {"ledLeftBtn", "btn2"}) {
+            QWidget* w = p.widget(name);
+            w->setFocus(Qt::TabFocusReason);
+            const QImage focused = w->grab().toImage();
+            w->clearFocus();
+            const QImage plain = w->grab().toImage();
+            int changed = 0;  // pixels whose lightness the focus changes by much
+            for (int y = 0; y < plain.height(); ++y)
+                for (int x = 0; x < plain.width(); ++x)
+                    if (std::abs(qGray(focused.pixel(x, y)) - qGray(plain.pixel(x, y))) > 0x50)
+                        ++changed;
+            QVERIFY2(changed > w->width() + w->height(), name);
+        }
+    }
+
     // On the tab strip the arrow keys open the tab before or after the focused one, Home and End
     // the first and the last, and the strip's stop and focus go with the open tab; so on the
     // special mods' inner strip.
