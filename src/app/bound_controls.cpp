@@ -78,27 +78,22 @@ QColor MenuItemColor(const std::string& caption) {
     return QColor();
 }
 
-// Whether a widget shows that it has the focus: when the keyboard gave it the focus, not the
-// window's first activation or the mouse. Leaving the window and coming back keeps it.
-bool KeyboardFocus(const QFocusEvent* event, bool before) {
-    switch (event->reason()) {
-        case Qt::ActiveWindowFocusReason:
-        case Qt::PopupFocusReason: return before;
-        case Qt::TabFocusReason:
-        case Qt::BacktabFocusReason:
-        case Qt::ShortcutFocusReason: return true;
-        default: return false;
-    }
-}
-
-// The frame that shows which control has the keyboard's focus, drawn just inside the widget.
-void FocusFrame(QWidget* w, QColor color, bool keyboardFocus) {
-    if (!w->hasFocus() || !keyboardFocus) return;
+// The frame that shows which control has the keyboard's focus: dashes of `color`, over a line
+// of `under` when that is given, `inset` pixels inside the widget. It is drawn when the style
+// draws the focus of its own widgets: once the window shows the keyboard's focus (the main window
+// does from its first showing).
+void FocusFrame(QWidget* w, QColor color, int inset = 1, QColor under = QColor()) {
+    if (!w->hasFocus() || !w->window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
     QPainter p(w);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(color, 1.5, Qt::DashLine));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(w->rect()).adjusted(1, 1, -1, -1), 3, 3);
+    const QRectF frame = QRectF(w->rect()).adjusted(inset, inset, -inset, -inset);
+    if (under.isValid()) {
+        p.setPen(QPen(under, 1.5));
+        p.drawRoundedRect(frame, 3, 3);
+    }
+    p.setPen(QPen(color, 1.5, Qt::DashLine));
+    p.drawRoundedRect(frame, 3, 3);
 }
 
 // A control drawn by the program that a click works, reached with Tab; the mouse does not move
@@ -123,6 +118,24 @@ protected:
         }
         return QObject::eventFilter(watched, event);
     }
+};
+
+// Hands the key presses of the widgets it watches to a function, which takes a key by returning
+// true.
+class KeyPresses : public QObject {
+public:
+    using Take = std::function<bool(QObject* watched, const QKeyEvent& key)>;
+    KeyPresses(QObject* parent, Take take) : QObject(parent), take_(std::move(take)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && take_(watched, *static_cast<QKeyEvent*>(event)))
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    Take take_;
 };
 
 bool ClickedByEvents(const Control& c) {
@@ -335,11 +348,7 @@ protected:
         p.drawText(QRect(kLamp + 10, 0, width() - kLamp - 10, height()),
                    Qt::AlignVCenter | Qt::AlignLeft, CaptionOrRole(c_));
         p.end();
-        FocusFrame(this, palette().color(QPalette::Highlight), keyFocus_);
-    }
-    void focusInEvent(QFocusEvent* event) override {
-        keyFocus_ = KeyboardFocus(event, keyFocus_);
-        QWidget::focusInEvent(event);
+        FocusFrame(this, palette().color(QPalette::Highlight));
     }
 
 private:
@@ -351,7 +360,6 @@ private:
     };
     const Control& c_;
     State shown_{false, true, QStringLiteral("\x01")};
-    bool keyFocus_ = false;
 };
 
 // A control drawn by a widget of its own that repaints from the control when its look changed
@@ -530,13 +538,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         paintPicture();
-        // Pictures sit on dark plates: the frame is drawn in the header's gold.
-        FocusFrame(this, QColor(0xff, 0xc8, 0x2e), keyFocus_);
+        // Pictures sit on dark plates and on light ones: the frame is drawn in the header's gold
+        // and the ink of the text.
+        FocusFrame(this, QColor(0xff, 0xc8, 0x2e), 1, QColor(0x1d, 0x24, 0x33));
         QWidget::paintEvent(event);
-    }
-    void focusInEvent(QFocusEvent* event) override {
-        keyFocus_ = KeyboardFocus(event, keyFocus_);
-        QWidget::focusInEvent(event);
     }
 
 private:
@@ -568,7 +573,6 @@ private:
     const Control& c_;
     int shown_ = -2;
     QSize natural_;
-    bool keyFocus_ = false;
 };
 
 // --- labels ----------------------------------------------------------------------------------
@@ -581,15 +585,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         QLabel::paintEvent(event);
-        FocusFrame(this, palette().color(foregroundRole()), keyFocus_);
+        FocusFrame(this, palette().color(foregroundRole()));
     }
-    void focusInEvent(QFocusEvent* event) override {
-        keyFocus_ = KeyboardFocus(event, keyFocus_);
-        QLabel::focusInEvent(event);
-    }
-
-private:
-    bool keyFocus_ = false;
 };
 
 class LabelView : public BoundControl {
@@ -670,6 +667,13 @@ protected:
         if (row < 0 || row == control_.itemIndex) return;
         act([&](Session& s) { s.selectRows(control_, control_.selected, row); });
     }
+    // The keyboard's menu opens at the current row, the one it acts on.
+    QPoint menuAnchor() const override {
+        QListWidgetItem* current = list_->currentItem();
+        const QRect row = current ? list_->visualItemRect(current) : QRect();
+        if (!list_->viewport()->rect().intersects(row)) return BoundControl::menuAnchor();
+        return list_->viewport()->mapToGlobal(row.bottomLeft());
+    }
     void refreshValue() override {
         QSignalBlocker block(list_);
         QSignalBlocker blockSelection(list_->selectionModel());
@@ -697,13 +701,31 @@ private:
 
 // --- buttons ---------------------------------------------------------------------------------
 
+bool IsGenerate(const Control& c) { return std::string_view(c.role).starts_with("generate"); }
+
+// A push button. A generate button draws the keyboard's focus as the other controls do, in its
+// text colour: the style's thin outline hardly shows on its gold.
+class PushButton : public QPushButton {
+public:
+    PushButton(bool focusFrame, QWidget* parent) : QPushButton(parent), focusFrame_(focusFrame) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        if (focusFrame_) FocusFrame(this, palette().color(QPalette::ButtonText), 4);
+    }
+
+private:
+    bool focusFrame_;
+};
+
 class ButtonView : public BoundControl {
 public:
     ButtonView(Control& c, Dispatcher& d, QWidget* parent)
-        : BoundControl(c, d, new QPushButton(parent)), button_(static_cast<QPushButton*>(widget_)) {
+        : BoundControl(c, d, new PushButton(IsGenerate(c), parent)),
+          button_(static_cast<QPushButton*>(widget_)) {
         button_->setCursor(Qt::PointingHandCursor);
-        const std::string_view role = c.role;
-        if (role.starts_with("generate")) {
+        if (IsGenerate(c)) {
             // The generate buttons stand out: gold, bold, taller.
             QPalette gold = button_->palette();
             gold.setColor(QPalette::Button, QColor(0xf2, 0xa9, 0x1c));
@@ -839,8 +861,7 @@ bool BoundControl::eventFilter(QObject* watched, QEvent* event) {
             if (mouse->button() == Qt::RightButton) {
                 if (control_.popupMenu.empty() && !bound(Event::MouseDown)) break;
                 beforeRightClick(watched, mouse->position().toPoint());
-                act([&](Session& s) { s.rightClick(control_); });
-                if (!control_.popupMenu.empty()) openPopupMenu(mouse->globalPosition().toPoint());
+                rightClick(mouse->globalPosition().toPoint());
                 return true;
             }
             if (mouse->button() == Qt::LeftButton && takesLeftMouse()) {
@@ -865,12 +886,19 @@ bool BoundControl::eventFilter(QObject* watched, QEvent* event) {
             break;
         case QEvent::KeyPress: {
             auto* key = static_cast<QKeyEvent*>(event);
+            const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
             const bool clickKey = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
                                   key->key() == Qt::Key_Enter;
-            if (clickKey && !key->isAutoRepeat() &&
-                (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && clickedByKeys() &&
-                watched == widget_) {
+            if (clickKey && !key->isAutoRepeat() && modifiers == Qt::NoModifier &&
+                clickedByKeys() && watched == widget_) {
                 keyClick();
+                return true;
+            }
+            // The keyboard's right click: the menu key, or Shift+F10.
+            const bool menuKey = (key->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+                                 (key->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+            if (menuKey && !control_.popupMenu.empty()) {
+                rightClick(menuAnchor());
                 return true;
             }
             break;
@@ -884,6 +912,15 @@ void BoundControl::keyClick() {
     if (bound(Event::MouseDown)) act([&](Session& s) { s.mouse(control_, Event::MouseDown); });
     if (bound(Event::MouseUp)) act([&](Session& s) { s.mouse(control_, Event::MouseUp); });
     act([&](Session& s) { s.click(control_); });
+}
+
+QPoint BoundControl::menuAnchor() const {
+    return widget_->mapToGlobal(QPoint(0, widget_->height()));
+}
+
+void BoundControl::rightClick(const QPoint& globalPos) {
+    act([&](Session& s) { s.rightClick(control_); });
+    if (!control_.popupMenu.empty()) openPopupMenu(globalPos);
 }
 
 // The popup menu of the control: the model's menu items in their order; a pick is the user's
@@ -963,9 +1000,14 @@ void PageControlView::addPage(const QString& caption, QWidget* page) {
     tab->setObjectName(QStringLiteral("tab%1").arg(index));
     tab->setProperty("tab", true);
     tab->setCheckable(true);
-    tab->setFocusPolicy(Qt::TabFocus);
-    if (!enterClicks_) enterClicks_ = new EnterClicks(this);
+    tab->setFocusPolicy(tabs_.empty() ? Qt::TabFocus : Qt::NoFocus);  // until a page is shown
+    if (!enterClicks_) {
+        enterClicks_ = new EnterClicks(this);
+        tabKeys_ = new KeyPresses(
+            this, [this](QObject* watched, const QKeyEvent& key) { return tabKey(watched, key); });
+    }
     tab->installEventFilter(enterClicks_);
+    tab->installEventFilter(tabKeys_);
     tab->setCursor(Qt::PointingHandCursor);
     QObject::connect(tab, &QPushButton::clicked, this, [this, index] {
         act([&](Session& s) {
@@ -990,12 +1032,38 @@ QAbstractButton* PageControlView::tab(int index) const {
                : nullptr;
 }
 
+bool PageControlView::tabKey(QObject* tab, const QKeyEvent& key) {
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    const auto at = std::find(tabs_.begin(), tabs_.end(), tab);
+    if (at == tabs_.end()) return false;
+    const int from = static_cast<int>(at - tabs_.begin());
+    int to = from;
+    switch (key.key()) {
+        case Qt::Key_Left: to = from - 1; break;
+        case Qt::Key_Right: to = from + 1; break;
+        case Qt::Key_Home: to = 0; break;
+        case Qt::Key_End: to = pageCount() - 1; break;
+        default: return false;
+    }
+    // A click on the tab opens it; the strip's stop and the focus follow the shown page.
+    if (to != from && this->tab(to)) this->tab(to)->click();
+    return true;
+}
+
 void PageControlView::refreshValue() {
     const int index = control_.itemIndex;
     ensurePage(index);
     for (std::size_t i = 0; i < tabs_.size(); ++i) {
         QSignalBlocker block(tabs_[i]);
         tabs_[i]->setChecked(static_cast<int>(i) == index);
+    }
+    // The strip's one Tab stop is the shown page's tab; it takes the focus when another tab of
+    // the strip has it.
+    if (QAbstractButton* stop = tab(index) ? tab(index) : tab(0)) {
+        const bool stripFocused = std::any_of(
+            tabs_.begin(), tabs_.end(), [](const QAbstractButton* t) { return t->hasFocus(); });
+        if (stripFocused && !stop->hasFocus()) stop->setFocus(Qt::TabFocusReason);
+        for (QAbstractButton* t : tabs_) t->setFocusPolicy(t == stop ? Qt::TabFocus : Qt::NoFocus);
     }
     if (index >= 0 && index < stack_->count() && stack_->currentIndex() != index)
         stack_->setCurrentIndex(index);

@@ -16,6 +16,7 @@
 #include "model/control.h"
 
 class QAbstractButton;
+class QKeyEvent;
 class QStackedWidget;
 
 namespace kw::gui {
@@ -67,6 +68,9 @@ protected:
         (void)watched;
         (void)at;
     }
+    // Where the popup menu opens from the keyboard (the menu key, Shift+F10), on the screen:
+    // under the widget's left end.
+    virtual QPoint menuAnchor() const;
     // Starts watching a widget's focus, hover and mouse events for this control.
     void watch(QObject* object);
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,6 +85,9 @@ protected:
     QWidget* widget_;
 
 private:
+    // A right click, from the mouse or the keyboard: the session's right click, then the
+    // control's popup menu at `globalPos`, whose pick is the user's action on the item.
+    void rightClick(const QPoint& globalPos);
     void openPopupMenu(const QPoint& globalPos);
 
     std::vector<QPointer<QWidget>> followers_;
@@ -92,7 +99,9 @@ private:
 
 // A page control: its tabs drawn as flat buttons in one or two rows over the shown page, in more
 // rows when the window is too narrow for them. A page may be built on its first showing: until
-// then an empty stand-in holds its place in the stack.
+// then an empty stand-in holds its place in the stack. The strip is one Tab stop, the shown
+// page's tab, as in other tabbed windows: the arrow keys open the tab before or after it, Home and
+// End the first and the last.
 class PageControlView : public BoundControl {
     Q_OBJECT
 public:
@@ -116,11 +125,15 @@ protected:
     void refreshValue() override;
 
 private:
+    // A key pressed on a tab; true when it is the strip's.
+    bool tabKey(QObject* tab, const QKeyEvent& key);
+
     std::vector<QAbstractButton*> tabs_;
     std::vector<bool> built_;
     FlowLayout* tabRows_;
     int rows_;
     QObject* enterClicks_ = nullptr;  // Enter and Return click a tab that has the focus
+    QObject* tabKeys_ = nullptr;      // the arrow keys, Home and End
     QStackedWidget* stack_;
     PageBuilder build_;
 };

@@ -1,10 +1,13 @@
 #include "app/main_window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QScreen>
 #include <QShortcut>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -230,12 +233,46 @@ void MainWindow::showEvent(QShowEvent* event) {
     }
     if (!refreshed_) refresh();
     QMainWindow::showEvent(event);
+    if (!focusShown_) {
+        // The style draws the focus of its widgets, and the program's controls theirs, as once
+        // the keyboard has moved it. The window asks to be the active one, which it is not
+        // made without a window manager: keys would reach the focus that no widget shows.
+        focusShown_ = true;
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        activateWindow();
+        QWidget* w = startFocus();
+        if (!w) return;
+        // The control learns that it has the focus, as when the user gives it: the window's
+        // activation, which hands the focus on, tells no control.
+        Control* c = session_.model().find(w->objectName().toStdString());
+        if (c && c != session_.focused()) dispatcher_.act([c](Session& s) { s.focus(*c); });
+        Dispatcher::Refreshing refreshing(dispatcher_);
+        w->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     // A widget only takes the focus once it is shown.
     if (const Control* focused = session_.focused())
         if (QWidget* w = widgetOf(focused->name); w && w->isVisible() && !w->hasFocus()) {
             Dispatcher::Refreshing refreshing(dispatcher_);
             w->setFocus(Qt::OtherFocusReason);
         }
+}
+
+// The control start-up gave the focus (the Elite tab's last active bank), else the open page's
+// first combo box in Tab order, else the open page's tab. Space or Enter there changes no
+// choice (a combo opens its list, the tab is open already), unlike on the pictures of the
+// header bar, where Qt would put the focus: they come first in Tab order.
+QWidget* MainWindow::startFocus() {
+    auto takes = [](const QWidget* w) {
+        return (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled();
+    };
+    if (const Control* focused = session_.focused())
+        if (QWidget* w = widgetOf(focused->name); w && takes(w)) return w;
+    const int index = pages_->stack()->currentIndex();
+    if (const QWidget* page = pages_->stack()->currentWidget())
+        for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+            if (qobject_cast<QComboBox*>(w) && page->isAncestorOf(w) && takes(w)) return w;
+    return pages_->tab(index);
 }
 
 void UseApplicationLook() {

@@ -52,7 +52,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    // The first showing places the window on its screen.
+    // The first showing places the window on its screen and gives the focus (startFocus),
+    // shown from the first frame on.
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
 
@@ -60,6 +61,8 @@ private:
     // Shows the model in the widgets made since the last call (a page just built).
     bool adoptNew();
     void syncFocus();
+    // The widget that takes the focus when the window is first shown.
+    QWidget* startFocus();
     // Opens the next tab (step 1) or the one before (-1), round from the last to the first.
     void turnPage(int step);
     // The default size, centred on the screen's work area with the frame; on a smaller screen
@@ -76,6 +79,7 @@ private:
     bool refreshed_ = false;
     bool startingUp_ = false;
     bool placed_ = false;
+    bool focusShown_ = false;  // the window shows the keyboard's focus
     bool framed_ = false;   // the window manager's frame is known
     QMargins placedFrame_;  // the frame the window was placed for
 };

@@ -221,6 +221,8 @@ QWidget* ViewBuilder::buildPage(int index, QWidget* parent) {
     scroll->setObjectName(QStringLiteral("pageScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // No Tab stop of its own: it shows no focus, and it scrolls to the control that has it.
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto* host = new QWidget(scroll);
     host->setObjectName(QString::fromStdString(page.name));
     fillSheet(page.name, host);

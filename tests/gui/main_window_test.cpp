@@ -214,6 +214,74 @@ void ExpectWidgetsShowModel(Program& p, std::optional<int> page = std::nullopt) 
     }
 }
 
+// A widget in a failure message: its control's name, or its kind.
+QByteArray NameOf(const QWidget* w) {
+    return w->objectName().isEmpty() ? QByteArray(w->metaObject()->className())
+                                     : w->objectName().toUtf8();
+}
+
+// The next widget Tab gives the focus to, as Qt finds it.
+QWidget* NextTabStop(QWidget* from) {
+    for (QWidget* w = from->nextInFocusChain(); w != from; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() &&
+            !from->isAncestorOf(w))
+            return w;
+    return from;
+}
+
+// Tabs from the widget that has the focus round the window back to it and notes the stops. Each
+// stop must show the focus: it looks otherwise while it has the focus than once the focus is
+// outside it (a stop that holds the next stops is compared when Tab has left them all). A
+// script editor keeps Tab for its text; the focus leaves it for the stop Tab would give.
+void TabRound(const QByteArray& where, std::vector<QWidget*>& stops) {
+    QWidget* first = QApplication::focusWidget();
+    QVERIFY2(first, where);
+    std::vector<std::pair<QWidget*, QImage>> focused;  // stops the focus is still inside
+    QWidget* at = first;
+    do {
+        stops.push_back(at);
+        focused.emplace_back(at, at->grab().toImage());
+        if (qobject_cast<kw::gui::ScriptEditor*>(at))
+            NextTabStop(at)->setFocus(Qt::TabFocusReason);
+        else
+            QTest::keyClick(at, Qt::Key_Tab);
+        QWidget* next = QApplication::focusWidget();
+        QVERIFY2(next && next != at, where + ": Tab stays on " + NameOf(at));
+        for (auto it = focused.begin(); it != focused.end();) {
+            const auto& [stop, look] = *it;
+            if (stop == next || stop->isAncestorOf(next)) {
+                ++it;
+                continue;
+            }
+            QVERIFY2(stop->grab().toImage() != look, where + ": no focus shown on " + NameOf(stop));
+            it = focused.erase(it);
+        }
+        at = next;
+    } while (at != first && stops.size() < 400);
+    QCOMPARE(at, first);
+}
+
+// The tabs of a page control's strip, in order.
+QList<QAbstractButton*> TabsOf(QWidget* pageControl) {
+    QList<QAbstractButton*> tabs;
+    for (QAbstractButton* b : pageControl->findChildren<QAbstractButton*>())
+        if (b->property("tab").toBool()) tabs << b;
+    return tabs;
+}
+
+// Picks `item` from the popup menu that opens next; `shown` tells whether one opened.
+void PickFromNextMenu(const QString& item, bool& shown) {
+    shown = false;
+    QTimer::singleShot(0, [item, &shown] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        shown = true;
+        for (QAction* a : menu->actions())
+            if (a->text() == item) menu->setActiveAction(a);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+}
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -779,11 +847,6 @@ private slots:
         QVERIFY(p.control("led_DoubleTap").ledValue);
         QVERIFY(!p.control("led_OneTap").ledValue);
 
-        QAbstractButton* tab = p.window.pages()->tab(9);
-        QVERIFY(tab->focusPolicy() & Qt::TabFocus);
-        tab->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(tab, Qt::Key_Return);
-        QCOMPARE(p.control("PageControl10").itemIndex, 9);
         for (const char* name :
              {"LMDImg_PS4", "LMDLabel58", "LMDLImage14", "imgUpdate", "LMDLImage15"})
             QVERIFY2(p.widget(name)->focusPolicy() & Qt::TabFocus, name);
@@ -795,6 +858,199 @@ private slots:
         ps4->setFocus(Qt::TabFocusReason);
         QTest::keyClick(ps4, Qt::Key_Return);
         QCOMPARE(p.session.tables().consoleKind, 3);
+    }
+
+    // The focus starts on a control of the open page, never on a picture of the header bar,
+    // and shows from the first: Space there, maybe the user's first key, changes no saved
+    // choice, so the settings saved on closing are those saved without it.
+    void theFocusStartsShownOnTheOpenPage() {
+        const struct {
+            const char* name;
+            const char* settings;  // none: no settings file
+            const char* focus;     // the control the focus starts on
+        } cases[] = {
+            {"no settings file", nullptr, nullptr},
+            {"PS4 saved", "[ControllerEntry]\r\nConsoleType=3\r\n", nullptr},
+            {"PS4 and bank 2 saved",
+             "[ControllerEntry]\r\nConsoleType=3\r\n[MENU]\r\nON_OFF=27\r\n"
+             "[Modifiers]\r\nSelect1=0\r\nSelect2=2\r\nSelect3=0\r\n",
+             "XBOXElite_2"},
+        };
+        for (const auto& c : cases) {
+            QTemporaryDir dir;
+            QByteArray saved[2];
+            for (const bool space : {false, true}) {
+                const QString path =
+                    dir.filePath(space ? QStringLiteral("space.ini") : QStringLiteral("plain.ini"));
+                if (c.settings) {
+                    QFile file(path);
+                    QVERIFY(file.open(QIODevice::WriteOnly));
+                    file.write(c.settings);
+                }
+                Program p(path.toStdString());
+                QVERIFY(QTest::qWaitForWindowActive(&p.window));
+                QWidget* focus = QApplication::focusWidget();
+                QVERIFY2(focus, c.name);
+                QVERIFY2(p.window.pages()->stack()->currentWidget()->isAncestorOf(focus), c.name);
+                if (c.focus) QCOMPARE(focus->objectName(), QLatin1String(c.focus));
+                QCOMPARE(p.session.focused(), &p.control(NameOf(focus).constData()));
+                const QImage shown = focus->grab().toImage();
+                if (space) {
+                    QTest::keyClick(focus, Qt::Key_Space);
+                    if (QWidget* popup = QApplication::activePopupWidget())
+                        QTest::keyClick(popup, Qt::Key_Escape);  // a combo's list opened
+                    if (c.settings) QCOMPARE(p.session.tables().consoleKind, 3);
+                } else {
+                    focus->clearFocus();
+                    QVERIFY2(focus->grab().toImage() != shown, c.name);
+                }
+                p.window.close();
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                saved[space] = file.readAll();
+            }
+            QVERIFY2(saved[1] == saved[0], c.name);
+        }
+    }
+
+    // Tab stops only where the focus shows, on every page: the tab strip is one stop, the open
+    // page's tab, and so is the strip of the special mods' inner pages.
+    void everyTabStopShowsTheFocus() {
+        Program p;
+        QVERIFY(QTest::qWaitForWindowActive(&p.window));
+        auto tabsAmong = [](const std::vector<QWidget*>& stops) {
+            std::vector<QWidget*> tabs;
+            for (QWidget* w : stops)
+                if (w->property("tab").toBool()) tabs.push_back(w);
+            return tabs;
+        };
+        for (int i = 0; i < 14; ++i) {
+            p.openPage(i);
+            QAbstractButton* tab = p.window.pages()->tab(i);
+            tab->setFocus(Qt::TabFocusReason);
+            std::vector<QWidget*> stops;
+            TabRound("page " + QByteArray::number(i), stops);
+            if (QTest::currentTestFailed()) return;
+            QVERIFY(std::find(stops.begin(), stops.end(), p.widget("LMDImg_PS4")) != stops.end());
+            const std::vector<QWidget*> tabs = tabsAmong(stops);
+            QCOMPARE(tabs.front(), static_cast<QWidget*>(tab));
+            QCOMPARE(tabs.size(), std::size_t(i == 5 ? 2 : 1));
+        }
+        // The special mods' inner pages.
+        p.openPage(5);
+        const QList<QAbstractButton*> inner = TabsOf(p.widget("LMDPageControl1"));
+        QCOMPARE(inner.size(), 4);
+        for (int k = 0; k < 4; ++k) {
+            QTest::mouseClick(inner[k], Qt::LeftButton);
+            QCOMPARE(p.control("LMDPageControl1").itemIndex, k);
+            p.window.pages()->tab(5)->setFocus(Qt::TabFocusReason);
+            std::vector<QWidget*> stops;
+            TabRound("special mods, page " + QByteArray::number(k), stops);
+            if (QTest::currentTestFailed()) return;
+            QCOMPARE(tabsAmong(stops).back(), static_cast<QWidget*>(inner[k]));
+        }
+    }
+
+    // A gold generate button shows the focus as plainly as a switch does: a frame in a colour
+    // far from the gold (half its outline at least changes much), not the style's thin outline.
+    void aGenerateButtonShowsThePlainFocusFrame() {
+        Program p;
+        QVERIFY(QTest::qWaitForWindowActive(&p.window));
+        p.openPage(0);
+        for (const char* name : {"ledLeftBtn", "btn2"}) {
+            QWidget* w = p.widget(name);
+            w->setFocus(Qt::TabFocusReason);
+            const QImage focused = w->grab().toImage();
+            w->clearFocus();
+            const QImage plain = w->grab().toImage();
+            int changed = 0;  // pixels whose lightness the focus changes by much
+            for (int y = 0; y < plain.height(); ++y)
+                for (int x = 0; x < plain.width(); ++x)
+                    if (std::abs(qGray(focused.pixel(x, y)) - qGray(plain.pixel(x, y))) > 0x50)
+                        ++changed;
+            QVERIFY2(changed > w->width() + w->height(), name);
+        }
+    }
+
+    // On the tab strip the arrow keys open the tab before or after the focused one, Home and End
+    // the first and the last, and the strip's stop and focus go with the open tab; so on the
+    // special mods' inner strip.
+    void theArrowKeysMoveAlongTheTabStrip() {
+        Program p;
+        QVERIFY(QTest::qWaitForWindowActive(&p.window));
+        auto page = [&] { return p.control("PageControl10").itemIndex; };
+        QCOMPARE(page(), 1);
+        QAbstractButton* tab = p.window.pages()->tab(1);
+        tab->setFocus(Qt::TabFocusReason);
+        const struct {
+            Qt::Key key;
+            int page;
+        } steps[] = {{Qt::Key_Right, 2},  {Qt::Key_Right, 3}, {Qt::Key_Left, 2}, {Qt::Key_End, 13},
+                     {Qt::Key_Right, 13}, {Qt::Key_Home, 0},  {Qt::Key_Left, 0}};
+        for (const auto& step : steps) {
+            QTest::keyClick(QApplication::focusWidget(), step.key);
+            QCOMPARE(page(), step.page);
+            QCOMPARE(p.window.pages()->stack()->currentIndex(), step.page);
+            QCOMPARE(QApplication::focusWidget(), p.window.pages()->tab(step.page));
+            for (int i = 0; i < 14; ++i)
+                QCOMPARE(bool(p.window.pages()->tab(i)->focusPolicy() & Qt::TabFocus),
+                         i == step.page);
+        }
+        // Ctrl+Tab still opens the next tab, and the focus follows it.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(page(), 1);
+        QCOMPARE(QApplication::focusWidget(), p.window.pages()->tab(1));
+        // Tab leaves the strip for the open page.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(
+            p.window.pages()->stack()->currentWidget()->isAncestorOf(QApplication::focusWidget()));
+        p.openPage(5);
+        const QList<QAbstractButton*> inner = TabsOf(p.widget("LMDPageControl1"));
+        QCOMPARE(inner.size(), 4);
+        QVERIFY(!(inner[1]->focusPolicy() & Qt::TabFocus));
+        inner[0]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(inner[0], Qt::Key_Right);
+        QCOMPARE(p.control("LMDPageControl1").itemIndex, 1);
+        QCOMPARE(QApplication::focusWidget(), inner[1]);
+        QVERIFY(inner[1]->focusPolicy() & Qt::TabFocus);
+        QCOMPARE(page(), 5);
+    }
+
+    // The menu key and Shift+F10 open a control's right-click menu, with the same actions: the
+    // colour menu of a D-pad skill, and a list's copy menu, which copies the list's current row.
+    void theMenuKeyOpensTheRightClickMenu() {
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+        } keys[] = {{Qt::Key_Menu, Qt::NoModifier}, {Qt::Key_F10, Qt::ShiftModifier}};
+        for (const auto& k : keys) {
+            Program p;
+            QVERIFY(QTest::qWaitForWindowActive(&p.window));
+            p.openPage(0);
+            QWidget* skill = p.widget("cbbSkills4");
+            skill->setFocus(Qt::TabFocusReason);
+            bool shown = false;
+            PickFromNextMenu(QStringLiteral("Green"), shown);
+            QTest::keyClick(skill, k.key, k.modifiers);
+            QVERIFY(shown);
+            QCOMPARE(p.session.tables().colorMenuTarget, 4);
+            QCOMPARE(p.session.tables().slotColorNames[4], std::string("Green"));
+
+            // Ctrl+End makes the last row the current one and leaves the highlights as they are.
+            auto* list = p.widget<QListWidget>("lst1");
+            list->setFocus(Qt::TabFocusReason);
+            const std::vector<bool> highlighted = p.control("lst1").selected;
+            QTest::keyClick(list, Qt::Key_End, Qt::ControlModifier);
+            const int last = list->count() - 1;
+            QCOMPARE(p.control("lst1").itemIndex, last);
+            PickFromNextMenu(QStringLiteral("Copy"), shown);
+            QTest::keyClick(list, k.key, k.modifiers);
+            QVERIFY(shown);
+            QCOMPARE(QApplication::clipboard()->text().toStdString(),
+                     p.control("lst1").items[static_cast<std::size_t>(last)]);
+            QCOMPARE(p.control("lst1").selected, highlighted);
+            QCOMPARE(p.window.focusWidget(), list);  // where the focus goes back to
+        }
     }
 
     // Ctrl+Tab and Ctrl+PgDown open the next tab, Ctrl+Shift+Tab and Ctrl+PgUp the one before,
