@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QScreen>
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -88,7 +90,11 @@ ScriptEditor::ScriptEditor(QWidget* parent, bool editable, Kind kind)
     SendScintilla(SCI_AUTOCSETORDER, SC_ORDER_CUSTOM);
     SendScintilla(SCI_AUTOCSETMAXHEIGHT, 12);
 
+    // A list closed: the text ends at its last line again.
+    connect(this, &QsciScintillaBase::SCN_AUTOCCANCELLED, this,
+            [this] { scrollPastLastLine(false); });
     connect(this, &QsciScintilla::userListActivated, this, [this](int id, const QString& text) {
+        scrollPastLastLine(false);
         if (id != kCompletionList) return;
         const QByteArray bytes = text.toUtf8();
         SendScintilla(SCI_SETTARGETRANGE, wordStart(), SendScintilla(SCI_GETCURRENTPOS));
@@ -145,9 +151,47 @@ void ScriptEditor::putTemplate(long from, long to, const syntax::CodeTemplate& t
 
 bool ScriptEditor::showCompletion() {
     const QStringList items = completionItems ? completionItems() : QStringList();
-    if (items.isEmpty()) return false;
+    if (items.isEmpty() || !caretOnAScreen()) return false;
     showUserList(kCompletionList, items);
     return isListActive();
+}
+
+QPoint ScriptEditor::caretPoint() {
+    const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    return QPoint(static_cast<int>(SendScintilla(SCI_POINTXFROMPOSITION, 0, caret)),
+                  static_cast<int>(SendScintilla(SCI_POINTYFROMPOSITION, 0, caret)));
+}
+
+bool ScriptEditor::caretOnAScreen() {
+    SendScintilla(SCI_SCROLLCARET);
+    if (QGuiApplication::screenAt(viewport()->mapToGlobal(caretPoint()))) return true;
+    const QRect editor(viewport()->mapToGlobal(QPoint(0, 0)), viewport()->size());
+    QRect shown;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect part = editor & screen->geometry();
+        if (!part.isEmpty() && part.width() * part.height() > shown.width() * shown.height())
+            shown = part;
+    }
+    if (shown.isEmpty()) return false;
+    shown.translate(-editor.topLeft());
+    const QPoint caret = caretPoint();
+    const int height = static_cast<int>(SendScintilla(SCI_TEXTHEIGHT, 0));
+    if (height > 0 && (caret.y() < shown.top() || caret.y() + height - 1 > shown.bottom())) {
+        scrollPastLastLine(true);  // the last line may have to stand above the editor's bottom
+        SendScintilla(SCI_LINESCROLL, 0, (caret.y() + height / 2 - shown.center().y()) / height);
+    }
+    if (caret.x() < shown.left() || caret.x() > shown.right())
+        SendScintilla(SCI_SETXOFFSET,
+                      std::max(0L, SendScintilla(SCI_GETXOFFSET) + caret.x() - shown.center().x()));
+    if (QGuiApplication::screenAt(viewport()->mapToGlobal(caretPoint()))) return true;
+    scrollPastLastLine(false);
+    return false;
+}
+
+void ScriptEditor::scrollPastLastLine(bool past) {
+    if (pastLastLine_ == past) return;
+    pastLastLine_ = past;
+    SendScintilla(SCI_SETENDATLASTLINE, past ? 0L : 1L);
 }
 
 QMenu* ScriptEditor::buildContextMenu() {

@@ -49,13 +49,14 @@ struct Program {
         QVERIFY(window.dispatcher().act(action));
         window.refresh();
     }
-    // The edition-17 tab, open, with its editor.
-    ScriptEditor* edition17() {
-        window.pages()->tab(control("SyntaxMemo17").page)->click();
-        auto* editor = qobject_cast<ScriptEditor*>(window.widgetOf("SyntaxMemo17"));
+    // The tab of a script view, open, with its editor focused.
+    ScriptEditor* editorOf(const char* memo) {
+        window.pages()->tab(control(memo).page)->click();
+        auto* editor = qobject_cast<ScriptEditor*>(window.widgetOf(memo));
         if (editor) editor->setFocus();
         return editor;
     }
+    ScriptEditor* edition17() { return editorOf("SyntaxMemo17"); }
     // The edition-17 tab, open, with its script generated into its editor.
     ScriptEditor* generatedEdition17() {
         ScriptEditor* editor = edition17();
@@ -187,6 +188,14 @@ QString FirstDifference(const char* what, const std::vector<T>& got, const std::
         if (i >= got.size() || i >= want.size() || got[i] != want[i])
             return QStringLiteral("%1 at %2").arg(QLatin1String(what)).arg(i);
     return QString();
+}
+
+// The caret's top left corner on the screen: where QScintilla places a list.
+QPoint CaretOnScreen(ScriptEditor* e) {
+    const long caret = Send(e, QsciScintillaBase::SCI_GETCURRENTPOS);
+    return e->viewport()->mapToGlobal(
+        QPoint(static_cast<int>(Send(e, QsciScintillaBase::SCI_POINTXFROMPOSITION, 0, caret)),
+               static_cast<int>(Send(e, QsciScintillaBase::SCI_POINTYFROMPOSITION, 0, caret))));
 }
 
 // The caret at the end of the text, on a line of its own.
@@ -488,6 +497,51 @@ private slots:
         e->setFocus();
         QTest::keyClick(e, Qt::Key_E, Qt::ControlModifier);
         QVERIFY(e->isListActive());
+    }
+
+    // Ctrl+E with the window dragged past the screen's edge: the list opens on the part of the
+    // editor that the screen shows, the text scrolled to bring the caret there (and back within
+    // its last line once the list closes), or not at all when no screen shows the editor. Typing
+    // there opens no list of QScintilla's own either.
+    void completionWithTheCaretPastTheScreensEdge_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QPoint>("past");  // how far past the screen's bottom right the caret is
+        QTest::addColumn<bool>("opens");
+        const QString longLine =
+            QStringLiteral("x = 1; // ") + QString(160, QLatin1Char('a')) + QStringLiteral(" XB1_");
+        QTest::newRow("below the bottom edge") << QStringLiteral("XB1_") << QPoint(0, 5) << true;
+        QTest::newRow("past the right edge") << longLine << QPoint(5, 0) << true;
+        QTest::newRow("off every screen") << QStringLiteral("XB1_") << QPoint(2000, 2000) << false;
+    }
+    void completionWithTheCaretPastTheScreensEdge() {
+        QFETCH(QString, line);
+        QFETCH(QPoint, past);
+        QFETCH(bool, opens);
+        Program p;
+        ScriptEditor* e = p.generatedEdition17();
+        p.act([&](kw::Session& s) { s.click(p.control("LMDImg_XB1")); });
+        e->setFocus();
+        CaretOnNewLastLine(e);
+        QTest::keyClicks(e, line);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QPoint caret = CaretOnScreen(e);
+        QPoint to = p.window.pos();
+        if (past.x()) to.rx() += screen.right() + past.x() - caret.x();
+        if (past.y()) to.ry() += screen.bottom() + past.y() - caret.y();
+        p.window.move(to);
+        QVERIFY(!QGuiApplication::screenAt(CaretOnScreen(e)));
+        QTest::keyClicks(e, QStringLiteral("(a"));
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClick(e, Qt::Key_Backspace);
+
+        QTest::keyClick(e, Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(e->isListActive(), opens);
+        if (!opens) return;
+        QVERIFY(QGuiApplication::screenAt(CaretOnScreen(e)));
+        QTest::keyClick(e, Qt::Key_Escape);
+        QVERIFY(!e->isListActive());
+        QCOMPARE(Send(e, QsciScintillaBase::SCI_GETENDATLASTLINE), 1L);
+        QVERIFY(e->text(e->lines() - 1).endsWith(QStringLiteral("XB1_")));
     }
 
     // Help texts are English, not script: read-only plain text with no highlighting.
