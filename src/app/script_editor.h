@@ -5,7 +5,9 @@
 // next action runs, so the tab's copy command copies what the editor shows; a new script or a
 // cleared one replaces the text as one step of the editor's undo; they expand code templates
 // (Ctrl+J, or the context menu) and offer the completion list (Ctrl+E). The help texts are
-// read-only plain text.
+// read-only plain text. Undo and redo (Ctrl+Z; Ctrl+Y or Ctrl+Shift+Z) of an editable editor
+// also answer from the rest of its window while its tab is shown: a GENERATE or CLEAR just
+// clicked holds the focus, and the view stays where it was; a text field keeps its own undo.
 #pragma once
 
 #include <Qsci/qsciscintilla.h>
@@ -76,6 +78,9 @@ private:
     // Whether the text may scroll on past its last line, as it may while the completion list
     // that caretOnAScreen placed is open.
     void scrollPastLastLine(bool past);
+    // Undo or redo asked for outside the editor: the first shown line, the horizontal scroll and
+    // the caret's line stay as they were, instead of following the change.
+    void stepKeepingView(bool redo);
     // Replaces the text between two positions with a template's lines at the indentation of
     // the line they start on, and puts the caret on the mark.
     void putTemplate(long from, long to, const syntax::CodeTemplate& t);

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMenu>
 #include <QtTest>
 #include <algorithm>
@@ -196,6 +197,11 @@ QPoint CaretOnScreen(ScriptEditor* e) {
     return e->viewport()->mapToGlobal(
         QPoint(static_cast<int>(Send(e, QsciScintillaBase::SCI_POINTXFROMPOSITION, 0, caret)),
                static_cast<int>(Send(e, QsciScintillaBase::SCI_POINTYFROMPOSITION, 0, caret))));
+}
+
+// A key pressed where the focus is, as the keyboard does (shortcuts included).
+void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 
 // The caret at the end of the text, on a line of its own.
@@ -542,6 +548,138 @@ private slots:
         QVERIFY(!e->isListActive());
         QCOMPARE(Send(e, QsciScintillaBase::SCI_GETENDATLASTLINE), 1L);
         QVERIFY(e->text(e->lines() - 1).endsWith(QStringLiteral("XB1_")));
+    }
+
+    // GENERATE and CLEAR worked from the keyboard, the focus left on their button (edition 16)
+    // or picture (edition 17): Ctrl+Z takes the step back without a click into the editor and
+    // the view stays at the top, where the new or cleared text showed it; Ctrl+Shift+Z and
+    // Ctrl+Y take it again. The edition-16 copy button follows the text at once.
+    void undoAndRedoFromTheTabsButtons_data() {
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<QString>("generate");
+        QTest::addColumn<QString>("clear");
+        QTest::addColumn<QString>("copy");  // a copy button enabled only while there is text
+        QTest::newRow("edition 16")
+            << QStringLiteral("SyntaxMemo13") << QStringLiteral("LMDSpBtn_Z16_Generate")
+            << QStringLiteral("LMDSpeedButton104") << QStringLiteral("LMDSpBtn_Z16_Copy");
+        QTest::newRow("edition 17")
+            << QStringLiteral("SyntaxMemo17") << QStringLiteral("img_Generate")
+            << QStringLiteral("img_clear") << QString();
+    }
+    void undoAndRedoFromTheTabsButtons() {
+        QFETCH(QString, memo);
+        QFETCH(QString, generate);
+        QFETCH(QString, clear);
+        QFETCH(QString, copy);
+        Program p;
+        p.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&p.window));
+        ScriptEditor* e = p.editorOf(qPrintable(memo));
+        QVERIFY(e);
+        auto press = [&](const QString& control) {
+            QWidget* w = p.window.widgetOf(control.toStdString());
+            QVERIFY(w);
+            w->setFocus(Qt::TabFocusReason);
+            QCOMPARE(QApplication::focusWidget(), w);
+            Key(Qt::Key_Space);
+            QCOMPARE(QApplication::focusWidget(), w);
+        };
+        auto shows = [&](const QString& text, bool copyEnabled) {
+            QApplication::processEvents();
+            QCOMPARE(e->text(), text);
+            QCOMPARE(Send(e, QsciScintillaBase::SCI_GETFIRSTVISIBLELINE), 0L);
+            QCOMPARE(Send(e, QsciScintillaBase::SCI_GETXOFFSET), 0L);
+            if (copy.isEmpty()) return;
+            QCOMPARE(p.control(qPrintable(copy)).enabled, copyEnabled);
+            QCOMPARE(p.window.widgetOf(copy.toStdString())->isEnabled(), copyEnabled);
+        };
+
+        press(generate);
+        const QString script = e->text();
+        QVERIFY(e->lines() > 100);
+        press(clear);
+        shows(QString(), false);
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        shows(script, true);
+        Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        shows(QString(), false);
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        shows(script, true);
+        Key(Qt::Key_Y, Qt::ControlModifier);
+        shows(QString(), false);
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        shows(script, true);
+        QCOMPARE(p.lines(qPrintable(memo)).size(), static_cast<std::size_t>(e->lines()));
+
+        // A new GENERATE over an edited script.
+        e->setFocus();
+        CaretOnNewLastLine(e);
+        QTest::keyClicks(e, QStringLiteral("int edited;"));
+        const QString edited = e->text();
+        p.act([&](kw::Session& s) { s.click(p.control("LMDImg_XB1")); });  // another script
+        press(generate);
+        QVERIFY(e->text() != edited);
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        shows(edited, true);
+        QCOMPARE(p.lines(qPrintable(memo)).back(), std::string("int edited;"));
+    }
+
+    // The edition-16 copy button follows the editor as the user empties it and types into it,
+    // before the next action: at the start too, where the editor holds a single blank.
+    void edition16CopyFollowsTyping() {
+        Program p;
+        ScriptEditor* e = p.editorOf("SyntaxMemo13");
+        QWidget* copy = p.window.widgetOf("LMDSpBtn_Z16_Copy");
+        QVERIFY(copy && !copy->isEnabled());
+        QTest::keyClick(e, Qt::Key_End);
+        QTest::keyClick(e, Qt::Key_X);
+        QApplication::processEvents();
+        QVERIFY(copy->isEnabled());
+        p.act([&](kw::Session& s) { s.click(p.control("LMDSpeedButton104")); });
+        QVERIFY(!copy->isEnabled());
+        e->setFocus();
+        QTest::keyClicks(e, QStringLiteral("int a;"));
+        QApplication::processEvents();
+        QVERIFY(copy->isEnabled());
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(e, Qt::Key_Delete);
+        QApplication::processEvents();
+        QVERIFY(!copy->isEnabled());
+        QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
+        QApplication::processEvents();
+        QVERIFY(copy->isEnabled());
+        QTest::mouseClick(copy, Qt::LeftButton);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("int a;"));
+    }
+
+    // Undo and redo in the editor itself, and in a text field of the tab, which keeps its own.
+    void undoAndRedoInTheEditorAndInATextField() {
+        Program p;
+        p.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&p.window));
+        ScriptEditor* e = p.editorOf("SyntaxMemo13");
+        QTest::keyClick(e, Qt::Key_End);
+        QTest::keyClicks(e, QStringLiteral("abc"));
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e->text(), QStringLiteral(" "));
+        Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(e->text(), QStringLiteral(" abc"));
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        Key(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(e->text(), QStringLiteral(" abc"));
+
+        auto* field = qobject_cast<QLineEdit*>(p.window.widgetOf("LMDEdit28"));
+        QVERIFY(field);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_End);
+        QTest::keyClick(field, Qt::Key_5);
+        QCOMPARE(field->text(), QStringLiteral("3005"));
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(field->text(), QStringLiteral("300"));
+        QCOMPARE(e->text(), QStringLiteral(" abc"));
+        Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(field->text(), QStringLiteral("3005"));
+        QCOMPARE(e->text(), QStringLiteral(" abc"));
     }
 
     // Help texts are English, not script: read-only plain text with no highlighting.
