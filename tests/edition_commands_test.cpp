@@ -2,6 +2,7 @@
 // edition-17 tab that light up under the mouse.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -161,6 +162,52 @@ TEST_F(EditionViewsTest, AFailedGenerateLeavesTheEditorAsClearDoes) {
         EXPECT_EQ("", platform.clipboard());
         EXPECT_EQ(0, platform.minimiseCount());
     }
+}
+
+// The edition-16 copy button is enabled exactly while the view holds text, whether the text came
+// from the generator, the clear command or the user's edits (taken at once, or by the next
+// action when the editor hands its text over later); the edition-17 view's edits leave it alone.
+TEST_F(EditionViewsTest, Edition16CopyFollowsTheViewsText) {
+    Control& view = model.at("SyntaxMemo13");
+    Control& copy = model.at("LMDSpBtn_Z16_Copy");
+    std::string later;
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        bool enabled;
+    } steps[] = {
+        {"a user's edit before any generation", [&] { session.editText(view, "int a;"); }, true},
+        {"the view emptied by the user", [&] { session.editText(view, ""); }, false},
+        {"generate", [&] { click("LMDSpBtn_Z16_Generate"); }, true},
+        {"clear", [&] { click("LMDSpeedButton104"); }, false},
+        {"a line break typed into the cleared view", [&] { session.editText(view, "\n"); }, true},
+        {"an edit of the other tab's view", [&] { session.editText(model.at("SyntaxMemo17"), ""); },
+         true},
+        {"clear again", [&] { click("LMDSpeedButton104"); }, false},
+        {"the cleared script back, handed over lazily",
+         [&] {
+             later = "main {\n}";
+             session.editTextLater(view, [&] { return std::string_view(later); });
+             session.guard([] {});
+         },
+         true},
+        {"the text undone to nothing, handed over at once",
+         [&] {
+             later.clear();
+             session.editTextLater(view, [&] { return std::string_view(later); });
+             session.takeEditedTextsNow();
+         },
+         false},
+    };
+    EXPECT_FALSE(copy.enabled);
+    for (const auto& s : steps) {
+        s.act();
+        EXPECT_EQ(s.enabled, copy.enabled) << s.step;
+    }
+    // Enabled by an edit, the button copies what the view holds.
+    session.editText(view, "int edited;");
+    click("LMDSpBtn_Z16_Copy");
+    EXPECT_EQ("int edited;", platform.clipboard());
 }
 
 // Before any generation the edition-16 copy button is disabled by the layout.

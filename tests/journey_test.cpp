@@ -57,13 +57,13 @@ constexpr const char* kGenerateCommands[] = {
     "btnTimedFinishing",    "cySkinButton5", "led_Celebrations", "img_Generate",
     "LMDSpBtn_Z16_Generate"};
 
-// The editor tabs: their generate command, their script editor and their copy command, which
-// the tab's clear command disables (edition 16) or leaves to refuse an empty editor (edition 17).
+// The editor tabs: their generate command, their script editor and their copy command, which is
+// enabled only while the editor holds text (edition 16) or refuses an empty editor (edition 17).
 struct EditorTab {
     const char* generate;
     const char* view;
     const char* copy;
-    bool clearDisablesCopy;
+    bool copyNeedsText;
 };
 constexpr EditorTab kEditorTabs[] = {
     {"img_Generate", "SyntaxMemo17", "img_copy", false},
@@ -369,7 +369,7 @@ private:
             if (!error) {
                 checkScript(view.items);
             } else if (!view.items.empty() ||
-                       (tab->clearDisablesCopy && model().at(tab->copy).enabled)) {
+                       (tab->copyNeedsText && model().at(tab->copy).enabled)) {
                 // A failed generate leaves the editor as its clear command does.
                 fail("a failed generate left " + std::to_string(view.items.size()) + " lines in " +
                          tab->view + (model().at(tab->copy).enabled ? " and its copy enabled" : ""),
@@ -378,7 +378,18 @@ private:
             }
         }
         checkPaddleBoxes();
+        checkCopiesNeedText();
         return blocks;
+    }
+
+    // A copy command that needs text is disabled while its editor is empty.
+    void checkCopiesNeedText() {
+        for (const EditorTab& tab : kEditorTabs)
+            if (tab.copyNeedsText && model().at(tab.copy).enabled &&
+                model().at(tab.view).items.empty())
+                fail(std::string(tab.copy) + " is enabled over an empty " + tab.view,
+                     {std::string("dump ") + tab.view + ".Lines",
+                      std::string("dump ") + tab.copy + ".Enabled"});
     }
 
     void checkErrorBox(const Lines& text) {

@@ -1,5 +1,8 @@
 #include "app/script_editor.h"
 
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -7,6 +10,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QScreen>
+#include <QShortcut>
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -87,8 +93,25 @@ ScriptEditor::ScriptEditor(QWidget* parent, bool editable, Kind kind)
     // The completion list keeps its device order.
     SendScintilla(SCI_AUTOCSETORDER, SC_ORDER_CUSTOM);
     SendScintilla(SCI_AUTOCSETMAXHEIGHT, 12);
+    if (editable) {
+        standardCommands()
+            ->find(QsciCommand::Redo)
+            ->setAlternateKey((Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toCombined());
+        // The editor's own keys win while it has the focus (QScintilla claims its bound keys);
+        // elsewhere in the window these take over, a text field's own undo and redo excepted.
+        const std::pair<QKeySequence, bool> steps[] = {
+            {QKeySequence(Qt::CTRL | Qt::Key_Z), false},
+            {QKeySequence(Qt::CTRL | Qt::Key_Y), true},
+            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), true}};
+        for (const auto& [keys, redo] : steps)
+            new QShortcut(keys, this, [this, redo = redo] { stepKeepingView(redo); });
+    }
 
+    // A list closed: the text ends at its last line again.
+    connect(this, &QsciScintillaBase::SCN_AUTOCCANCELLED, this,
+            [this] { scrollPastLastLine(false); });
     connect(this, &QsciScintilla::userListActivated, this, [this](int id, const QString& text) {
+        scrollPastLastLine(false);
         if (id != kCompletionList) return;
         const QByteArray bytes = text.toUtf8();
         SendScintilla(SCI_SETTARGETRANGE, wordStart(), SendScintilla(SCI_GETCURRENTPOS));
@@ -145,9 +168,60 @@ void ScriptEditor::putTemplate(long from, long to, const syntax::CodeTemplate& t
 
 bool ScriptEditor::showCompletion() {
     const QStringList items = completionItems ? completionItems() : QStringList();
-    if (items.isEmpty()) return false;
+    if (items.isEmpty() || !caretOnAScreen()) return false;
     showUserList(kCompletionList, items);
     return isListActive();
+}
+
+QPoint ScriptEditor::caretPoint() {
+    const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    return QPoint(static_cast<int>(SendScintilla(SCI_POINTXFROMPOSITION, 0, caret)),
+                  static_cast<int>(SendScintilla(SCI_POINTYFROMPOSITION, 0, caret)));
+}
+
+bool ScriptEditor::caretOnAScreen() {
+    SendScintilla(SCI_SCROLLCARET);
+    if (QGuiApplication::screenAt(viewport()->mapToGlobal(caretPoint()))) return true;
+    const QRect editor(viewport()->mapToGlobal(QPoint(0, 0)), viewport()->size());
+    QRect shown;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect part = editor & screen->geometry();
+        if (!part.isEmpty() && part.width() * part.height() > shown.width() * shown.height())
+            shown = part;
+    }
+    if (shown.isEmpty()) return false;
+    shown.translate(-editor.topLeft());
+    const QPoint caret = caretPoint();
+    const int height = static_cast<int>(SendScintilla(SCI_TEXTHEIGHT, 0));
+    if (height > 0 && (caret.y() < shown.top() || caret.y() + height - 1 > shown.bottom())) {
+        scrollPastLastLine(true);  // the last line may have to stand above the editor's bottom
+        SendScintilla(SCI_LINESCROLL, 0, (caret.y() + height / 2 - shown.center().y()) / height);
+    }
+    if (caret.x() < shown.left() || caret.x() > shown.right())
+        SendScintilla(SCI_SETXOFFSET,
+                      std::max(0L, SendScintilla(SCI_GETXOFFSET) + caret.x() - shown.center().x()));
+    if (QGuiApplication::screenAt(viewport()->mapToGlobal(caretPoint()))) return true;
+    scrollPastLastLine(false);
+    return false;
+}
+
+void ScriptEditor::scrollPastLastLine(bool past) {
+    if (pastLastLine_ == past) return;
+    pastLastLine_ = past;
+    SendScintilla(SCI_SETENDATLASTLINE, past ? 0L : 1L);
+}
+
+void ScriptEditor::stepKeepingView(bool redo) {
+    const long first = SendScintilla(SCI_GETFIRSTVISIBLELINE);
+    const long offset = SendScintilla(SCI_GETXOFFSET);
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS));
+    SendScintilla(redo ? SCI_REDO : SCI_UNDO);
+    const long lines = SendScintilla(SCI_GETLINECOUNT);
+    SendScintilla(
+        SCI_SETEMPTYSELECTION,
+        SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(std::min(line, lines - 1))));
+    SendScintilla(SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(first));
+    SendScintilla(SCI_SETXOFFSET, static_cast<unsigned long>(offset));
 }
 
 QMenu* ScriptEditor::buildContextMenu() {
@@ -302,10 +376,11 @@ public:
         };
         if (editable) {
             QObject::connect(editor_, &QsciScintillaBase::SCN_MODIFIED, this,
-                             [this](int, int type) {
-                                 if (type & (QsciScintillaBase::SC_MOD_BEFOREINSERT |
-                                             QsciScintillaBase::SC_MOD_BEFOREDELETE))
-                                     edited();
+                             [this](int, int type, const char*, int length) {
+                                 if (type & QsciScintillaBase::SC_MOD_BEFOREINSERT)
+                                     edited(length > 0 && editor_->length() <= 1);
+                                 else if (type & QsciScintillaBase::SC_MOD_BEFOREDELETE)
+                                     edited(length >= editor_->length());
                              });
             // An editor that goes with an edit the model has not taken yet hands it over first.
             editor_->beforeDestroyed = [this] {
@@ -348,21 +423,36 @@ protected:
 
 private:
     // The user changes the text: the memo takes it when something may read it, at the start of
-    // the next action, so that a keystroke costs the same however long the script.
-    void edited() {
-        if (pending_) return;
-        pending_ = dispatcher_.act([this](Session& s) {
-            s.editTextLater(control_, [this] {
-                pending_ = false;
-                return EditorText(*editor_);
+    // the next action, so that a keystroke costs the same however long the script. An edit that
+    // may change whether the memo holds text (one that empties the editor, or fills an editor of
+    // at most one character: empty, or the single blank a script view starts with) is handed
+    // over as soon as it is made, so that what follows that in the model (the edition-16 copy
+    // command) follows at once; the text is that short then, or the edit as long as the text.
+    void edited(bool turns) {
+        if (!pending_)
+            pending_ = dispatcher_.act([this](Session& s) {
+                s.editTextLater(control_, [this] {
+                    pending_ = false;
+                    return EditorText(*editor_);
+                });
             });
-        });
+        if (!pending_ || !turns || handOverQueued_) return;
+        // Scintilla tells of the edit before it makes it.
+        handOverQueued_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                handOverQueued_ = false;
+                if (pending_) dispatcher_.act([](Session& s) { s.takeEditedTextsNow(); });
+            },
+            Qt::QueuedConnection);
     }
 
     ScriptEditor* editor_;
     bool editable_;
-    bool filled_ = false;   // the editor has shown the model's text
-    bool pending_ = false;  // the editor holds an edit the model has not taken yet
+    bool filled_ = false;          // the editor has shown the model's text
+    bool pending_ = false;         // the editor holds an edit the model has not taken yet
+    bool handOverQueued_ = false;  // the edit is handed over once the current event is done
 };
 
 }  // namespace

@@ -5,7 +5,9 @@
 // next action runs, so the tab's copy command copies what the editor shows; a new script or a
 // cleared one replaces the text as one step of the editor's undo; they expand code templates
 // (Ctrl+J, or the context menu) and offer the completion list (Ctrl+E). The help texts are
-// read-only plain text.
+// read-only plain text. Undo and redo (Ctrl+Z; Ctrl+Y or Ctrl+Shift+Z) of an editable editor
+// also answer from the rest of its window while its tab is shown: a GENERATE or CLEAR just
+// clicked holds the focus, and the view stays where it was; a text field keeps its own undo.
 #pragma once
 
 #include <Qsci/qsciscintilla.h>
@@ -42,7 +44,9 @@ public:
     // A template from the context menu, at the caret (in place of a selection).
     void insertTemplate(const syntax::CodeTemplate& t);
     // Ctrl+E: the completion list, when it has items; the pick takes the place of the word
-    // before the caret. False when the list is empty and nothing opens.
+    // before the caret. The list opens at the caret, scrolled onto the part of the editor that a
+    // screen shows when it lies past the screen's edge; false when the list is empty or no
+    // screen shows the caret's line (a window dragged off every screen) and nothing opens.
     bool showCompletion();
     // The completion list's items, asked for each time it opens.
     std::function<QStringList()> completionItems;
@@ -63,6 +67,20 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // QScintilla places a list at the caret by the screen that holds the caret's top left corner
+    // (and fails when none does). Brings that corner onto a screen: the caret scrolled into the
+    // editor's view, then, when that part of the editor lies past a screen's edge, the text
+    // scrolled so that the caret stands in the middle of the largest part that a screen shows.
+    // False when no screen shows it even so.
+    bool caretOnAScreen();
+    // The caret's top left corner in the viewport.
+    QPoint caretPoint();
+    // Whether the text may scroll on past its last line, as it may while the completion list
+    // that caretOnAScreen placed is open.
+    void scrollPastLastLine(bool past);
+    // Undo or redo asked for outside the editor: the first shown line, the horizontal scroll and
+    // the caret's line stay as they were, instead of following the change.
+    void stepKeepingView(bool redo);
     // Replaces the text between two positions with a template's lines at the indentation of
     // the line they start on, and puts the caret on the mark.
     void putTemplate(long from, long to, const syntax::CodeTemplate& t);
@@ -76,8 +94,8 @@ private:
     ScriptLexer* lexer_;
     bool editable_;
     bool guides_;
-    long completionFrom_ = -1;
     bool plainAccessible_ = false;
+    bool pastLastLine_ = false;
 };
 
 // The widget of a memo control: a script editor bound to it.

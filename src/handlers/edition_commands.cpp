@@ -33,6 +33,11 @@ KW_HANDLER(LMDSpBtn_Z16_CopyClick) {
 
 KW_HANDLER(LMDSpeedButton104Click) { editions::ClearEdition16View(session.model()); }
 
+// The user's edits of the edition-16 view: its copy command follows whether text is left.
+static const EditRuleRegistration kEdition16ViewEdits(blocks::kEdition16View, [](Session& session) {
+    editions::FollowEdition16View(session.model());
+});
+
 KW_HANDLER(LMDCopyZota17Click) {
     Control& view = session.model().at(blocks::kEdition17View);
     if (view.items.size() < kLeastLinesToCopy) {

@@ -14,7 +14,17 @@ std::map<std::string, Handler>& Registry() {
     static std::map<std::string, Handler> registry;
     return registry;
 }
+
+std::map<std::string, EditRule>& EditRules() {
+    static std::map<std::string, EditRule> rules;
+    return rules;
+}
 }  // namespace
+
+EditRuleRegistration::EditRuleRegistration(std::string_view memo, EditRule rule) {
+    if (!EditRules().emplace(ToLower(memo), rule).second)
+        throw HandlerError("the memo " + std::string(memo) + " has two edit rules");
+}
 
 void HandlerRegistry::add(std::string_view name, Handler handler) {
     if (!Registry().emplace(ToLower(name), handler).second)
@@ -70,10 +80,7 @@ std::string ErrorBoxText(const std::exception& e) {
 template <typename F>
 void Session::guarded(F&& action) {
     // An edit that an editor has not handed over yet is the user action before this one.
-    if (!editedTexts_.empty()) {
-        step([this] { takeEditedTexts(); });
-        if (afterAction) afterAction();
-    }
+    takeEditedTextsNow();
     step(action);
     if (afterAction) afterAction();
 }
@@ -193,7 +200,13 @@ void Session::selectRows(Control& list, std::vector<bool> selected, std::int32_t
 }
 
 void Session::editText(Control& memo, std::string_view text) {
-    guarded([&] { model_.setItems(memo, syntax::SplitLines(text)); });
+    guarded([&] { edited(memo, syntax::SplitLines(text)); });
+}
+
+void Session::edited(Control& memo, LineList lines) {
+    model_.setItems(memo, std::move(lines));
+    const auto rule = EditRules().find(ToLower(memo.name));
+    if (rule != EditRules().end()) rule->second(*this);
 }
 
 void Session::editTextLater(Control& memo, std::function<std::string_view()> text) {
@@ -210,8 +223,14 @@ void Session::takeEditedTexts() {
         LineList lines = syntax::SplitLines(editedTexts_.back().second());
         Control& memo = *editedTexts_.back().first;
         editedTexts_.pop_back();
-        model_.setItems(memo, std::move(lines));
+        edited(memo, std::move(lines));
     }
+}
+
+void Session::takeEditedTextsNow() {
+    if (editedTexts_.empty()) return;
+    step([this] { takeEditedTexts(); });
+    if (afterAction) afterAction();
 }
 
 void Session::page(std::int32_t index) {

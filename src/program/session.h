@@ -60,6 +60,16 @@ struct HandlerRegistration {
     static void KwHandler_##NAME([[maybe_unused]] ::kw::Session& session,                 \
                                  [[maybe_unused]] ::kw::Control* sender)
 
+// A rule that keeps other controls in step with a memo's lines when the user edits the memo in
+// its script editor (Session::editText, editTextLater): it runs each time the memo has taken the
+// user's text. One rule per memo, registered under the memo's name at program start; the name
+// compares without regard to letter case, and a second rule for a memo throws HandlerError.
+using EditRule = void (*)(Session& session);
+
+struct EditRuleRegistration {
+    EditRuleRegistration(std::string_view memo, EditRule rule);
+};
+
 // Defines the generate command NAME, a function of that name registered under the handler name
 // commands::NAME (data/commands.h):  KW_COMMAND(GeneratePenaltiesScript) { ... }
 #define KW_COMMAND(NAME)                                                                     \
@@ -119,17 +129,21 @@ public:
     void selectRows(Control& list, std::vector<bool> selected, std::int32_t current);
     // The user edits the text of a script editor: the memo's lines become the text's lines, split
     // at each CR LF, LF or CR (a text that ends with a line break ends with an empty line; an
-    // empty text has none). No handler runs.
+    // empty text has none). No handler runs; the memo's edit rule, if it has one, does.
     void editText(Control& memo, std::string_view text);
     // The same for an editor that keeps its text itself and changes it key by key: the memo
     // takes the lines of `text()` only when something may read them, so a keystroke costs
     // nothing here however long the text. That is at the start of the next user action, as a
     // user action of its own just before it (afterAction runs after it), or at
-    // takeEditedTexts(). Runs no handler. `text` is called once, then dropped (a later call for
-    // the same memo replaces it); it must stay callable until then.
+    // takeEditedTexts(). Runs no handler; the memo's edit rule runs once the memo has taken the
+    // text. `text` is called once, then dropped (a later call for the same memo replaces it); it
+    // must stay callable until then.
     void editTextLater(Control& memo, std::function<std::string_view()> text);
     // Every memo whose editor changed it takes the editor's text now.
     void takeEditedTexts();
+    // The same as a user action of its own (afterAction runs after it), as each user action
+    // begins: for an editor whose edit should reach the model before the next action.
+    void takeEditedTextsNow();
     void page(std::int32_t index);
     // Code calling a registered handler by name with no sender.
     void call(std::string_view handler);
@@ -163,6 +177,8 @@ public:
 private:
     template <typename F>
     void guarded(F&& action);
+    // The memo takes the user's lines, then its edit rule runs.
+    void edited(Control& memo, LineList lines);
 
     Platform& platform_;
     Model model_;

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMenu>
 #include <QtTest>
 #include <algorithm>
@@ -49,13 +50,14 @@ struct Program {
         QVERIFY(window.dispatcher().act(action));
         window.refresh();
     }
-    // The edition-17 tab, open, with its editor.
-    ScriptEditor* edition17() {
-        window.pages()->tab(control("SyntaxMemo17").page)->click();
-        auto* editor = qobject_cast<ScriptEditor*>(window.widgetOf("SyntaxMemo17"));
+    // The tab of a script view, open, with its editor focused.
+    ScriptEditor* editorOf(const char* memo) {
+        window.pages()->tab(control(memo).page)->click();
+        auto* editor = qobject_cast<ScriptEditor*>(window.widgetOf(memo));
         if (editor) editor->setFocus();
         return editor;
     }
+    ScriptEditor* edition17() { return editorOf("SyntaxMemo17"); }
     // The edition-17 tab, open, with its script generated into its editor.
     ScriptEditor* generatedEdition17() {
         ScriptEditor* editor = edition17();
@@ -187,6 +189,19 @@ QString FirstDifference(const char* what, const std::vector<T>& got, const std::
         if (i >= got.size() || i >= want.size() || got[i] != want[i])
             return QStringLiteral("%1 at %2").arg(QLatin1String(what)).arg(i);
     return QString();
+}
+
+// The caret's top left corner on the screen: where QScintilla places a list.
+QPoint CaretOnScreen(ScriptEditor* e) {
+    const long caret = Send(e, QsciScintillaBase::SCI_GETCURRENTPOS);
+    return e->viewport()->mapToGlobal(
+        QPoint(static_cast<int>(Send(e, QsciScintillaBase::SCI_POINTXFROMPOSITION, 0, caret)),
+               static_cast<int>(Send(e, QsciScintillaBase::SCI_POINTYFROMPOSITION, 0, caret))));
+}
+
+// A key pressed where the focus is, as the keyboard does (shortcuts included).
+void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
 }
 
 // The caret at the end of the text, on a line of its own.
@@ -488,6 +503,183 @@ private slots:
         e->setFocus();
         QTest::keyClick(e, Qt::Key_E, Qt::ControlModifier);
         QVERIFY(e->isListActive());
+    }
+
+    // Ctrl+E with the window dragged past the screen's edge: the list opens on the part of the
+    // editor that the screen shows, the text scrolled to bring the caret there (and back within
+    // its last line once the list closes), or not at all when no screen shows the editor. Typing
+    // there opens no list of QScintilla's own either.
+    void completionWithTheCaretPastTheScreensEdge_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QPoint>("past");  // how far past the screen's bottom right the caret is
+        QTest::addColumn<bool>("opens");
+        const QString longLine =
+            QStringLiteral("x = 1; // ") + QString(160, QLatin1Char('a')) + QStringLiteral(" XB1_");
+        QTest::newRow("below the bottom edge") << QStringLiteral("XB1_") << QPoint(0, 5) << true;
+        QTest::newRow("past the right edge") << longLine << QPoint(5, 0) << true;
+        QTest::newRow("off every screen") << QStringLiteral("XB1_") << QPoint(2000, 2000) << false;
+    }
+    void completionWithTheCaretPastTheScreensEdge() {
+        QFETCH(QString, line);
+        QFETCH(QPoint, past);
+        QFETCH(bool, opens);
+        Program p;
+        ScriptEditor* e = p.generatedEdition17();
+        p.act([&](kw::Session& s) { s.click(p.control("LMDImg_XB1")); });
+        e->setFocus();
+        CaretOnNewLastLine(e);
+        QTest::keyClicks(e, line);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QPoint caret = CaretOnScreen(e);
+        QPoint to = p.window.pos();
+        if (past.x()) to.rx() += screen.right() + past.x() - caret.x();
+        if (past.y()) to.ry() += screen.bottom() + past.y() - caret.y();
+        p.window.move(to);
+        QVERIFY(!QGuiApplication::screenAt(CaretOnScreen(e)));
+        QTest::keyClicks(e, QStringLiteral("(a"));
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClick(e, Qt::Key_Backspace);
+
+        QTest::keyClick(e, Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(e->isListActive(), opens);
+        if (!opens) return;
+        QVERIFY(QGuiApplication::screenAt(CaretOnScreen(e)));
+        QTest::keyClick(e, Qt::Key_Escape);
+        QVERIFY(!e->isListActive());
+        QCOMPARE(Send(e, QsciScintillaBase::SCI_GETENDATLASTLINE), 1L);
+        QVERIFY(e->text(e->lines() - 1).endsWith(QStringLiteral("XB1_")));
+    }
+
+    // GENERATE and CLEAR worked from the keyboard, the focus left on their button (edition 16)
+    // or picture (edition 17): Ctrl+Z takes the step back without a click into the editor and
+    // the view stays at the top, where the new or cleared text showed it; Ctrl+Shift+Z and
+    // Ctrl+Y take it again. The edition-16 copy button follows the text at once.
+    void undoAndRedoFromTheTabsButtons_data() {
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<QString>("generate");
+        QTest::addColumn<QString>("clear");
+        QTest::addColumn<QString>("copy");  // a copy button enabled only while there is text
+        QTest::newRow("edition 16")
+            << QStringLiteral("SyntaxMemo13") << QStringLiteral("LMDSpBtn_Z16_Generate")
+            << QStringLiteral("LMDSpeedButton104") << QStringLiteral("LMDSpBtn_Z16_Copy");
+        QTest::newRow("edition 17")
+            << QStringLiteral("SyntaxMemo17") << QStringLiteral("img_Generate")
+            << QStringLiteral("img_clear") << QString();
+    }
+    void undoAndRedoFromTheTabsButtons() {
+        QFETCH(QString, memo);
+        QFETCH(QString, generate);
+        QFETCH(QString, clear);
+        QFETCH(QString, copy);
+        Program p;
+        p.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&p.window));
+        ScriptEditor* e = p.editorOf(qPrintable(memo));
+        QVERIFY(e);
+        auto press = [&](const QString& control) {
+            QWidget* w = p.window.widgetOf(control.toStdString());
+            QVERIFY(w);
+            w->setFocus(Qt::TabFocusReason);
+            QCOMPARE(QApplication::focusWidget(), w);
+            Key(Qt::Key_Space);
+            QCOMPARE(QApplication::focusWidget(), w);
+        };
+        auto shows = [&](const QString& text, bool copyEnabled) {
+            QApplication::processEvents();
+            QCOMPARE(e->text(), text);
+            QCOMPARE(Send(e, QsciScintillaBase::SCI_GETFIRSTVISIBLELINE), 0L);
+            QCOMPARE(Send(e, QsciScintillaBase::SCI_GETXOFFSET), 0L);
+            if (copy.isEmpty()) return;
+            QCOMPARE(p.control(qPrintable(copy)).enabled, copyEnabled);
+            QCOMPARE(p.window.widgetOf(copy.toStdString())->isEnabled(), copyEnabled);
+        };
+
+        press(generate);
+        const QString script = e->text();
+        QVERIFY(e->lines() > 100);
+        press(clear);
+        shows(QString(), false);
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        shows(script, true);
+        Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        shows(QString(), false);
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        shows(script, true);
+        Key(Qt::Key_Y, Qt::ControlModifier);
+        shows(QString(), false);
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        shows(script, true);
+        QCOMPARE(p.lines(qPrintable(memo)).size(), static_cast<std::size_t>(e->lines()));
+
+        // A new GENERATE over an edited script.
+        e->setFocus();
+        CaretOnNewLastLine(e);
+        QTest::keyClicks(e, QStringLiteral("int edited;"));
+        const QString edited = e->text();
+        p.act([&](kw::Session& s) { s.click(p.control("LMDImg_XB1")); });  // another script
+        press(generate);
+        QVERIFY(e->text() != edited);
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        shows(edited, true);
+        QCOMPARE(p.lines(qPrintable(memo)).back(), std::string("int edited;"));
+    }
+
+    // The edition-16 copy button follows the editor as the user empties it and types into it,
+    // before the next action: at the start too, where the editor holds a single blank.
+    void edition16CopyFollowsTyping() {
+        Program p;
+        ScriptEditor* e = p.editorOf("SyntaxMemo13");
+        QWidget* copy = p.window.widgetOf("LMDSpBtn_Z16_Copy");
+        QVERIFY(copy && !copy->isEnabled());
+        QTest::keyClick(e, Qt::Key_End);
+        QTest::keyClick(e, Qt::Key_X);
+        QApplication::processEvents();
+        QVERIFY(copy->isEnabled());
+        p.act([&](kw::Session& s) { s.click(p.control("LMDSpeedButton104")); });
+        QVERIFY(!copy->isEnabled());
+        e->setFocus();
+        QTest::keyClicks(e, QStringLiteral("int a;"));
+        QApplication::processEvents();
+        QVERIFY(copy->isEnabled());
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(e, Qt::Key_Delete);
+        QApplication::processEvents();
+        QVERIFY(!copy->isEnabled());
+        QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
+        QApplication::processEvents();
+        QVERIFY(copy->isEnabled());
+        QTest::mouseClick(copy, Qt::LeftButton);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("int a;"));
+    }
+
+    // Undo and redo in the editor itself, and in a text field of the tab, which keeps its own.
+    void undoAndRedoInTheEditorAndInATextField() {
+        Program p;
+        p.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&p.window));
+        ScriptEditor* e = p.editorOf("SyntaxMemo13");
+        QTest::keyClick(e, Qt::Key_End);
+        QTest::keyClicks(e, QStringLiteral("abc"));
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e->text(), QStringLiteral(" "));
+        Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(e->text(), QStringLiteral(" abc"));
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        Key(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(e->text(), QStringLiteral(" abc"));
+
+        auto* field = qobject_cast<QLineEdit*>(p.window.widgetOf("LMDEdit28"));
+        QVERIFY(field);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_End);
+        QTest::keyClick(field, Qt::Key_5);
+        QCOMPARE(field->text(), QStringLiteral("3005"));
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(field->text(), QStringLiteral("300"));
+        QCOMPARE(e->text(), QStringLiteral(" abc"));
+        Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(field->text(), QStringLiteral("3005"));
+        QCOMPARE(e->text(), QStringLiteral(" abc"));
     }
 
     // Help texts are English, not script: read-only plain text with no highlighting.

@@ -20,7 +20,11 @@ using text::Rule;
 
 void ClearEdition16View(Model& model) {
     model.at(blocks::kEdition16View).items.clear();
-    model.at(controls::edition16::Copy).enabled = false;
+    FollowEdition16View(model);
+}
+
+void FollowEdition16View(Model& model) {
+    model.at(controls::edition16::Copy).enabled = !model.at(blocks::kEdition16View).items.empty();
 }
 
 void ClearEdition17View(Model& model) { model.at(blocks::kEdition17View).items.clear(); }

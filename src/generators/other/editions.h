@@ -24,6 +24,12 @@ namespace kw::editions {
 void ClearEdition16View(Model& model);
 void ClearEdition17View(Model& model);
 
+// The edition-16 copy command is enabled exactly while the edition-16 view holds text: the clear
+// command and the user's edits of the view end with this, and a generation, which always leaves
+// lines, enables the command. Before the view's first change the command stays disabled, as the
+// layout has it, over the view's starting line of one blank.
+void FollowEdition16View(Model& model);
+
 // Runs a generator that writes its script into a tab's view. When it stops with an error (a
 // choice without a selection), the view is left as the tab's clear command leaves it, so that
 // the copy command hands out no part of a script; the error then goes on to the error box.
