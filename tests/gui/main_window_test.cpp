@@ -172,6 +172,28 @@ bool ScrollsSideways(QScrollArea* scroll) {
            scroll->widget()->minimumSizeHint().width() > scroll->viewport()->width();
 }
 
+// The height of the letters on each of the three buttons of a strip of buttons at rest: the
+// first run of rows with light pixels inside each button (its name's first line).
+std::vector<int> LetterHeights(QWidget* strip) {
+    const QImage image = strip->grab().toImage();
+    const int third = image.width() / 3;
+    std::vector<int> heights;
+    for (int part = 0; part < 3; ++part) {
+        int rows = 0;
+        for (int y = 6; y < image.height() - 6; ++y) {
+            bool light = false;
+            for (int x = part * third + 10; x < (part + 1) * third - 10 && !light; ++x)
+                light = qGray(image.pixel(x, y)) > 150;
+            if (light)
+                ++rows;
+            else if (rows > 0)
+                break;
+        }
+        heights.push_back(rows);
+    }
+    return heights;
+}
+
 // An enabled LED lamp is drawn lit in green, unlit in dark grey.
 bool LampLit(QWidget* lamp) {
     const QImage image = lamp->grab().toImage();
@@ -747,6 +769,24 @@ private slots:
             p.openPage(i);
             QApplication::processEvents();
             QVERIFY2(!ScrollsSideways(PageScroll(p, i)), qPrintable(QString::number(i)));
+        }
+    }
+
+    // The edition-17 strip names its generate, copy and clear buttons in one size of letters,
+    // also where a laptop's narrower window narrows the strip.
+    void theEdition17ButtonsAreNamedInOneSize() {
+        for (QScreen* screen : {ScreenNamed("desktop"), ScreenNamed("laptop")}) {
+            Program p(std::nullopt, screen);
+            p.openPage(12);
+            QApplication::processEvents();
+            QWidget* strip = p.widget("img_btn");
+            const std::vector<int> heights = LetterHeights(strip);
+            QVERIFY2(heights[0] > 6 && heights[0] == heights[1] && heights[1] == heights[2],
+                     qPrintable(QStringLiteral("%1 wide: %2, %3, %4")
+                                    .arg(strip->width())
+                                    .arg(heights[0])
+                                    .arg(heights[1])
+                                    .arg(heights[2])));
         }
     }
 
