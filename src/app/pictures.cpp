@@ -494,6 +494,17 @@ QString TwoLines(const QString& text, const QFontMetrics& metrics) {
     return best;
 }
 
+QSize SmallestPictureSize(int index) {
+    const std::string_view role = PictureRole(index);
+    const QSize shown = ShownPictureSize(index);
+    if (Starts(role, "free-kick")) return shown * 3 / 4;
+    if (PictureSize(index) == kControllerSize) return shown / 2;
+    if (Starts(role, "z17-bar")) return {shown.width() * 2 / 3, shown.height()};
+    for (std::string_view strip : {"mode", "console", "help"})
+        if (Starts(role, strip)) return {shown.width() * 3 / 4, shown.height()};
+    return shown;
+}
+
 void PaintPicture(QPainter& p, const QRect& rect, int index) {
     const std::string_view role = PictureRole(index);
     if (role.empty() || role == "blank") return;
