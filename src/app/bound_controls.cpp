@@ -512,15 +512,22 @@ private:
 class PictureView : public QWidget {
 public:
     PictureView(const Control& c, QWidget* parent) : QWidget(parent), c_(c) {
-        setFixedSize(c.listIndex >= 0 ? ShownPictureSize(c.listIndex) : QSize(40, 40));
+        natural_ = c.listIndex >= 0 ? ShownPictureSize(c.listIndex) : QSize(40, 40);
+        QSize smallest = c.listIndex >= 0 ? SmallestPictureSize(c.listIndex) : natural_;
         if (c.listIndex >= 0 && data::PictureRole(c.listIndex).empty() &&
             !c.handler(Event::Click).empty())
-            setFixedSize(210, 46);  // a decorative picture that works as a button
-        natural_ = size();
-        // A strip of buttons may shrink to three quarters of its width in a narrow room.
-        const std::string_view role = c.listIndex >= 0 ? data::PictureRole(c.listIndex) : "";
-        for (std::string_view strip : {"mode", "z17-bar", "console", "help"})
-            if (role.starts_with(strip)) setMinimumWidth(natural_.width() * 3 / 4);
+            smallest = natural_ = QSize(210, 46);  // a decorative picture that works as a button
+        // In a narrow room a picture that may scale down keeps its shape; a strip of buttons
+        // keeps its height.
+        keepsShape_ = smallest.height() < natural_.height();
+        setMinimumSize(smallest);
+        setMaximumSize(natural_);
+        resize(natural_);
+        if (keepsShape_) {
+            QSizePolicy policy = sizePolicy();
+            policy.setHeightForWidth(true);
+            setSizePolicy(policy);
+        }
         if (ClickedByEvents(c)) {
             setCursor(Qt::PointingHandCursor);
             TakesTabFocus(this);
@@ -534,6 +541,10 @@ public:
     }
     // Its picture's size, also where a layout may shrink it.
     QSize sizeHint() const override { return natural_; }
+    int heightForWidth(int width) const override {
+        return keepsShape_ ? qRound(qreal(natural_.height()) * width / natural_.width())
+                           : QWidget::heightForWidth(width);
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
@@ -549,7 +560,7 @@ private:
         if (c_.listIndex < 0) return;  // a transparent click area
         QPainter p(this);
         if (!data::PictureRole(c_.listIndex).empty()) {
-            p.drawImage(0, 0, Picture(c_.listIndex, size(), devicePixelRatioF()));
+            p.drawImage(0, 0, shownPicture());
             return;
         }
         // A decorative picture that works as a button shows what it does.
@@ -568,6 +579,24 @@ private:
         p.drawText(rect().adjusted(6, 0, -6, 0), Qt::AlignCenter | Qt::TextWordWrap,
                    RoleText(c_).toUpper());
     }
+
+    // The picture at the size it is shown: its own size as the build drew it, or drawn at the
+    // size a narrow room gave it, kept while that size is shown.
+    QImage shownPicture() {
+        const QSize at(width(), keepsShape_ ? heightForWidth(width()) : height());
+        const qreal ratio = devicePixelRatioF();
+        if (at == natural_) return Picture(c_.listIndex, at, ratio);
+        if (scaledIndex_ != c_.listIndex || scaled_.deviceIndependentSize().toSize() != at ||
+            scaled_.devicePixelRatio() != ratio) {
+            scaled_ = DrawPicture(c_.listIndex, at, ratio);
+            scaledIndex_ = c_.listIndex;
+        }
+        return scaled_;
+    }
+
+    bool keepsShape_ = false;  // scales down keeping its shape rather than narrowing
+    QImage scaled_;
+    int scaledIndex_ = -1;
 
 private:
     const Control& c_;
@@ -814,14 +843,21 @@ void BoundControl::refresh() {
         tooltip_ = control_.hint;
         widget_->setToolTip(QString::fromStdString(tooltip_));
     }
-    if (placedByModel_) {
-        // The layout places a control of 40 x 22 pixels by its top left corner.
-        const QPointF centre = QPointF(control_.left + 20, control_.top + 11) * placeScale_;
-        const QPoint at =
-            (centre - QPointF(widget_->width() / 2.0, widget_->height() / 2.0)).toPoint();
-        if (widget_->pos() != at) widget_->move(at);
-    }
+    if (placedByModel_) place();
     refreshValue();
+}
+
+void BoundControl::placeByModel(qreal scale) {
+    placedByModel_ = true;
+    placeScale_ = scale;
+    place();
+}
+
+void BoundControl::place() {
+    // The layout places a control of 40 x 22 pixels by its top left corner.
+    const QPointF centre = QPointF(control_.left + 20, control_.top + 11) * placeScale_;
+    const QPoint at = (centre - QPointF(widget_->width() / 2.0, widget_->height() / 2.0)).toPoint();
+    if (widget_->pos() != at) widget_->move(at);
 }
 
 void BoundControl::watch(QObject* object) { object->installEventFilter(this); }

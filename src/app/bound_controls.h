@@ -45,11 +45,9 @@ public:
     // A widget that shows, hides, enables and disables with the control (its row label).
     void addFollower(QWidget* follower);
     // The control sits where its Left and Top put it within its parent widget, a picture shown
-    // at `scale` of its own size (the control's centre keeps its place on the picture).
-    void placeByModel(qreal scale) {
-        placedByModel_ = true;
-        placeScale_ = scale;
-    }
+    // at `scale` of its own size (the control's centre keeps its place on the picture): it moves
+    // there now and at each refresh.
+    void placeByModel(qreal scale);
 
     // Copies the control's values into the widget.
     void refresh();
@@ -89,6 +87,7 @@ private:
     // control's popup menu at `globalPos`, whose pick is the user's action on the item.
     void rightClick(const QPoint& globalPos);
     void openPopupMenu(const QPoint& globalPos);
+    void place();
 
     std::vector<QPointer<QWidget>> followers_;
     bool placedByModel_ = false;

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QHash>
-#include <QPainter>
 #include <QResource>
 
 #include "app/pictures.h"
@@ -52,13 +51,7 @@ QImage Picture(int index, QSize size, qreal devicePixelRatio) {
     if (it != cache.end()) return *it;
     QImage image;
     if (devicePixelRatio == 1.0) image = StoredPicture(index, size);
-    if (image.isNull()) {
-        image = QImage(size * devicePixelRatio, kStoredPictureFormat);
-        image.setDevicePixelRatio(devicePixelRatio);
-        image.fill(Qt::transparent);
-        QPainter p(&image);
-        PaintPicture(p, QRect(QPoint(0, 0), size), index);
-    }
+    if (image.isNull()) image = DrawPicture(index, size, devicePixelRatio);
     cache.insert(key, image);
     return image;
 }

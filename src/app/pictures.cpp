@@ -7,6 +7,7 @@
 #include <QRadialGradient>
 #include <string_view>
 
+#include "app/picture_store.h"
 #include "data/lists.h"
 #include "model/control.h"
 
@@ -46,8 +47,9 @@ QFont FittedFont(int pixels, const QString& text, qreal room) {
     return font;
 }
 
-// A rounded button face, lit or at rest, with its text centred.
-void ButtonFace(QPainter& p, const QRectF& r, const QString& text, bool lit, bool pressed = false) {
+// A rounded button face, lit or at rest, with its text centred in `font`.
+void ButtonFace(QPainter& p, const QRectF& r, const QString& text, const QFont& font, bool lit,
+                bool pressed = false) {
     QLinearGradient g(r.topLeft(), r.bottomLeft());
     if (lit) {
         g.setColorAt(0, kLit.lighter(120));
@@ -64,7 +66,7 @@ void ButtonFace(QPainter& p, const QRectF& r, const QString& text, bool lit, boo
     p.setBrush(g);
     p.drawRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
     p.setPen(lit ? kInk : QColor(0xe8, 0xee, 0xf8));
-    p.setFont(FittedFont(int(r.height() * 0.36), text, r.width() - 10));
+    p.setFont(font);
     p.drawText(r.translated(pressed ? 1 : 0, pressed ? 1 : 0), Qt::AlignCenter, text);
 }
 
@@ -317,12 +319,41 @@ void ConsoleBanner(QPainter& p, const QSizeF& s, int picked) {
     }
 }
 
+// The size of `text`, its lines broken at line ends, in `font`.
+QSize TextSize(const QFont& font, const QString& text) {
+    return QFontMetrics(font).boundingRect(QRect(0, 0, 4000, 4000), Qt::AlignLeft, text).size();
+}
+
+// The largest size, up to `pixels`, at which `name` fits into `room`: on one line, or on two.
+int FittingSize(int pixels, const QString& name, const QSizeF& room) {
+    const QString broken = TwoLines(name, QFontMetrics(Font(pixels)));
+    for (int size = pixels; size > 8; --size) {
+        const QFont font = Font(size);
+        for (const QString& text : {name, broken}) {
+            const QSize needed = TextSize(font, text);
+            if (needed.width() <= room.width() && needed.height() <= room.height()) return size;
+        }
+    }
+    return 8;
+}
+
 void ButtonStrip(QPainter& p, const QSizeF& s, const QStringList& names, int lit,
                  bool pressedLook) {
     const qreal w = s.width() / names.size();
+    const qreal height = s.height() - 4;
+    // Every name in one size: the largest at which each fits its button, on one line or, where
+    // the button is too narrow for that, on two.
+    const QSizeF room(w - 4 - 10, height - 2);
+    int pixels = int(height * 0.36);
+    for (const QString& name : names) pixels = std::min(pixels, FittingSize(pixels, name, room));
+    const QFont font = Font(pixels);
     for (int i = 0; i < names.size(); ++i) {
-        const QRectF r(i * w + 2, 2, w - 4, s.height() - 4);
-        ButtonFace(p, r, names[i], !pressedLook && i == lit, pressedLook && i == lit);
+        const QRectF r(i * w + 2, 2, w - 4, height);
+        const QString& name = names[i];
+        const QString text = TextSize(font, name).width() <= room.width()
+                                 ? name
+                                 : TwoLines(name, QFontMetrics(font));
+        ButtonFace(p, r, text, font, !pressedLook && i == lit, pressedLook && i == lit);
     }
 }
 
@@ -447,6 +478,33 @@ QSize ShownPictureSize(int index) {
     return size == kControllerSize ? size * 0.72 : size;
 }
 
+QString TwoLines(const QString& text, const QFontMetrics& metrics) {
+    QString best = text;
+    int narrowest = metrics.horizontalAdvance(text);
+    for (qsizetype blank = text.indexOf(u' '); blank >= 0; blank = text.indexOf(u' ', blank + 1)) {
+        const QString first = text.left(blank);
+        const QString second = text.mid(blank + 1);
+        const int wider =
+            std::max(metrics.horizontalAdvance(first), metrics.horizontalAdvance(second));
+        if (wider < narrowest) {
+            narrowest = wider;
+            best = first + u'\n' + second;
+        }
+    }
+    return best;
+}
+
+QSize SmallestPictureSize(int index) {
+    const std::string_view role = PictureRole(index);
+    const QSize shown = ShownPictureSize(index);
+    if (Starts(role, "free-kick")) return shown * 3 / 4;
+    if (PictureSize(index) == kControllerSize) return shown / 2;
+    if (Starts(role, "z17-bar")) return {shown.width() * 2 / 3, shown.height()};
+    for (std::string_view strip : {"mode", "console", "help"})
+        if (Starts(role, strip)) return {shown.width() * 3 / 4, shown.height()};
+    return shown;
+}
+
 void PaintPicture(QPainter& p, const QRect& rect, int index) {
     const std::string_view role = PictureRole(index);
     if (role.empty() || role == "blank") return;
@@ -503,6 +561,15 @@ void PaintPicture(QPainter& p, const QRect& rect, int index) {
                     index - 68, true);
     }
     p.restore();
+}
+
+QImage DrawPicture(int index, QSize size, qreal devicePixelRatio) {
+    QImage image(size * devicePixelRatio, kStoredPictureFormat);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    PaintPicture(p, QRect(QPoint(0, 0), size), index);
+    return image;
 }
 
 void PaintSplash(QPainter& p, const QRect& rect, const QString& footer) {

@@ -53,12 +53,7 @@ int main(int argc, char** argv) {
         const std::string_view role = kw::data::PictureRole(index);
         if (role.empty() || role == "blank") continue;
         const QSize size = kw::gui::ShownPictureSize(index);
-        QImage image(size, kw::gui::kStoredPictureFormat);
-        image.fill(Qt::transparent);
-        {
-            QPainter p(&image);
-            kw::gui::PaintPicture(p, image.rect(), index);
-        }
+        const QImage image = kw::gui::DrawPicture(index, size);
         const QString name = kw::gui::StoredPictureName(index, size);
         if (!Write(folder.filePath(name), image)) return 1;
         files += QStringLiteral("<file>%1</file>\n").arg(name);

@@ -1,5 +1,6 @@
 #include "app/view_builder.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -8,8 +9,10 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 #include <utility>
 
+#include "app/columns_layout.h"
 #include "app/flow_layout.h"
 #include "app/pictures.h"
 #include "data/layout.h"
@@ -50,6 +53,51 @@ const OverlayPlan* OverlayOf(std::string_view name) {
         if (EqualsNoCase(o.overlay, name)) return &o;
     return nullptr;
 }
+
+// A row's label: on one line where the room allows; where a narrow sheet narrows its column, on
+// two lines, broken at the blank that makes the wider line narrowest.
+class RowLabel : public QLabel {
+public:
+    RowLabel(const QString& text, QWidget* parent) : QLabel(text, parent), line_(text) {}
+    QSize sizeHint() const override { return textSize(line_); }
+    QSize minimumSizeHint() const override { return textSize(twoLines()); }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return textSize(shownAt(width)).height(); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        const QString shown = shownAt(width());
+        if (text() != shown) setText(shown);
+        QLabel::resizeEvent(event);
+    }
+
+private:
+    QString shownAt(int width) const { return width >= sizeHint().width() ? line_ : twoLines(); }
+    QString twoLines() const { return TwoLines(line_, fontMetrics()); }
+    // As a label that does not wrap measures its text.
+    QSize textSize(const QString& text) const {
+        const QRect box = fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft, text);
+        return box.size().grownBy(contentsMargins()).expandedTo(minimumSize());
+    }
+
+    QString line_;
+};
+
+// Runs a function each time the widget it watches changes its size.
+class OnResize : public QObject {
+public:
+    OnResize(QObject* parent, std::function<void()> resized)
+        : QObject(parent), resized_(std::move(resized)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) resized_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> resized_;
+};
 
 // The header bar's labels and the indicator strips under them.
 constexpr std::pair<const char*, const char*> kIndicators[] = {{"LMDLabel38", "pan_Penalty"},
@@ -134,10 +182,15 @@ void ViewBuilder::addOverlays(const Control& base, QWidget* baseWidget) {
             w->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
             parts->insertWidget(std::min(o.part, parts->count()), w, 1);
         } else {
+            // At its place on the picture, also when a narrow window scales the picture down.
             w->setFixedSize(44, 24);
-            const QSize drawn =
-                base.listIndex >= 0 ? PictureSize(base.listIndex) : baseWidget->size();
-            b->placeByModel(qreal(baseWidget->width()) / drawn.width());
+            const int drawn =
+                base.listIndex >= 0 ? PictureSize(base.listIndex).width() : baseWidget->width();
+            auto place = [b, baseWidget, drawn] {
+                b->placeByModel(qreal(baseWidget->width()) / drawn);
+            };
+            place();
+            baseWidget->installEventFilter(new OnResize(w, place));
         }
         w->raise();
     }
@@ -242,23 +295,28 @@ bool Grows(const Control& c) {
     return c.kind == Kind::TextList || c.kind == Kind::Memo || c.kind == Kind::PageControl;
 }
 bool Widens(const Control& c) { return c.kind == Kind::Memo || c.kind == Kind::PageControl; }
+// A picture that a narrow room may make smaller.
+bool Scales(const Control& c) {
+    return c.kind == Kind::Image && c.listIndex >= 0 &&
+           SmallestPictureSize(c.listIndex) != ShownPictureSize(c.listIndex);
+}
 }  // namespace
 
 void ViewBuilder::fillSheet(std::string_view sheet, QWidget* host) {
-    auto* columns = new QHBoxLayout(host);
+    auto* columns = new ColumnsLayout(host);
     columns->setContentsMargins(10, 10, 10, 10);
     columns->setSpacing(12);
     struct Column {
         QVBoxLayout* stack;
         bool grows = false;
         bool widens = false;
+        bool scales = false;
     };
     std::vector<Column> stacks;
     auto column = [&](int index) -> Column& {
         while (static_cast<int>(stacks.size()) <= index) {
-            auto* stack = new QVBoxLayout;
+            ColumnLayout* stack = columns->addColumn();
             stack->setSpacing(10);
-            columns->addLayout(stack);
             stacks.push_back({stack});
         }
         return stacks[static_cast<std::size_t>(index)];
@@ -267,14 +325,15 @@ void ViewBuilder::fillSheet(std::string_view sheet, QWidget* host) {
         const std::size_t first = placed.size();
         QWidget* box = group(plan, host, placed);
         const auto begin = placed.begin() + static_cast<std::ptrdiff_t>(first);
-        const bool grows =
-            std::any_of(begin, placed.end(), [](const Control* c) { return Grows(*c); });
-        const bool widens =
-            std::any_of(begin, placed.end(), [](const Control* c) { return Widens(*c); });
+        auto any = [&](bool (*test)(const Control&)) {
+            return std::any_of(begin, placed.end(), [test](const Control* c) { return test(*c); });
+        };
+        const bool grows = any(Grows);
         Column& col = column(plan.column);
         col.stack->addWidget(box, grows ? 1 : 0);
         col.grows |= grows;
-        col.widens |= widens;
+        col.widens |= any(Widens);
+        col.scales |= any(Scales);
     };
 
     std::vector<const Control*> placed;
@@ -298,9 +357,15 @@ void ViewBuilder::fillSheet(std::string_view sheet, QWidget* host) {
     // or, on a page without one, to every column alike.
     const bool anyWidens =
         std::any_of(stacks.begin(), stacks.end(), [](const Column& c) { return c.widens; });
+    // A narrow sheet takes its room first from the columns with a script view or a page
+    // control, then from those with a picture that scales down, then from the others, whose row
+    // labels wrap.
     for (std::size_t i = 0; i < stacks.size(); ++i) {
         if (!stacks[i].grows) stacks[i].stack->addStretch();
         columns->setStretch(static_cast<int>(i), !anyWidens || stacks[i].widens ? 1 : 0);
+        columns->setGivingOrder(static_cast<int>(i), stacks[i].widens   ? 0
+                                                     : stacks[i].scales ? 1
+                                                                        : 2);
     }
 }
 
@@ -398,7 +463,7 @@ QWidget* ViewBuilder::group(const GroupPlan& plan, QWidget* parent,
                     missing.emplace_back(r.label);
                 }
             } else {
-                label = new QLabel(FieldLabel(*c), box);
+                label = new RowLabel(FieldLabel(*c), box);
                 b->addFollower(label);
             }
             if (label) grid->addWidget(label, row, 0);

@@ -26,6 +26,7 @@
 
 #include "app/bound_controls.h"
 #include "app/main_window.h"
+#include "app/pictures.h"
 #include "app/qt_platform.h"
 #include "app/script_editor.h"
 #include "app/update_wizard.h"
@@ -67,7 +68,7 @@ namespace {
 // with its first button.
 struct Program {
     explicit Program(std::optional<std::filesystem::path> settings = std::nullopt,
-                     QScreen* screen = nullptr)
+                     QScreen* screen = nullptr, Qt::WindowFlags flags = {})
         : session(platform), window(session) {
         session.settingsPath = std::move(settings);
         platform.setWindow(&window);
@@ -80,6 +81,7 @@ struct Program {
             window.setScreen(screen);
             window.move(screen->geometry().topLeft());
         }
+        if (flags) window.setWindowFlags(window.windowFlags() | flags);
         window.show();
         QApplication::setActiveWindow(&window);
     }
@@ -170,6 +172,60 @@ QScrollArea* PageScroll(Program& p, int page) {
 bool ScrollsSideways(QScrollArea* scroll) {
     return scroll->horizontalScrollBar()->isVisible() ||
            scroll->widget()->minimumSizeHint().width() > scroll->viewport()->width();
+}
+
+// Every control of every page shown at once: wider than any state of the switches.
+void ShowEveryControl(Program& p) {
+    p.window.unarranged();  // every page built
+    p.session.guard([&] {
+        for (const auto& c : p.session.model().controls())
+            if (c->page >= 0 && p.window.widgetOf(c->name)) c->visible = true;
+    });
+}
+
+// No page needs a scroll bar across it, also beside a scroll bar down its side (which a taller
+// state of it may need), and every control it shows lies within its width.
+void ExpectNoPageScrollsSideways(Program& p, const char* where) {
+    for (int i = 0; i < 14; ++i) {
+        p.openPage(i);
+        QApplication::processEvents();
+        QScrollArea* scroll = PageScroll(p, i);
+        const QString page = QStringLiteral("%1, page %2").arg(QLatin1String(where)).arg(i);
+        QVERIFY2(!ScrollsSideways(scroll), qPrintable(page));
+        const int beside =
+            scroll->maximumViewportSize().width() -
+            scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+        QVERIFY2(scroll->widget()->minimumSizeHint().width() <= beside, qPrintable(page));
+        for (const auto& c : p.session.model().controls()) {
+            QWidget* w = c->page == i ? p.window.widgetOf(c->name) : nullptr;
+            if (!w || !w->isVisible()) continue;
+            const int right = w->mapTo(scroll->viewport(), QPoint(w->width(), 0)).x();
+            QVERIFY2(right <= scroll->viewport()->width(),
+                     qPrintable(page + u' ' + QString::fromStdString(c->name)));
+        }
+    }
+}
+
+// The height of the letters on each of the three buttons of a strip of buttons at rest: the
+// first run of rows with light pixels inside each button (its name's first line).
+std::vector<int> LetterHeights(QWidget* strip) {
+    const QImage image = strip->grab().toImage();
+    const int third = image.width() / 3;
+    std::vector<int> heights;
+    for (int part = 0; part < 3; ++part) {
+        int rows = 0;
+        for (int y = 6; y < image.height() - 6; ++y) {
+            bool light = false;
+            for (int x = part * third + 10; x < (part + 1) * third - 10 && !light; ++x)
+                light = qGray(image.pixel(x, y)) > 150;
+            if (light)
+                ++rows;
+            else if (rows > 0)
+                break;
+        }
+        heights.push_back(rows);
+    }
+    return heights;
 }
 
 // An enabled LED lamp is drawn lit in green, unlit in dark grey.
@@ -805,16 +861,92 @@ private slots:
         QVERIFY(InWindow(p.widget("img_clear"), &p.window));
         QVERIFY(InWindow(p.widget("SyntaxMemo17"), &p.window));
 
-        // Every control of every page shown at once: wider than any state of the switches.
-        p.window.unarranged();  // every page built
-        p.session.guard([&] {
-            for (const auto& c : p.session.model().controls())
-                if (c->page >= 0 && p.window.widgetOf(c->name)) c->visible = true;
-        });
-        for (int i = 0; i < 14; ++i) {
-            p.openPage(i);
+        ShowEveryControl(p);
+        ExpectNoPageScrollsSideways(p, "default size");
+    }
+
+    // On a 1366-pixel-wide laptop screen no page scrolls sideways either, whatever its switches
+    // show: the window as it opens there with a frame and without one (as with no window
+    // manager), and as wide as the screen.
+    void onALaptopScreenNoPageScrollsSideways() {
+        QScreen* laptop = ScreenNamed("laptop");
+        QVERIFY(laptop);
+        const struct {
+            const char* name;
+            Qt::WindowFlags flags;
+            int width;  // 0: as it opens
+        } cases[] = {{"framed", {}, 0},
+                     {"frameless", Qt::FramelessWindowHint, 0},
+                     {"as wide as the screen", Qt::FramelessWindowHint, 1366}};
+        for (const auto& c : cases) {
+            Program p(std::nullopt, laptop, c.flags);
+            QVERIFY(QTest::qWaitForWindowExposed(&p.window));
+            if (c.width) p.window.resize(c.width, p.window.height());
             QApplication::processEvents();
-            QVERIFY2(!ScrollsSideways(PageScroll(p, i)), qPrintable(QString::number(i)));
+            QVERIFY2(p.window.width() <= laptop->geometry().width(), c.name);
+            ShowEveryControl(p);
+            ExpectNoPageScrollsSideways(p, c.name);
+        }
+    }
+
+    // A narrow window scales the controller pictures down, keeping their shape, and the
+    // free-kick powers keep their places on the picture; at the default size every picture has
+    // its own size.
+    void aNarrowWindowScalesThePicturesDownWithTheFieldsOnThem() {
+        Program p;
+        const char* const pictures[] = {"LMDLImage19", "img_Penalty", "FK_Img", "imgButtonLayout"};
+        auto natural = [&](const char* name) {
+            return kw::gui::ShownPictureSize(p.control(name).listIndex);
+        };
+        for (const char* name : pictures) {
+            p.openPage(p.control(name).page);
+            QApplication::processEvents();
+            QCOMPARE(p.widget(name)->size(), natural(name));
+        }
+        auto expectFieldsInPlace = [&] {
+            QWidget* picture = p.widget("FK_Img");
+            const qreal scale = qreal(picture->width()) /
+                                kw::gui::PictureSize(p.control("FK_Img").listIndex).width();
+            for (const char* name : {"CurvyEdit1", "CurvyEdit2", "CurvyEdit3", "CurvyEdit4"}) {
+                const Control& field = p.control(name);
+                const QPointF place = QPointF(field.left + 20, field.top + 11) * scale;
+                QWidget* w = p.widget(name);
+                const QPointF centre = QRectF(w->mapTo(picture, QPoint()), w->size()).center();
+                QVERIFY2((centre - place).manhattanLength() <= 2, name);
+            }
+        };
+        p.window.resize(900, 600);
+        QCOMPARE(p.window.width(), 900);
+        for (const char* name : pictures) {
+            p.openPage(p.control(name).page);
+            QApplication::processEvents();
+            const QSize shown = p.widget(name)->size();
+            QVERIFY2(shown.width() < natural(name).width(), name);
+            QVERIFY2(std::abs(shown.height() -
+                              natural(name).height() * shown.width() / natural(name).width()) <= 1,
+                     name);
+        }
+        expectFieldsInPlace();
+        QWidget* ps4 = p.widget("LMDImg_PS4");  // moves the fields for the PlayStation picture
+        QTest::mouseClick(ps4, Qt::LeftButton, {}, ps4->rect().center());
+        expectFieldsInPlace();
+    }
+
+    // The edition-17 strip names its generate, copy and clear buttons in one size of letters,
+    // also where a laptop's narrower window narrows the strip.
+    void theEdition17ButtonsAreNamedInOneSize() {
+        for (QScreen* screen : {ScreenNamed("desktop"), ScreenNamed("laptop")}) {
+            Program p(std::nullopt, screen);
+            p.openPage(12);
+            QApplication::processEvents();
+            QWidget* strip = p.widget("img_btn");
+            const std::vector<int> heights = LetterHeights(strip);
+            QVERIFY2(heights[0] > 6 && heights[0] == heights[1] && heights[1] == heights[2],
+                     qPrintable(QStringLiteral("%1 wide: %2, %3, %4")
+                                    .arg(strip->width())
+                                    .arg(heights[0])
+                                    .arg(heights[1])
+                                    .arg(heights[2])));
         }
     }
 
