@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
@@ -170,7 +171,27 @@ bool ScriptEditor::showCompletion() {
     const QStringList items = completionItems ? completionItems() : QStringList();
     if (items.isEmpty() || !caretOnAScreen()) return false;
     showUserList(kCompletionList, items);
-    return isListActive();
+    if (!isListActive()) return false;
+    keepListOnItsScreen();
+    return true;
+}
+
+void ScriptEditor::keepListOnItsScreen() {
+    // QScintilla puts the list at the caret, also where the caret is too close to the screen's
+    // edge for the list: it then goes in as far as it must.
+    const QScreen* screen = QGuiApplication::screenAt(viewport()->mapToGlobal(caretPoint()));
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    for (QListWidget* list : findChildren<QListWidget*>()) {
+        if (!list->isWindow() || !list->isVisible()) continue;
+        // A window's position is its frame's.
+        QRect at = list->frameGeometry();
+        at.moveRight(std::min(at.right(), room.right()));
+        at.moveLeft(std::max(at.left(), room.left()));
+        at.moveBottom(std::min(at.bottom(), room.bottom()));
+        at.moveTop(std::max(at.top(), room.top()));
+        if (at != list->frameGeometry()) list->move(at.topLeft());
+    }
 }
 
 QPoint ScriptEditor::caretPoint() {

@@ -73,6 +73,8 @@ private:
     // scrolled so that the caret stands in the middle of the largest part that a screen shows.
     // False when no screen shows it even so.
     bool caretOnAScreen();
+    // The open completion list lies whole on the screen that shows the caret.
+    void keepListOnItsScreen();
     // The caret's top left corner in the viewport.
     QPoint caretPoint();
     // Whether the text may scroll on past its last line, as it may while the completion list

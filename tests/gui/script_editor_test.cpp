@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QtTest>
 #include <algorithm>
@@ -544,6 +545,11 @@ private slots:
         QCOMPARE(e->isListActive(), opens);
         if (!opens) return;
         QVERIFY(QGuiApplication::screenAt(CaretOnScreen(e)));
+        const QListWidget* list = e->findChild<QListWidget*>();
+        QVERIFY(list && list->isVisible());
+        QVERIFY(QGuiApplication::screenAt(CaretOnScreen(e))
+                    ->availableGeometry()
+                    .contains(list->frameGeometry()));
         QTest::keyClick(e, Qt::Key_Escape);
         QVERIFY(!e->isListActive());
         QCOMPARE(Send(e, QsciScintillaBase::SCI_GETENDATLASTLINE), 1L);
