@@ -100,26 +100,6 @@ void FocusFrame(QWidget* w, QColor color, int inset = 1, QColor under = QColor()
 // the focus to it, as before.
 void TakesTabFocus(QWidget* w) { w->setFocusPolicy(Qt::TabFocus); }
 
-// Enter and Return click the buttons it watches, as Space does.
-class EnterClicks : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-                (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
-                if (auto* button = qobject_cast<QAbstractButton*>(watched)) {
-                    button->click();
-                    return true;
-                }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 // Hands the key presses of the widgets it watches to a function, which takes a key by returning
 // true.
 class KeyPresses : public QObject {
@@ -137,6 +117,17 @@ protected:
 private:
     Take take_;
 };
+
+// Enter and Return click a button that has the focus, as Space does.
+bool ClickOnEnter(QObject* watched, const QKeyEvent& key) {
+    if ((key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) ||
+        (key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    auto* button = qobject_cast<QAbstractButton*>(watched);
+    if (!button) return false;
+    button->click();
+    return true;
+}
 
 bool ClickedByEvents(const Control& c) {
     return !c.handler(Event::Click).empty() || !c.handler(Event::MouseDown).empty();
@@ -468,7 +459,7 @@ public:
         auto* layout = new QHBoxLayout(box_);
         layout->setContentsMargins(8, 4, 8, 4);
         buttons_ = new QButtonGroup(box_);
-        enterClicks_ = new EnterClicks(this);
+        enterClicks_ = new KeyPresses(this, ClickOnEnter);
         buttons_->setExclusive(false);  // the model may hold no selection
         QObject::connect(buttons_, &QButtonGroup::idClicked, this, [this](int index) {
             act([&](Session& s) { s.select(control_, index); });
@@ -594,14 +585,12 @@ private:
         return scaled_;
     }
 
-    bool keepsShape_ = false;  // scales down keeping its shape rather than narrowing
-    QImage scaled_;
-    int scaledIndex_ = -1;
-
-private:
     const Control& c_;
     int shown_ = -2;
     QSize natural_;
+    bool keepsShape_ = false;  // scales down keeping its shape rather than narrowing
+    QImage scaled_;
+    int scaledIndex_ = -1;
 };
 
 // --- labels ----------------------------------------------------------------------------------
@@ -1037,12 +1026,10 @@ void PageControlView::addPage(const QString& caption, QWidget* page) {
     tab->setProperty("tab", true);
     tab->setCheckable(true);
     tab->setFocusPolicy(tabs_.empty() ? Qt::TabFocus : Qt::NoFocus);  // until a page is shown
-    if (!enterClicks_) {
-        enterClicks_ = new EnterClicks(this);
-        tabKeys_ = new KeyPresses(
-            this, [this](QObject* watched, const QKeyEvent& key) { return tabKey(watched, key); });
-    }
-    tab->installEventFilter(enterClicks_);
+    if (!tabKeys_)
+        tabKeys_ = new KeyPresses(this, [this](QObject* watched, const QKeyEvent& key) {
+            return ClickOnEnter(watched, key) || tabKey(watched, key);
+        });
     tab->installEventFilter(tabKeys_);
     tab->setCursor(Qt::PointingHandCursor);
     QObject::connect(tab, &QPushButton::clicked, this, [this, index] {

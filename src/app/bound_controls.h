@@ -131,8 +131,9 @@ private:
     std::vector<bool> built_;
     FlowLayout* tabRows_;
     int rows_;
-    QObject* enterClicks_ = nullptr;  // Enter and Return click a tab that has the focus
-    QObject* tabKeys_ = nullptr;      // the arrow keys, Home and End
+    // Enter and Return click a tab that has the focus; the arrow keys, Home and End move along
+    // the strip.
+    QObject* tabKeys_ = nullptr;
     QStackedWidget* stack_;
     PageBuilder build_;
 };
