@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -978,6 +979,15 @@ private slots:
         QTest::keyClick(doubleTap, Qt::Key_Space);
         QVERIFY(p.control("led_DoubleTap").ledValue);
         QVERIFY(!p.control("led_OneTap").ledValue);
+
+        // Enter picks a radio button as Space does.
+        p.openPage(13);
+        const auto radios = p.widget("LMDRadioGroupLEFT")->findChildren<QRadioButton*>();
+        QCOMPARE(radios.size(), 2);
+        const int other = 1 - p.control("LMDRadioGroupLEFT").itemIndex;
+        radios[other]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(radios[other], Qt::Key_Return);
+        QCOMPARE(p.control("LMDRadioGroupLEFT").itemIndex, other);
 
         for (const char* name :
              {"LMDImg_PS4", "LMDLabel58", "LMDLImage14", "imgUpdate", "LMDLImage15"})
