@@ -452,6 +452,8 @@ private:
 
 // --- radio groups ----------------------------------------------------------------------------
 
+// A group's buttons stand in the Tab order where the group stands. The checked one (the first
+// while none is) is the group's one Tab stop.
 class RadioView : public BoundControl {
 public:
     RadioView(Control& c, Dispatcher& d, QWidget* parent)
@@ -466,32 +468,40 @@ public:
         });
         layout->addStretch();
         watch(box_);
+        makeButtons();
     }
 
 protected:
     void refreshValue() override {
         const QString title = CaptionOrRole(control_);
         if (box_->title() != title) box_->setTitle(title);
-        if (items_ != control_.items) {
-            for (QAbstractButton* b : buttons_->buttons()) delete b;
-            auto* layout = static_cast<QHBoxLayout*>(box_->layout());
-            int id = 0;
-            for (const std::string& item : control_.items) {
-                auto* radio = new QRadioButton(QString::fromStdString(item), box_);
-                buttons_->addButton(radio, id);
-                layout->insertWidget(id++, radio);
-                watch(radio);
-                radio->installEventFilter(enterClicks_);  // Space, and Enter too
-            }
-            items_ = control_.items;
-        }
+        if (items_ != control_.items) makeButtons();
+        const int stop = InRange(control_) ? control_.itemIndex : 0;
         for (QAbstractButton* b : buttons_->buttons()) {
+            const int id = buttons_->id(b);
             QSignalBlocker block(b);
-            b->setChecked(buttons_->id(b) == control_.itemIndex);
+            b->setChecked(id == control_.itemIndex);
+            b->setFocusPolicy(id == stop ? Qt::StrongFocus : Qt::ClickFocus);
         }
     }
 
 private:
+    // A button per item, made with the group so that they follow the controls made before it
+    // in the Tab order.
+    void makeButtons() {
+        for (QAbstractButton* b : buttons_->buttons()) delete b;
+        auto* layout = static_cast<QHBoxLayout*>(box_->layout());
+        int id = 0;
+        for (const std::string& item : control_.items) {
+            auto* radio = new QRadioButton(QString::fromStdString(item), box_);
+            buttons_->addButton(radio, id);
+            layout->insertWidget(id++, radio);
+            watch(radio);
+            radio->installEventFilter(enterClicks_);  // Space, and Enter too
+        }
+        items_ = control_.items;
+    }
+
     QGroupBox* box_;
     QButtonGroup* buttons_;
     QObject* enterClicks_;

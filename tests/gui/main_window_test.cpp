@@ -26,6 +26,7 @@
 #include <memory>
 
 #include "app/bound_controls.h"
+#include "app/columns_layout.h"
 #include "app/main_window.h"
 #include "app/pictures.h"
 #include "app/qt_platform.h"
@@ -316,6 +317,25 @@ void TabRound(const QByteArray& where, std::vector<QWidget*>& stops) {
         at = next;
     } while (at != first && stops.size() < 400);
     QCOMPARE(at, first);
+}
+
+// Whether `b` may follow `a` in the Tab order of a page read in columns: in the innermost sheet
+// that holds both, b's group stands in a column to the right of a's, or in the same column and
+// not above it. Stops within one group follow its rows.
+bool ReadsAfter(QWidget* a, QWidget* b) {
+    QWidget* sheet = a->parentWidget();
+    while (sheet &&
+           !(dynamic_cast<kw::gui::ColumnsLayout*>(sheet->layout()) && sheet->isAncestorOf(b)))
+        sheet = sheet->parentWidget();
+    if (!sheet) return true;
+    auto groupOf = [sheet](QWidget* w) {
+        while (w->parentWidget() != sheet) w = w->parentWidget();
+        return w;
+    };
+    const QWidget* first = groupOf(a);
+    const QWidget* second = groupOf(b);
+    return first == second || first->x() < second->x() ||
+           (first->x() == second->x() && first->y() <= second->y());
 }
 
 // The tabs of a page control's strip, in order.
@@ -1156,6 +1176,50 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), inner[1]);
         QVERIFY(inner[1]->focusPolicy() & Qt::TabFocus);
         QCOMPARE(page(), 5);
+    }
+
+    // Tab walks each page in its reading order, the columns from left to right and each from the
+    // top down, and reaches every stop of the page, radio groups and buttons included, before a
+    // script editor, which keeps Tab for its text: the editor is the page's last stop.
+    void tabWalksEachPageInReadingOrderUpToItsScriptEditor() {
+        Program p;
+        QVERIFY(QTest::qWaitForWindowActive(&p.window));
+        auto walk = [&](const QByteArray& where, QWidget* page) {
+            std::vector<QWidget*> walked;
+            for (QWidget* at = QApplication::focusWidget(); walked.size() < 200;) {
+                QTest::keyClick(at, Qt::Key_Tab);
+                QWidget* next = QApplication::focusWidget();
+                if (!next || next == at || !page->isAncestorOf(next)) break;
+                if (!walked.empty())
+                    QVERIFY2(ReadsAfter(walked.back(), next),
+                             where + ": " + NameOf(next) + " after " + NameOf(walked.back()));
+                walked.push_back(next);
+                at = next;
+            }
+            // The walk ends where Tab leaves the page or stays (in a script editor).
+            for (QWidget* w : page->findChildren<QWidget*>())
+                if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled())
+                    QVERIFY2(std::find(walked.begin(), walked.end(), w) != walked.end(),
+                             where + ": Tab misses " + NameOf(w) + ", after " +
+                                 (walked.empty() ? QByteArray("the tab") : NameOf(walked.back())));
+        };
+        for (int i = 0; i < 14; ++i) {
+            p.openPage(i);
+            QApplication::processEvents();
+            p.window.pages()->tab(i)->setFocus(Qt::TabFocusReason);
+            walk("page " + QByteArray::number(i), p.window.pages()->stack()->currentWidget());
+            if (QTest::currentTestFailed()) return;
+        }
+        p.openPage(5);
+        const QList<QAbstractButton*> inner = TabsOf(p.widget("LMDPageControl1"));
+        for (int k = 1; k < inner.size(); ++k) {
+            QTest::mouseClick(inner[k], Qt::LeftButton);
+            QApplication::processEvents();
+            p.window.pages()->tab(5)->setFocus(Qt::TabFocusReason);
+            walk("special mods, page " + QByteArray::number(k),
+                 p.window.pages()->stack()->currentWidget());
+            if (QTest::currentTestFailed()) return;
+        }
     }
 
     // The menu key and Shift+F10 open a control's right-click menu, with the same actions: the
