@@ -129,6 +129,28 @@ bool ClickOnEnter(QObject* watched, const QKeyEvent& key) {
     return true;
 }
 
+// Where a key moves to along a row of `count` choices from place `from`: the one before or after
+// (Left and Right, and Up and Down too where `upDown`), the first or the last (Home and End),
+// staying put at either end; -1 for any other key.
+int StepAlong(const QKeyEvent& key, int from, int count, bool upDown) {
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return -1;
+    int to = -1;
+    switch (key.key()) {
+        case Qt::Key_Up:
+            if (!upDown) return -1;
+            [[fallthrough]];
+        case Qt::Key_Left: to = from - 1; break;
+        case Qt::Key_Down:
+            if (!upDown) return -1;
+            [[fallthrough]];
+        case Qt::Key_Right: to = from + 1; break;
+        case Qt::Key_Home: to = 0; break;
+        case Qt::Key_End: to = count - 1; break;
+        default: return -1;
+    }
+    return std::clamp(to, 0, std::max(count - 1, 0));
+}
+
 bool ClickedByEvents(const Control& c) {
     return !c.handler(Event::Click).empty() || !c.handler(Event::MouseDown).empty();
 }
@@ -452,6 +474,10 @@ private:
 
 // --- radio groups ----------------------------------------------------------------------------
 
+// A group's buttons stand in the Tab order where the group stands. The checked one (the first
+// while none is) is the group's one Tab stop; the arrow keys move to the button before or after
+// it and check it, Home and End to the first and the last, and Space, Enter and Return check the
+// focused one: each as a click on that button, which picks it in the model.
 class RadioView : public BoundControl {
 public:
     RadioView(Control& c, Dispatcher& d, QWidget* parent)
@@ -459,42 +485,78 @@ public:
         auto* layout = new QHBoxLayout(box_);
         layout->setContentsMargins(8, 4, 8, 4);
         buttons_ = new QButtonGroup(box_);
-        enterClicks_ = new KeyPresses(this, ClickOnEnter);
+        buttonKeys_ = new KeyPresses(this, [this](QObject* watched, const QKeyEvent& key) {
+            return ClickOnEnter(watched, key) || moveKey(watched, key);
+        });
         buttons_->setExclusive(false);  // the model may hold no selection
         QObject::connect(buttons_, &QButtonGroup::idClicked, this, [this](int index) {
             act([&](Session& s) { s.select(control_, index); });
         });
         layout->addStretch();
         watch(box_);
+        makeButtons();
     }
 
 protected:
     void refreshValue() override {
         const QString title = CaptionOrRole(control_);
         if (box_->title() != title) box_->setTitle(title);
-        if (items_ != control_.items) {
-            for (QAbstractButton* b : buttons_->buttons()) delete b;
-            auto* layout = static_cast<QHBoxLayout*>(box_->layout());
-            int id = 0;
-            for (const std::string& item : control_.items) {
-                auto* radio = new QRadioButton(QString::fromStdString(item), box_);
-                buttons_->addButton(radio, id);
-                layout->insertWidget(id++, radio);
-                watch(radio);
-                radio->installEventFilter(enterClicks_);  // Space, and Enter too
-            }
-            items_ = control_.items;
-        }
+        if (items_ != control_.items) makeButtons();
         for (QAbstractButton* b : buttons_->buttons()) {
             QSignalBlocker block(b);
             b->setChecked(buttons_->id(b) == control_.itemIndex);
         }
+        setTabStop();
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Qt makes a button that takes the focus its group's Tab stop, also one the mouse
+        // pressed without checking it: once the focus has left it, the checked one is again.
+        if (event->type() == QEvent::FocusOut && watched != box_) setTabStop();
+        return BoundControl::eventFilter(watched, event);
     }
 
 private:
+    void setTabStop() {
+        const int stop = InRange(control_) ? control_.itemIndex : 0;
+        for (QAbstractButton* b : buttons_->buttons())
+            b->setFocusPolicy(buttons_->id(b) == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+
+    // A button per item, made with the group so that they follow the controls made before it
+    // in the Tab order.
+    void makeButtons() {
+        for (QAbstractButton* b : buttons_->buttons()) delete b;
+        auto* layout = static_cast<QHBoxLayout*>(box_->layout());
+        int id = 0;
+        for (const std::string& item : control_.items) {
+            auto* radio = new QRadioButton(QString::fromStdString(item), box_);
+            buttons_->addButton(radio, id);
+            layout->insertWidget(id++, radio);
+            watch(radio);
+            radio->installEventFilter(buttonKeys_);
+        }
+        items_ = control_.items;
+    }
+
+    // An arrow key, Home or End on a button: true when it is the group's.
+    bool moveKey(QObject* watched, const QKeyEvent& key) {
+        auto* from = qobject_cast<QAbstractButton*>(watched);
+        const int at = from ? buttons_->id(from) : -1;
+        if (at < 0) return false;
+        const int to = StepAlong(key, at, static_cast<int>(buttons_->buttons().size()), true);
+        if (to < 0) return false;
+        QAbstractButton* target = buttons_->button(to);
+        if (to == at || !target) return true;
+        target->click();
+        // The focus goes with the check, once the model has taken it.
+        if (target->isChecked())
+            target->setFocus(to < at ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+        return true;
+    }
+
     QGroupBox* box_;
     QButtonGroup* buttons_;
-    QObject* enterClicks_;
+    QObject* buttonKeys_;
     LineList items_;
 };
 
@@ -1056,18 +1118,11 @@ QAbstractButton* PageControlView::tab(int index) const {
 }
 
 bool PageControlView::tabKey(QObject* tab, const QKeyEvent& key) {
-    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
     const auto at = std::find(tabs_.begin(), tabs_.end(), tab);
     if (at == tabs_.end()) return false;
     const int from = static_cast<int>(at - tabs_.begin());
-    int to = from;
-    switch (key.key()) {
-        case Qt::Key_Left: to = from - 1; break;
-        case Qt::Key_Right: to = from + 1; break;
-        case Qt::Key_Home: to = 0; break;
-        case Qt::Key_End: to = pageCount() - 1; break;
-        default: return false;
-    }
+    const int to = StepAlong(key, from, pageCount(), false);
+    if (to < 0) return false;
     // A click on the tab opens it; the strip's stop and the focus follow the shown page.
     if (to != from && this->tab(to)) this->tab(to)->click();
     return true;

@@ -26,6 +26,7 @@
 #include <memory>
 
 #include "app/bound_controls.h"
+#include "app/columns_layout.h"
 #include "app/main_window.h"
 #include "app/pictures.h"
 #include "app/qt_platform.h"
@@ -316,6 +317,25 @@ void TabRound(const QByteArray& where, std::vector<QWidget*>& stops) {
         at = next;
     } while (at != first && stops.size() < 400);
     QCOMPARE(at, first);
+}
+
+// Whether `b` may follow `a` in the Tab order of a page read in columns: in the innermost sheet
+// that holds both, b's group stands in a column to the right of a's, or in the same column and
+// not above it. Stops within one group follow its rows.
+bool ReadsAfter(QWidget* a, QWidget* b) {
+    QWidget* sheet = a->parentWidget();
+    while (sheet &&
+           !(dynamic_cast<kw::gui::ColumnsLayout*>(sheet->layout()) && sheet->isAncestorOf(b)))
+        sheet = sheet->parentWidget();
+    if (!sheet) return true;
+    auto groupOf = [sheet](QWidget* w) {
+        while (w->parentWidget() != sheet) w = w->parentWidget();
+        return w;
+    };
+    const QWidget* first = groupOf(a);
+    const QWidget* second = groupOf(b);
+    return first == second || first->x() < second->x() ||
+           (first->x() == second->x() && first->y() <= second->y());
 }
 
 // The tabs of a page control's strip, in order.
@@ -1156,6 +1176,109 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), inner[1]);
         QVERIFY(inner[1]->focusPolicy() & Qt::TabFocus);
         QCOMPARE(page(), 5);
+    }
+
+    // Every radio group is worked from the keyboard: its checked button is its one Tab stop, the
+    // arrow keys check the button before or after it (and stop at the ends), Home and End the
+    // first and the last, Space the focused one; each change picks the item in the model and runs
+    // the group's handler, as a click does.
+    void theArrowKeysMoveTheCheckOfARadioGroup() {
+        Program p;
+        QVERIFY(QTest::qWaitForWindowActive(&p.window));
+        const struct {
+            const char* name;
+            int page;
+        } groups[] = {{"RGrVMSpeed", 9},          {"RadGrLeft", 12},
+                      {"RadGrOneDir", 12},        {"LMDRadioGroupLEFT", 13},
+                      {"LMDRadioGroupRight", 13}, {"RadGroup_OneDirectionZ16", 13}};
+        for (const auto& g : groups) {
+            p.openPage(g.page);
+            QApplication::processEvents();
+            Control& group = p.control(g.name);
+            group.on(kw::Event::Click, "TestClick");
+            const auto radios = p.widget(g.name)->findChildren<QRadioButton*>();
+            const int count = group.count();
+            QCOMPARE(radios.size(), count);
+            std::size_t clicks = 0;  // the handler's runs expected
+            auto press = [&](Qt::Key key, int index) {
+                if (QTest::currentTestFailed()) return;
+                const int before = group.itemIndex;
+                QTest::keyClick(QApplication::focusWidget(), key);
+                if (index != before) ++clicks;
+                const QByteArray step = QByteArray(g.name) + ", " +
+                                        QKeySequence(key).toString().toUtf8() + " to " +
+                                        QByteArray::number(index);
+                QVERIFY2(group.itemIndex == index, step);
+                QVERIFY2(QApplication::focusWidget() == radios[index], step);
+                QVERIFY2(g_mouse.size() == clicks, step);
+                for (int i = 0; i < count; ++i) {
+                    QVERIFY2(radios[i]->isChecked() == (i == index), step);
+                    QVERIFY2(bool(radios[i]->focusPolicy() & Qt::TabFocus) == (i == index), step);
+                }
+            };
+            g_mouse.clear();
+            radios[group.itemIndex]->setFocus(Qt::TabFocusReason);
+            press(Qt::Key_Home, 0);
+            for (int i = 1; i < count; ++i) press(i % 2 ? Qt::Key_Right : Qt::Key_Down, i);
+            press(Qt::Key_Right, count - 1);
+            for (int i = count - 2; i >= 0; --i) press(i % 2 ? Qt::Key_Left : Qt::Key_Up, i);
+            press(Qt::Key_Up, 0);
+            press(Qt::Key_End, count - 1);
+            // The mouse's focus on a button that is not checked: Tab leaves the group, and
+            // Shift+Tab comes back to the checked one.
+            radios[0]->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(radios[0], Qt::Key_Tab);
+            press(Qt::Key_Backtab, count - 1);
+            // Space checks the button that has the focus.
+            radios[0]->setFocus(Qt::MouseFocusReason);
+            press(Qt::Key_Space, 0);
+            if (QTest::currentTestFailed()) return;
+            QCOMPARE(g_mouse.front(), "click " + std::string(g.name));
+        }
+    }
+
+    // Tab walks each page in its reading order, the columns from left to right and each from the
+    // top down, and reaches every stop of the page, radio groups and buttons included, before a
+    // script editor, which keeps Tab for its text: the editor is the page's last stop.
+    void tabWalksEachPageInReadingOrderUpToItsScriptEditor() {
+        Program p;
+        QVERIFY(QTest::qWaitForWindowActive(&p.window));
+        auto walk = [&](const QByteArray& where, QWidget* page) {
+            std::vector<QWidget*> walked;
+            for (QWidget* at = QApplication::focusWidget(); walked.size() < 200;) {
+                QTest::keyClick(at, Qt::Key_Tab);
+                QWidget* next = QApplication::focusWidget();
+                if (!next || next == at || !page->isAncestorOf(next)) break;
+                if (!walked.empty())
+                    QVERIFY2(ReadsAfter(walked.back(), next),
+                             where + ": " + NameOf(next) + " after " + NameOf(walked.back()));
+                walked.push_back(next);
+                at = next;
+            }
+            // The walk ends where Tab leaves the page or stays (in a script editor).
+            for (QWidget* w : page->findChildren<QWidget*>())
+                if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled())
+                    QVERIFY2(std::find(walked.begin(), walked.end(), w) != walked.end(),
+                             where + ": Tab misses " + NameOf(w) + ", after " +
+                                 (walked.empty() ? QByteArray("the tab") : NameOf(walked.back())));
+        };
+        for (int i = 0; i < 14; ++i) {
+            p.openPage(i);
+            QApplication::processEvents();
+            p.window.pages()->tab(i)->setFocus(Qt::TabFocusReason);
+            walk("page " + QByteArray::number(i), p.window.pages()->stack()->currentWidget());
+            if (QTest::currentTestFailed()) return;
+        }
+        p.openPage(5);
+        const QList<QAbstractButton*> inner = TabsOf(p.widget("LMDPageControl1"));
+        for (int k = 1; k < inner.size(); ++k) {
+            QTest::mouseClick(inner[k], Qt::LeftButton);
+            QApplication::processEvents();
+            p.window.pages()->tab(5)->setFocus(Qt::TabFocusReason);
+            walk("special mods, page " + QByteArray::number(k),
+                 p.window.pages()->stack()->currentWidget());
+            if (QTest::currentTestFailed()) return;
+        }
     }
 
     // The menu key and Shift+F10 open a control's right-click menu, with the same actions: the
