@@ -160,13 +160,15 @@ TEST(FormShowTest, SwitchButtonsModeShowsTheSwitchButton) {
     EXPECT_EQ(p.paddleCombos(), (std::vector<std::int32_t>{11, 12, 13, 14}));
 }
 
-TEST(FormShowTest, AnUnknownModeRestoresNothing) {
+// A saved mode that is none of the three opens the only-paddles view of a first run.
+TEST(FormShowTest, AModeThatIsNoneOfTheThreeShowsOnlyPaddles) {
     Started p(std::string(kPaddles) + "[MENU]\nON_OFF=5\n[Modifiers]\nSelect2=2\n");
     Model& m = p.model();
     EXPECT_EQ(m.itemIndex(data::kPageControl), 1);
     EXPECT_EQ(p.session.focused(), nullptr);  // no bank was re-entered
-    EXPECT_TRUE(m.visible("LMDImg_Panel_Modifers"));
-    EXPECT_FALSE(m.visible("XBOXElite_4"));
+    EXPECT_EQ(p.paddleCombos(), (std::vector<std::int32_t>{1, 2, 3, 4}));
+    for (const char* name : {"LMDImg_Panel_Modifers", "XBOXElite_2", "XBOXElite_4"})
+        EXPECT_FALSE(m.visible(name)) << name;
 }
 
 // Puts a handler that throws in place of a registered one for the length of a test.
