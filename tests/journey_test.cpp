@@ -413,7 +413,7 @@ private:
         if (picks_ == ConsolePicks::FirstOnly) fail("an error box:" + shown);
         if (text.size() == 2 && text[0] == "List index out of bounds (-1)")
             for (const Control* c : ButtonCombos(model()))
-                if (c->itemIndex == -1 && PickAButtonLine(model(), *c) == text[1]) {
+                if (c->itemIndex == -1 && PickLine(model(), *c, Pick::Button) == text[1]) {
                     if (!c->visible)
                         fail(c->name + " is named while it is hidden:" + shown,
                              {"dump " + c->name + ".Visible"});
