@@ -5,14 +5,20 @@
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
+#include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "blocks/choices.h"
 #include "blocks/finishing.h"
 #include "blocks/mods_combos.h"
 #include "blocks/timed_finish.h"
 #include "blocks/writer.h"
+#include "data/elite_modes.h"
+#include "platform/recording_platform.h"
+#include "program/session.h"
 #include "support/script_checker.h"
 #include "support/script_compare.h"
 #include "support/tail_script.h"
@@ -816,6 +822,138 @@ TEST(ModsAndSkillCombos, EmptiedUsedSkillsLeaveOnlyTheTapCombo) {
     for (int id = 1; id <= Tables::kUsedSkillSlots; ++id)
         EXPECT_EQ(model->tables().usedSkills[static_cast<std::size_t>(id)], 0);
     EXPECT_EQ(ComboNames(Tail(*model)), Lines{"ONE_TAP"});
+}
+
+// --- choice reads ---------------------------------------------------------------------------
+
+// The program after start-up, its generate commands clicked as a user clicks them.
+struct Started {
+    std::ostringstream out;
+    RecordingPlatform platform{out};
+    Session session{platform};
+
+    Started() { session.startUp(); }
+    Control& at(std::string_view name) { return session.model().at(name); }
+    // The text of the error box that a click on the generate command brings up; "" for none.
+    std::string errorOf(std::string_view generate) {
+        out.str("");
+        session.click(at(generate));
+        const std::string shown = out.str();
+        const std::string box = "@@ message error Kickwright\n";
+        const auto start = shown.find(box);
+        if (start == std::string::npos) return "";
+        return shown.substr(start + box.size(), shown.find("@@ end", start) - start - box.size());
+    }
+};
+
+// A box of each kind that a script reads, left without a choice: the error box keeps its first
+// line and names the box by its label and tab, in the words of what the box offers.
+TEST(ChoiceReads, AnEmptyBoxIsNamedInTheWordsOfWhatItOffers) {
+    const struct {
+        const char* box;
+        std::function<void(Started&)> setUp;
+        const char* generate;
+        const char* pickLine;
+    } cases[] = {
+        {"cbbSkills3", {}, "btn2", "Pick a skill for “Skill on D-pad down” on the ZOTA 22 tab."},
+        {"Z17_skill2",
+         {},
+         "img_Generate",
+         "Pick a skill for “Skill on D-pad up” on the ZOTA 17 tab."},
+        {"AditionalSkillLeft",
+         [](Started& p) { p.at("LMDImg_Modifiers").listIndex = data::kEliteUseModifiers; },
+         "cyAdvSpeedButton1",
+         "Pick a skill for “Left additional skill” on the ZOTA 22 - XB1 ELITE Controler tab."},
+        {"ComboSkill3", [](Started& p) { p.session.click(p.at("ledCombine3")); },
+         "btnOneWayGenerate",
+         "Pick a skill for “Skill combined with skill 3” on the One Way Skills tab."},
+        {"LMDCelebration2", [](Started& p) { p.session.click(p.at("led_AddCelebrations")); },
+         "btn2",
+         "Pick a celebration for “Celebration on D-pad right” on the All Celebrations ZOTA 21 "
+         "tab."},
+        {"Z17_CtrInput10",
+         {},
+         "btn2",
+         "Pick a button for “Modifier held with the D-pad” on the ZOTA 22 tab."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        Started p;
+        if (c.setUp) c.setUp(p);
+        p.at(c.box).itemIndex = -1;
+        EXPECT_EQ(p.errorOf(c.generate),
+                  "List index out of bounds (-1)\n" + std::string(c.pickLine) + "\n");
+    }
+}
+
+// Every choice box that a generate command reads through a list is named when it is empty:
+// each box is emptied in turn and every generate command clicked, in the window's first state,
+// with every switch and check box on, and in the two Elite modes with bank buttons, with their
+// bank buttons in use. An error box must name the emptied box by a label of its own and its tab.
+TEST(ChoiceReads, EveryEmptyBoxAScriptReadsIsNamedByItsLabelAndTab) {
+    static constexpr std::string_view kGenerates[] = {
+        "cyAdvSpeedButton1",    "btn2",          "cySkinButton2",    "btn_RightStick",
+        "btnOneWayGenerate",    "cySkinButton1", "cySkinButton3",    "cySkinButton4",
+        "btnTimedFinishing",    "cySkinButton5", "led_Celebrations", "img_Generate",
+        "LMDSpBtn_Z16_Generate"};
+    auto banksInUse = [](std::int32_t mode) {
+        return [mode](Started& p) {
+            p.at("LMDImg_Modifiers").listIndex = mode;
+            for (const char* bank : {"XBOXElite_1", "XBOXElite_2", "XBOXElite_3"})
+                p.at(bank).itemIndex = 1;
+        };
+    };
+    const std::vector<std::function<void(Started&)>> states = {
+        [](Started&) {},
+        [](Started& p) {
+            Model& model = p.session.model();
+            for (const auto& c : model.controls()) {
+                if (c->page < 0) continue;
+                if (c->kind == Kind::Led) model.setLedValue(*c, true);
+                if (c->kind == Kind::CheckBox || c->kind == Kind::LmdCheckBox)
+                    model.setChecked(*c, true);
+            }
+        },
+        banksInUse(data::kEliteUseModifiers),
+        banksInUse(data::kEliteSwitchButtons),
+    };
+    std::set<std::string> named;
+    for (std::size_t state = 0; state < states.size(); ++state) {
+        SCOPED_TRACE("state " + std::to_string(state));
+        Started p;
+        states[state](p);
+        for (std::string_view generate : kGenerates) ASSERT_EQ(p.errorOf(generate), "") << generate;
+        for (const auto& box : p.session.model().controls()) {
+            if (box->kind != Kind::ListCombo && box->kind != Kind::Combo &&
+                box->kind != Kind::PaddleCombo && box->kind != Kind::RadioGroup)
+                continue;
+            // A failed generate may leave tables written from the empty box (the one-way script
+            // stores its combined skills for the other scripts); they go back with the box.
+            const std::int32_t index = box->itemIndex;
+            const Tables tables = p.session.tables();
+            box->itemIndex = -1;
+            for (std::string_view generate : kGenerates) {
+                const std::string error = p.errorOf(generate);
+                if (error.empty()) continue;
+                bool namesTheBox = false;
+                for (Pick what : {Pick::Button, Pick::Skill, Pick::Celebration})
+                    namesTheBox =
+                        namesTheBox || error == "List index out of bounds (-1)\n" +
+                                                    PickLine(p.session.model(), *box, what) + "\n";
+                EXPECT_TRUE(namesTheBox) << box->name << " emptied, " << generate << ":\n" << error;
+                EXPECT_EQ(error.find("“" + box->name + "”"), std::string::npos) << error;
+                EXPECT_NE(error.find(" tab.\n"), std::string::npos) << error;
+                named.insert(box->name);
+            }
+            box->itemIndex = index;
+            p.session.tables() = tables;
+        }
+    }
+    // The walk reaches boxes of every kind: buttons, skills, paddles, celebrations.
+    for (const char* box :
+         {"cb_BL_1", "XBOXElite_4", "cbbSkills0", "cbbSkills6", "Z17_skill1", "CBOneDirSkill",
+          "LMDSkills_1", "AditionalSkillRight", "ComboSkill4", "LMDCelebration4"})
+        EXPECT_TRUE(named.count(box)) << box;
 }
 
 }  // namespace

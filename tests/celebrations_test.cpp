@@ -171,12 +171,15 @@ TEST(CelebrationsTest, TwoRunsDifferOnlyInTheHeader) {
     EXPECT_TRUE(SameLines(first, second));
 }
 
+// The error box's second line names the picker by its label and tab.
 TEST(CelebrationsTest, NoSelectionStopsWithTheListIndexError) {
     Program p;
     p.model.setItemIndex("LMDCelebration3", -1);
     p.generate();
-    EXPECT_EQ(p.transcript.str(),
-              "@@ message error Kickwright\nList index out of bounds (-1)\n@@ end\n");
+    EXPECT_EQ(
+        p.transcript.str(),
+        "@@ message error Kickwright\nList index out of bounds (-1)\nPick a celebration for "
+        "\u201CCelebration on D-pad down\u201D on the All Celebrations ZOTA 21 tab.\n@@ end\n");
     EXPECT_EQ(p.platform.minimiseCount(), 0);
 }
 

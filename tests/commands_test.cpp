@@ -7,6 +7,7 @@
 
 #include "platform/recording_platform.h"
 #include "program/session.h"
+#include "program/web_settings.h"
 #include "support/recorded_session.h"
 
 namespace kw {
@@ -63,6 +64,43 @@ TEST_F(CommandsTest, TheHelpTextsAreOurOwnAndShowOnlyWhileToggledOn) {
     EXPECT_FALSE(ultimate.visible);
     session_.click(at("LMDSpeedButton6"));
     EXPECT_FALSE(dynamic.visible);
+}
+
+// A link whose address is no web address opens nothing; a box says so and names the setting and
+// the address, which came from the settings file: control characters and other bytes outside
+// printable ASCII show as "?", and a long address is cut to its first 197 bytes and "...".
+TEST_F(CommandsTest, ALinkThatIsNoWebAddressIsRefusedInABoxThatNamesIt) {
+    const std::string longTail(300, 'x');
+    const struct {
+        const char* link;
+        WebSetting setting;
+        std::string address;
+        std::string shown;  // "" for an address that opens
+    } cases[] = {
+        {"LMDLImage14", WebSetting::Forum, "file:///etc/passwd",
+         "[Links] Forum=file:///etc/passwd"},
+        {"LMDLImage15", WebSetting::Donation, "javascript:alert(1)",
+         "[Links] Donation=javascript:alert(1)"},
+        {"cySkinButton6", WebSetting::Tutorial1, "", "[Links] Tutorial1="},
+        {"ButtonLayout", WebSetting::Tutorial8, "https://a.example/\x1B[2J\tb\xC3\xA9" + longTail,
+         "[Links] Tutorial8=https://a.example/?[2J?b??" + longTail.substr(0, 197 - 26) + "..."},
+        {"cySkinButton13", WebSetting::Tutorial7, "https://a.example/celebrations", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        session_.web.set(c.setting, c.address);
+        transcript();
+        session_.click(at(c.link));
+        EXPECT_EQ(transcript(),
+                  c.shown.empty()
+                      ? "@@ open-url " + c.address + "\n"
+                      : "@@ message warning Kickwright\nThis link was not opened: only web "
+                        "addresses, http:// or https:// with no blanks or control characters, go "
+                        "to the browser.\n\n" +
+                            c.shown +
+                            "\n\nCorrect the address in the settings file while the program is "
+                            "closed.\n@@ end\n");
+    }
 }
 
 }  // namespace

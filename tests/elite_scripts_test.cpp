@@ -1250,9 +1250,9 @@ TEST_F(EliteScripts, TwoClicksInARow) {
     }
 }
 
-// A list-index error stops the command: the error box (which names a button box without a
-// selection by its label and tab), nothing copied, no confirmation, the marks kept, no
-// minimising, and the lines written so far left in the buffer.
+// A list-index error stops the command: the error box (whose second line names the box to fix
+// by its label and tab), nothing copied, no confirmation, the marks kept, no minimising, and the
+// lines written so far left in the buffer.
 TEST_F(EliteScripts, ListIndexErrorStopsTheCommand) {
     struct Case {
         std::string name;
@@ -1270,14 +1270,16 @@ TEST_F(EliteScripts, ListIndexErrorStopsTheCommand) {
          [this] {
              paddles(2, {0, 0, 50, 0});
          },
-         "List index out of bounds (50)",
+         "List index out of bounds (50)\nPick a skill for “Skill of paddle PL1” on the ZOTA 22 - "
+         "XB1 ELITE Controler tab.",
          R"(///\ Paddle Right 2 : )" + model.item("LMDSkills_1", 0) + R"(//\)"},
         {"switch button without a selection", kSwitch, [this] { pick("XBOXElite_4", -1); },
          "List index out of bounds (-1)\nPick a button for “Switch button” on the ZOTA 22 - "
          "XB1 ELITE Controler tab.",
          Blanks(38)},
         {"paddle combo without a selection", kOnlyPaddles, [this] { pick("LMDSkills_2", -1); },
-         "List index out of bounds (-1)",
+         "List index out of bounds (-1)\nPick a skill for “Skill of paddle PR2” on the ZOTA 22 - "
+         "XB1 ELITE Controler tab.",
          R"(///\ Paddle Right 1 : )" + model.item("LMDSkills_1", 0) + R"(//\)"},
     };
     for (const Case& c : cases) {

@@ -8,8 +8,9 @@
 // box, and every script they produce passes the script checker. Journeys that pick consoles at
 // any time may meet one error box only: a button choice that the new console lacks, named by its
 // label and tab. In both, every value the settings file holds reads back identically after a
-// close and a start, and the paddle skill boxes show the skills that the Elite scripts write and
-// that a paddle change stores.
+// close and a start, the edition-17 skills-in-use list then marks what its skill boxes show, and
+// the paddle skill boxes show the skills that the Elite scripts write and that a paddle change
+// stores.
 //
 // KW_JOURNEYS sets how many journeys of each kind run (default 150), KW_JOURNEY_SEED the first
 // seed (default 1). A failing journey prints its seed and its actions as a scenario file for
@@ -30,6 +31,7 @@
 #include "blocks/choices.h"
 #include "data/layout.h"
 #include "handlers/elite.h"
+#include "handlers/highlights.h"
 #include "platform/recording_platform.h"
 #include "program/session.h"
 #include "scenario.h"
@@ -328,6 +330,7 @@ private:
         act("close");
         const Settings before = dumpSettings();
         act("restart");
+        checkEdition17Marks();
         act("close");
         const Settings after = dumpSettings();
         std::map<std::string, std::string> read(after.begin(), after.end());
@@ -335,6 +338,18 @@ private:
             if (read[key] != value)
                 fail("after a close and a start, " + key + " reads back as \"" + read[key] +
                      "\", saved as \"" + value + "\"");
+    }
+
+    // After a start the edition-17 skills-in-use list marks what its skill boxes show, as a
+    // refresh of the list does.
+    void checkEdition17Marks() {
+        const std::vector<bool> marks = model().at("LMDTextListBox4").selected;
+        HighlightEdition17(player_.session());
+        if (model().at("LMDTextListBox4").selected != marks)
+            fail("after a start, LMDTextListBox4 marks other skills than its boxes show",
+                 {"dump LMDTextListBox4.Selected", "dump Z17_skill1.ItemIndex",
+                  "dump Z17_skill2.ItemIndex", "dump Z17_skill3.ItemIndex",
+                  "dump Z17_skill4.ItemIndex", "dump Z17_skill5.ItemIndex"});
     }
 
     Settings dumpSettings() {
@@ -398,7 +413,7 @@ private:
         if (picks_ == ConsolePicks::FirstOnly) fail("an error box:" + shown);
         if (text.size() == 2 && text[0] == "List index out of bounds (-1)")
             for (const Control* c : ButtonCombos(model()))
-                if (c->itemIndex == -1 && PickAButtonLine(model(), *c) == text[1]) {
+                if (c->itemIndex == -1 && PickLine(model(), *c, Pick::Button) == text[1]) {
                     if (!c->visible)
                         fail(c->name + " is named while it is hidden:" + shown,
                              {"dump " + c->name + ".Visible"});

@@ -105,18 +105,32 @@ TEST(FormCreateTest, EnablesTheOptionalSkillsWhoseSwitchIsOn) {
     EXPECT_TRUE(off.model().at("cbbSkills6").enabled);
 }
 
-TEST(FormCreateTest, SavedEditionSeventeenSkillsKeepTheMarksOfTheForcedFirstItems) {
-    // The seven edition-17 skill combos take their saved items without running their change
-    // handler, so the list and the additional-skill labels stay as the forced item 0 left them.
-    Started p("[Z17Skills]\ncb1=5\ncb2=9\ncb7=28\n");
-    Model& m = p.model();
-    EXPECT_EQ(m.itemIndex("Z17_skill1"), 5);
-    EXPECT_EQ(m.itemIndex("CBAddSkill"), 28);
-    const std::vector<bool>& rows = m.at("LMDTextListBox4").selected;
-    EXPECT_EQ(std::count(rows.begin(), rows.end(), true), 1);
-    EXPECT_TRUE(rows[0]);
-    EXPECT_EQ(m.at("LMDLabel11").caption, "Hold button :");
-    EXPECT_TRUE(m.visible("Z17_CtrInput6"));
+// The seven edition-17 skill combos take their saved items without running their change
+// handler; start-up then marks in their highlight list what they show, as a user's change does:
+// the saved skills, and row 0 for the slots on "0. None." (the additional skill counts only while
+// its box is ticked, which no start does). The additional skill's labels stay as the forced item
+// 0 left them.
+TEST(FormCreateTest, SavedEditionSeventeenSkillsAreMarkedAsTheBoxesShowThem) {
+    const struct {
+        const char* saved;
+        std::vector<std::size_t> rows;
+    } cases[] = {
+        {"[Z17Skills]\ncb1=6\n", {0, 6}},
+        {"[Z17Skills]\ncb1=5\ncb2=9\ncb3=9\ncb4=30\ncb5=1\ncb7=28\n", {1, 5, 9, 30}},
+        {"[Z17Skills]\ncb1=99\ncb2=-1\ncb3=3\n", {0, 3}},  // no selection marks nothing
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        Started p(c.saved);
+        Model& m = p.model();
+        const std::vector<bool>& selected = m.at("LMDTextListBox4").selected;
+        std::vector<std::size_t> rows;
+        for (std::size_t r = 0; r < selected.size(); ++r)
+            if (selected[r]) rows.push_back(r);
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_EQ(m.at("LMDLabel11").caption, "Hold button :");
+        EXPECT_TRUE(m.visible("Z17_CtrInput6"));
+    }
 }
 
 TEST(FormShowTest, ModifiersModeReentersTheBanksInUse) {
@@ -160,13 +174,15 @@ TEST(FormShowTest, SwitchButtonsModeShowsTheSwitchButton) {
     EXPECT_EQ(p.paddleCombos(), (std::vector<std::int32_t>{11, 12, 13, 14}));
 }
 
-TEST(FormShowTest, AnUnknownModeRestoresNothing) {
+// A saved mode that is none of the three opens the only-paddles view of a first run.
+TEST(FormShowTest, AModeThatIsNoneOfTheThreeShowsOnlyPaddles) {
     Started p(std::string(kPaddles) + "[MENU]\nON_OFF=5\n[Modifiers]\nSelect2=2\n");
     Model& m = p.model();
     EXPECT_EQ(m.itemIndex(data::kPageControl), 1);
     EXPECT_EQ(p.session.focused(), nullptr);  // no bank was re-entered
-    EXPECT_TRUE(m.visible("LMDImg_Panel_Modifers"));
-    EXPECT_FALSE(m.visible("XBOXElite_4"));
+    EXPECT_EQ(p.paddleCombos(), (std::vector<std::int32_t>{1, 2, 3, 4}));
+    for (const char* name : {"LMDImg_Panel_Modifers", "XBOXElite_2", "XBOXElite_4"})
+        EXPECT_FALSE(m.visible(name)) << name;
 }
 
 // Puts a handler that throws in place of a registered one for the length of a test.

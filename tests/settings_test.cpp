@@ -257,13 +257,43 @@ TEST(SettingsLoadTest, UnreadableValuesTakeTheDefaults) {
 
 TEST(SettingsLoadTest, OutOfRangeNumbersAreAppliedUnchanged) {
     Program p(
-        "[MENU]\nON_OFF=5\n[SKILLS]\nModifier_0_1=77\n[Z17Skills]\ncb12=40\n"
+        "[SKILLS]\nModifier_0_1=77\n[Z17Skills]\ncb12=40\n"
         "[ZOTA_18]\ncontrol_1=-7\n[PowerSHot]\ncb_1=9\n");
     Model& m = p.model();
-    EXPECT_EQ(m.at("LMDImg_Modifiers").listIndex, 5);
     EXPECT_EQ(p.tables().paddleSkills[0][1], 77);
     EXPECT_EQ(m.itemIndex("Z17_CtrInput9"), -1);
     EXPECT_EQ(m.itemIndex("ShotColor_1"), -1);
+}
+
+// The Elite mode is one of three pictures. Any other number reads as a missing key: the
+// only-paddles mode of a first run, whose script the tab's GENERATE writes and which the close
+// saves; the keys beside it load as they stand.
+TEST(SettingsLoadTest, AnEliteModeThatIsNoneOfTheThreeReadsAsOnlyPaddles) {
+    auto file = [](const std::string& mode) {
+        return "[MENU]\nON_OFF=" + mode + "\n[Modifiers]\nSelect2=2\n[SKILLS]\nModifier_0_3=7\n";
+    };
+    auto eliteScript = [](Program& p) {
+        p.session.click(p.model().at("cyAdvSpeedButton1"));
+        return p.platform.clipboard();
+    };
+    Program reference(file("28"));
+    const std::string onlyPaddles = eliteScript(reference);
+    ASSERT_NE(onlyPaddles.find("ONLY PADDLES"), std::string::npos);
+    const struct {
+        const char* saved;
+        std::int32_t mode;
+    } cases[] = {{"27", 27},  {"29", 29},  {"0", 28},   {"30", 28},        {"26", 28},
+                 {"999", 28}, {"-28", 28}, {"abc", 28}, {"2147483647", 28}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        Program p(file(c.saved));
+        EXPECT_EQ(p.model().at("LMDImg_Modifiers").listIndex, c.mode);
+        EXPECT_EQ(p.model().itemIndex("XBOXElite_2"), 2);
+        EXPECT_EQ(p.tables().paddleSkills[0][3], 7);
+        EXPECT_EQ(eliteScript(p) == onlyPaddles, c.mode == 28);
+        EXPECT_NE(p.saved().find("[MENU]\nON_OFF=" + std::to_string(c.mode) + "\n"),
+                  std::string::npos);
+    }
 }
 
 TEST(SettingsLoadTest, SectionAndKeyNamesIgnoreLetterCase) {

@@ -40,28 +40,33 @@ std::string TabCaption(const Model& model, const Control& c) {
 
 }  // namespace
 
-ButtonChoiceError::ButtonChoiceError(int index, const std::string& pickLine)
+ChoiceError::ChoiceError(int index, const std::string& pickLine)
     : ListIndexError(index), message_(std::string(ListIndexError::what()) + "\r\n" + pickLine) {}
 
-std::string PickAButtonLine(const Model& model, const Control& combo) {
-    const std::string label = Label(combo).empty() ? combo.name : Label(combo);
-    const std::string tab = TabCaption(model, combo);
-    return "Pick a button for \u201C" + label + "\u201D" +
+std::string PickLine(const Model& model, const Control& box, Pick what) {
+    static constexpr const char* kWhat[] = {"a button", "a skill", "a celebration"};
+    const std::string label = Label(box).empty() ? box.name : Label(box);
+    const std::string tab = TabCaption(model, box);
+    return std::string("Pick ") + kWhat[static_cast<int>(what)] + " for \u201C" + label + "\u201D" +
            (tab.empty() ? "" : " on the " + tab + " tab") + ".";
+}
+
+const std::string& ItemChosen(const Model& model, std::string_view list, std::int32_t index,
+                              std::string_view box, Pick what) {
+    try {
+        return model.item(list, index);
+    } catch (const ListIndexError& e) {
+        throw ChoiceError(e.index(), PickLine(model, model.at(box), what));
+    }
+}
+
+const std::string& Chosen(const Model& model, std::string_view box, Pick what) {
+    return ItemChosen(model, box, model.itemIndex(box), box, what);
 }
 
 bool On(const Model& model, std::string_view led) { return model.ledValue(led); }
 
 bool Checked(const Model& model, std::string_view box) { return model.checked(box); }
-
-const std::string& Button(const Model& model, std::string_view combo) {
-    const Control& c = model.at(combo);
-    try {
-        return model.selectedText(c);
-    } catch (const ListIndexError& e) {
-        throw ButtonChoiceError(e.index(), PickAButtonLine(model, c));
-    }
-}
 
 const std::string& Text(const Model& model, std::string_view edit) { return model.text(edit); }
 

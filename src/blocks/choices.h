@@ -18,25 +18,47 @@ namespace kw {
 bool On(const Model& model, std::string_view led);
 // A check box is checked.
 bool Checked(const Model& model, std::string_view box);
-// The selected item text of a button combo. A combo with no selection (a console change can
-// leave one empty) throws ButtonChoiceError, whose message names the box.
-const std::string& Button(const Model& model, std::string_view combo);
+// What a choice box offers, as the line of its error box that names it says: "Pick a button
+// for ...", "Pick a skill for ...", "Pick a celebration for ...".
+enum class Pick { Button, Skill, Celebration };
 
-// The list-index error of a button read, with a second line that tells the user which box to
-// fix: "Pick a button for “LABEL” on the TAB tab."
-class ButtonChoiceError : public ListIndexError {
+// The list-index error of a choice read, with a second line that tells the user which box to
+// fix: "Pick a skill for “LABEL” on the TAB tab."
+class ChoiceError : public ListIndexError {
 public:
-    ButtonChoiceError(int index, const std::string& pickLine);
+    ChoiceError(int index, const std::string& pickLine);
     const char* what() const noexcept override { return message_.c_str(); }
 
 private:
     std::string message_;
 };
 
-// The second line of a button read's error box for a combo: its label as the window shows it
-// (its caption, or else the role the layout gives it, with a capital first letter) and the
-// caption of the tab it sits on.
-std::string PickAButtonLine(const Model& model, const Control& combo);
+// The second line of a choice read's error box for a box: its label as the window shows it (its
+// caption, or else the role the layout gives it, with a capital first letter) and the caption of
+// the tab it sits on.
+std::string PickLine(const Model& model, const Control& box, Pick what);
+
+// A read of a list at an index that a choice box gave: its ItemIndex, or a table entry that the
+// box writes. An index the list does not have (a box with no selection, a number from a
+// hand-edited settings file) stops the script with a ChoiceError that names the box.
+const std::string& ItemChosen(const Model& model, std::string_view list, std::int32_t index,
+                              std::string_view box, Pick what);
+// The selected item text of a choice box.
+const std::string& Chosen(const Model& model, std::string_view box, Pick what);
+
+// The selected item text of a button combo (a console change can leave one empty).
+inline const std::string& Button(const Model& model, std::string_view combo) {
+    return Chosen(model, combo, Pick::Button);
+}
+// The skill a skill combo shows, and the line of a list (a run list, a name list) at its skill
+// id.
+inline const std::string& SkillName(const Model& model, std::string_view combo) {
+    return Chosen(model, combo, Pick::Skill);
+}
+inline const std::string& SkillLine(const Model& model, std::string_view list,
+                                    std::string_view combo) {
+    return ItemChosen(model, list, model.itemIndex(combo), combo, Pick::Skill);
+}
 // An edit's text as typed.
 const std::string& Text(const Model& model, std::string_view edit);
 // The skill id chosen in a skill combo (its ItemIndex; 0 none, -1 no selection).

@@ -123,9 +123,11 @@ void EmitCombine(const Model& model, script::Writer& out) {
                  {"\twait(500);", 21},
              });
     if (On(model, controls::one_way::CombineSkill3))
-        out.line(" " + model.item(controls::one_way::CombineMenu, tables.combineIdx3));
+        out.line(" " + ItemChosen(model, controls::one_way::CombineMenu, tables.combineIdx3,
+                                  controls::one_way::Skill3Follow, Pick::Skill));
     if (On(model, controls::one_way::CombineSkill4))
-        out.line(" " + model.item(controls::one_way::CombineMenu, tables.combineIdx4));
+        out.line(" " + ItemChosen(model, controls::one_way::CombineMenu, tables.combineIdx4,
+                                  controls::one_way::Skill4Follow, Pick::Skill));
     Put(out, {
                  {"\tcombine  = -1;", 34},
                  {"}", 34},

@@ -4,7 +4,9 @@
 
 #include "data/controls.h"
 #include "data/layout.h"
+#include "platform/platform.h"
 #include "program/session.h"
+#include "program/update.h"
 #include "program/web_settings.h"
 
 namespace kw {
@@ -52,11 +54,27 @@ void Toggle(Session& session, controls::Name memo) {
 
 // --- links ------------------------------------------------------------------------------------
 
+// The longest part of a refused address that its box shows; a longer one is cut.
+constexpr std::size_t kShownAddressMaxBytes = 200;
+
 // Hands the address to the browser. Only web addresses go: the address is a setting, and another
-// scheme would have the desktop open a file or start a program.
+// scheme would have the desktop open a file or start a program. A refused address is shown, with
+// the setting that holds it, in the box the window shows when no browser starts; it came from
+// the settings file, so it is shown as printable ASCII and cut when long.
 void OpenLink(Session& session, WebSetting link) {
     const std::string& url = session.web.get(link);
-    if (IsWebAddress(url)) session.platform().openUrl(url);
+    if (IsWebAddress(url)) return session.platform().openUrl(url);
+    for (const WebSettingKey& k : WebSettingKeys())
+        if (k.id == link)
+            session.platform().showMessage(
+                MessageKind::Warning, kApplicationTitle,
+                "This link was not opened: only web addresses, http:// or https:// with no "
+                "blanks or control characters, go to the browser.\r\n\r\n[" +
+                    std::string(k.section) + "] " + k.key + "=" +
+                    PrintableAscii(url, kShownAddressMaxBytes) +
+                    "\r\n\r\nCorrect the address in the settings file while the program is "
+                    "closed.",
+                {MessageButton::Ok});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "data/layout.h"
 #include "data/lists.h"
 #include "handlers/elite.h"
+#include "handlers/highlights.h"
 #include "program/lifecycle.h"
 #include "program/session.h"
 #include "program/settings.h"
@@ -69,6 +70,10 @@ KW_HANDLER(FormCreate) {
     });
     if (!loaded && session.tables().consoleKind == 0)
         session.step([&] { ApplySavedConsole(session, kConsoleOfAMissingFile); });
+
+    // The edition-17 skill boxes took their saved skills without their change handler; their
+    // highlight list marks what they show, as after a user's change.
+    session.step([&] { HighlightEdition17(session); });
 
     session.step([&] {
         const bool timedFinish = model.ledValue(controls::shot_restriction::TimedFinish) ||

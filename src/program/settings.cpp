@@ -11,6 +11,7 @@
 
 #include "data/consoles.h"
 #include "data/controls.h"
+#include "data/elite_modes.h"
 #include "program/session.h"
 
 namespace kw {
@@ -337,7 +338,12 @@ std::int32_t LoadSettingsText(Session& session, std::string_view text) {
                 case SettingBinding::Paddle:
                     model.tables().paddleSkills[k.row][k.col] = value;
                     break;
-                case SettingBinding::Picture: model.at(k.control).listIndex = value; break;
+                case SettingBinding::Picture:
+                    // The one picture kept is the Elite mode: a number that is no mode reads as
+                    // a missing key, so that the tab opens in a mode its buttons can leave.
+                    if (!data::IsEliteMode(value)) ParseSettingInt(k.fallback, value);
+                    model.at(k.control).listIndex = value;
+                    break;
                 case SettingBinding::Led: model.setLedValue(k.control, value != 0); break;
                 case SettingBinding::Text: break;
             }

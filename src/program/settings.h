@@ -33,7 +33,7 @@ enum class SettingBinding {
     Console,    // ConsoleKind written; the number read is returned to start-up
     ItemIndex,  // ItemIndex of a combo
     Paddle,     // PaddleSkills[row][col]
-    Picture,    // ListIndex of an image
+    Picture,    // ListIndex of an image: the Elite mode, 27, 28 or 29 (any other reads as missing)
     Led,        // LedValue, stored as 1 or 0
     Text,       // Text of an edit, stored as it is
 };
@@ -64,11 +64,12 @@ void ApplySavedConsole(Session& session, std::int32_t savedConsole);
 
 // Applies every key of an INI text in load order, each value at once through the choices model
 // (list combos whose shown text changes run their handlers, LEDs follow their group rules).
-// Missing keys and unreadable values take their defaults. The saved console is applied right
-// after its key, before any other (its picture's pick: a number above 4 counts as 1, 0 or less
-// picks none), so each saved button choice counts positions in that console's list; after the
-// last key, the button choices the file holds are set once more, so that none stays as a handler
-// run by the load left it. Returns the saved console number.
+// Missing keys and unreadable values take their defaults, and so does an Elite mode that is none
+// of the three. The saved console is applied right after its key, before any other (its
+// picture's pick: a number above 4 counts as 1, 0 or less picks none), so each saved button
+// choice counts positions in that console's list; after the last key, the button choices the
+// file holds are set once more, so that none stays as a handler run by the load left it. Returns
+// the saved console number.
 std::int32_t LoadSettingsText(Session& session, std::string_view text);
 
 // The largest settings file read; the program's own file is about 2 KB.

@@ -111,10 +111,11 @@ struct Dpad {
         return 0;
     }
     const std::string& name(Slot slot) const {
-        return model.item(controls::dpad::SkillsInUse, ids[slot]);
+        return SkillLine(model, controls::dpad::SkillsInUse, controls::dpad::SkillSlots[slot]);
     }
-    const std::string& run(std::int32_t id) const {
-        return model.item(controls::dpad::RunStatements, id);
+    // The run statement of the skill a skill combo holds.
+    const std::string& run(controls::Name skill) const {
+        return SkillLine(model, controls::dpad::RunStatements, skill);
     }
     const std::string& holdButton() const { return Button(model, controls::dpad::ModifierButton); }
     const std::string& leftButton() const { return Button(model, controls::dpad::LeftStartButton); }
@@ -143,10 +144,9 @@ void WriteTitle(const Dpad& d, Writer& out) {
     out.line("///\\ default Skill : " + d.name(kDefault));
     if (On(d.model, controls::dpad::AddOneWaySkill))
         out.line("///\\ One Way Direction Skill : " +
-                 d.model.selectedText(controls::dpad::OneWaySkill));
+                 SkillName(d.model, controls::dpad::OneWaySkill));
     if (On(d.model, controls::dpad::AddAdditionalSkill))
-        out.line("///\\ Additional Skill : " +
-                 d.model.selectedText(controls::dpad::AdditionalSkill));
+        out.line("///\\ Additional Skill : " + SkillName(d.model, controls::dpad::AdditionalSkill));
 }
 
 void WriteInstructions(const Dpad& d, Writer& out) {
@@ -161,7 +161,7 @@ void WriteInstructions(const Dpad& d, Writer& out) {
         out.line(std::string(i.piece) + Blanks(15) + d.name(i.slot));
     out.line("//                   will switch to default Skill :", 68);
     out.line("// hold button :" + d.holdButton() + " + (PS4 SHARE / XB1 VIEW) => " +
-             model.selectedText(controls::dpad::ShareSkill) + Blanks(6));
+             SkillName(model, controls::dpad::ShareSkill) + Blanks(6));
     out.line("//", 74);
     out.line("//   ACTIVATE SKILLS", 74);
     out.line("//  Skills with Left and Right exit ( direction )", 74);
@@ -182,7 +182,7 @@ void WriteInstructions(const Dpad& d, Writer& out) {
     const std::string activation =
         (On(model, controls::dpad::OneWayOneTap) ? "Press : " : "Double tap : ") +
         Button(model, controls::dpad::OneWayButton);
-    out.line("//  " + activation + "  = " + model.selectedText(controls::dpad::OneWaySkill));
+    out.line("//  " + activation + "  = " + SkillName(model, controls::dpad::OneWaySkill));
     out.line("//" + Rule('-', 71), 73);
 }
 
@@ -358,7 +358,7 @@ void WriteOneWaySkill(const Dpad& d, Writer& out) {
                         : On(model, controls::dpad::OneWayDoubleTap) ? Start::DoubleTap
                                                                      : Start::None;
     WriteButtonSkill(out, "   // Skills with one direction  press : " + button + Blanks(16), start,
-                     button, button, d.run(SkillId(model, controls::dpad::OneWaySkill)));
+                     button, button, d.run(controls::dpad::OneWaySkill));
 }
 
 // The additional skill starts with the trigger that the tab's labels show for it.
@@ -370,17 +370,18 @@ void WriteAdditionalSkill(const Dpad& d, Writer& out) {
     switch (data::DpadAdditionalStart(id)) {
         case data::AdditionalStart::Press:
             return WriteButtonSkill(out, "   // Additional Skill  press : " + first + Blanks(16),
-                                    Start::Press, first, first, d.run(id));
+                                    Start::Press, first, first,
+                                    d.run(controls::dpad::AdditionalSkill));
         case data::AdditionalStart::DoubleTap:
-            return WriteButtonSkill(out,
-                                    "   // Additional Skill  double tap : " + first + Blanks(16),
-                                    Start::DoubleTap, first, first, d.run(id));
+            return WriteButtonSkill(
+                out, "   // Additional Skill  double tap : " + first + Blanks(16), Start::DoubleTap,
+                first, first, d.run(controls::dpad::AdditionalSkill));
         case data::AdditionalStart::HoldAndPress: {
             const std::string& second = Button(model, controls::dpad::AdditionalSecondButton);
             return WriteButtonSkill(
                 out,
                 "   // Additional Skill  hold : " + first + "  and press : " + second + Blanks(16),
-                Start::HoldAndPress, first, second, d.run(id));
+                Start::HoldAndPress, first, second, d.run(controls::dpad::AdditionalSkill));
         }
     }
 }
@@ -412,7 +413,8 @@ void WriteDirectionCombo(const Dpad& d, Writer& out) {
     if (d.anySkill()) {
         auto runLine = [&](Slot slot) {
             if (d.has(slot))
-                out.line(Cat("      if( ACTIVE ==", d.ids[slot], ")  ", d.run(d.ids[slot])));
+                out.line(Cat("      if( ACTIVE ==", d.ids[slot], ")  ",
+                             d.run(controls::dpad::SkillSlots[slot])));
         };
         out.line("   if(ACTIVE > 0)", 19);
         out.line("   {//" + Rule('-', 48), 65);

@@ -29,9 +29,9 @@ void WriteTitle(Writer& out) {
 // The two additional skills are named whether or not their buttons are in use.
 void WriteAdditionalSkillComments(Model& model, Writer& out) {
     out.rows({{R"(///\)", 62}, {R"(///\ Aditional Skills)", 62}, {R"(///\)", 62}});
-    out.line(R"(///\ )" + model.selectedText(controls::elite::LeftAdditionalSkill));
+    out.line(R"(///\ )" + SkillName(model, controls::elite::LeftAdditionalSkill));
     out.line(R"(///\)", 62);
-    out.line(R"(///\ )" + model.selectedText(controls::elite::RightAdditionalSkill));
+    out.line(R"(///\ )" + SkillName(model, controls::elite::RightAdditionalSkill));
 }
 
 // Blue while no modifier is held; the switchable shot power's colours take the LED instead.

@@ -45,7 +45,7 @@ void WriteTitle(Writer& out) {
 // Each paddle with the skill its combo shows (the only-paddles row in this mode).
 void WritePaddleComments(Model& model, Writer& out) {
     for (const Paddle& paddle : Paddles())
-        out.line(Cat(paddle.comment, model.selectedText(paddle.nameCombo), "//\\"));
+        out.line(Cat(paddle.comment, SkillName(model, paddle.nameCombo), "//\\"));
 }
 
 void WriteFlickVariables(Model& model, Writer& out) {
@@ -80,7 +80,7 @@ void WritePaddles(Model& model, Writer& out) {
         out.line(Blanks(6) + "//" + Rule('-', 62), 70);
         const std::int32_t id = PaddleSkill(model, kOnlyPaddlesRow, paddle);
         if (id <= 0) continue;
-        const std::string& statement = PaddleRunStatement(model, id);
+        const std::string& statement = PaddleRunStatement(model, id, paddle.nameCombo);
         if (On(model, controls::elite::PaddlesOnOnePress)) {
             out.line(std::string(kOnePress[i]) + statement);
             continue;

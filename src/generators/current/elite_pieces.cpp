@@ -47,8 +47,8 @@ std::int32_t PaddleSkill(const Model& model, int row, const Paddle& paddle) {
         .paddleSkills[static_cast<std::size_t>(row)][static_cast<std::size_t>(paddle.column)];
 }
 
-const std::string& PaddleRunStatement(const Model& model, std::int32_t id) {
-    return model.item(controls::elite::RunTexts, id);
+const std::string& PaddleRunStatement(const Model& model, std::int32_t id, std::string_view box) {
+    return ItemChosen(model, controls::elite::RunTexts, id, box, Pick::Skill);
 }
 
 // --- marking -----------------------------------------------------------------------------------
@@ -76,7 +76,9 @@ void WriteBankComments(Model& model, Writer& out) {
                      Button(model, kBankButtons[static_cast<std::size_t>(bank - 1)])));
         for (const Paddle& paddle : Paddles())
             out.line(Cat(paddle.comment,
-                         model.item(paddle.nameCombo, PaddleSkill(model, bank, paddle)), "//\\"));
+                         ItemChosen(model, paddle.nameCombo, PaddleSkill(model, bank, paddle),
+                                    paddle.nameCombo, Pick::Skill),
+                         "//\\"));
         if (bank < kBanks) out.blanks(73);
     }
 }
@@ -128,7 +130,7 @@ void WriteAdditionalSkills(Model& model, Writer& out) {
         out.line("    // ADITIONAL SKILL", 30);
         WriteDoubleTap(out, DoubleTapForm::Buttons,
                        Button(model, controls::elite::LeftAdditionalButton), 0,
-                       PaddleRunStatement(model, left));
+                       PaddleRunStatement(model, left, controls::elite::LeftAdditionalSkill));
         out.blanks(42);
     }
     const std::int32_t right = SkillId(model, controls::elite::RightAdditionalSkill);
@@ -136,7 +138,7 @@ void WriteAdditionalSkills(Model& model, Writer& out) {
         out.blanks(52);
         WriteDoubleTap(out, DoubleTapForm::Buttons,
                        Button(model, controls::elite::RightAdditionalButton), 1,
-                       PaddleRunStatement(model, right));
+                       PaddleRunStatement(model, right, controls::elite::RightAdditionalSkill));
         out.rows({script::BlankLine(42), script::BlankLine(30), script::BlankLine(30)});
     }
     out.blanks(31);
@@ -247,7 +249,7 @@ void WriteBankPaddles(Model& model, Writer& out, BankScript script, int bank,
         out.line(PaddleRule());
         const std::int32_t id = PaddleSkill(model, bank, paddle);
         if (id > 0) {
-            const std::string& statement = PaddleRunStatement(model, id);
+            const std::string& statement = PaddleRunStatement(model, id, paddle.nameCombo);
             if (oneTapStart) {
                 out.line(Cat(kBankOneTap[i], Blanks(oneTap[i]), statement));
             } else if (script == BankScript::Modifiers) {

@@ -35,8 +35,9 @@ const std::array<Paddle, 4>& Paddles();
 std::int32_t PaddleSkill(const Model& model, int row, const Paddle& paddle);
 
 // The statement that runs a skill from a paddle or an additional button: ListBox_SkillsRun at
-// the skill id. It begins with a blank and ends with the "}" that closes the trigger's branch.
-const std::string& PaddleRunStatement(const Model& model, std::int32_t id);
+// the skill id, which the skill combo `box` chose (its paddle's combo, an additional skill). It
+// begins with a blank and ends with the "}" that closes the trigger's branch.
+const std::string& PaddleRunStatement(const Model& model, std::int32_t id, std::string_view box);
 
 // --- marking -------------------------------------------------------------------------------
 // Marks in UsedSkills every id 1 to 49 that PaddleSkills rows first..last hold.

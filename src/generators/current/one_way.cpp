@@ -52,7 +52,7 @@ constexpr std::array<OneWaySkill, 4> kSkills = {{
 }};
 
 const std::string& Name(const Model& model, const OneWaySkill& s) {
-    return model.item(controls::one_way::SkillsInUse, SkillId(model, s.skill));
+    return SkillLine(model, controls::one_way::SkillsInUse, s.skill);
 }
 
 std::string Side(const Model& model, const OneWaySkill& s) {
@@ -122,8 +122,7 @@ void WriteMaxShotPowerRestriction(const Model& model, Writer& out) {
 void WriteSkillBlock(const Model& model, const OneWaySkill& s, Writer& out) {
     if (SkillId(model, s.skill) > 0) {
         const std::string& button = Button(model, s.startButton);
-        const std::string& run =
-            model.item(controls::one_way::RunStatements, SkillId(model, s.skill));
+        const std::string& run = SkillLine(model, controls::one_way::RunStatements, s.skill);
         const std::string side = Side(model, s);
         out.line(Description(model, s));
         if (!On(model, s.oneTap)) {

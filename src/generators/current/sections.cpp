@@ -82,7 +82,7 @@ void WriteCelebrationDeclarations(Model& model, Writer& out) {
     out.line("// CONSTANT and VARIABLES for Celebrations", 67);
     for (const CelebrationDirection& d : CelebrationDirections()) {
         out.line(std::string(d.definePrefix) + std::to_string(model.itemIndex(d.combo) + 1) +
-                 std::string(d.defineComment) + model.selectedText(d.combo));
+                 std::string(d.defineComment) + Chosen(model, d.combo, Pick::Celebration));
     }
     out.line("int btn_press;");
     out.line("int CelebrBTN   = " + Button(model, controls::celebrations::HoldButton) + ";");

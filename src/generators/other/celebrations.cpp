@@ -32,9 +32,8 @@ constexpr CelebrationDefine kDefines[4] = {
 
 void EmitCelebrationDefines(const Model& model, Writer& out) {
     for (const CelebrationDefine& d : kDefines) {
-        const Control& picker = model.at(d.combo);
-        const std::string& name = model.selectedText(picker);  // also checks the selection
-        out.line(Cat("define ", Pad(d.name, 10), "= ", picker.itemIndex + 1,
+        const std::string& name = Chosen(model, d.combo, Pick::Celebration);
+        out.line(Cat("define ", Pad(d.name, 10), "= ", model.itemIndex(d.combo) + 1,
                      Pad(Cat(";", Blanks(6), d.comment), 38), name));
     }
 }

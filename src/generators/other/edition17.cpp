@@ -35,22 +35,20 @@ constexpr std::int32_t kBodyFeintUniversal = 28;
 constexpr std::int32_t kJugglingBall = 25;
 constexpr std::int32_t kChestFlick = 26;
 
-// The skill names of the comments: the marking list's item of an id.
-const std::string& Name(const Model& model, std::int32_t id) {
-    return model.item(controls::edition17::SkillsInUse, id);
-}
-// The run statement of an id.
-const std::string& RunStatement(const Model& model, std::int32_t id) {
-    return model.item(controls::edition17::RunStatements, id);
+// The skill names of the comments: the marking list's item of a slot's id.
+const std::string& Name(const Model& model, const Edition17Run& run, std::size_t slot) {
+    return ItemChosen(model, controls::edition17::SkillsInUse, run.slotId[slot], kSlotCombos[slot],
+                      Pick::Skill);
 }
 
 // The run statement of a skill that its own button starts (the skill with one direction, the
 // additional skill): the rows of ids 1 to 15 test the active slot's skill first
 // ("if( SKill== 3) {...}"), which would run the skill only while that slot holds it too, so the
-// row goes without its test.
-std::string OwnButtonRunStatement(const Model& model, std::int32_t id) {
+// row goes without its test. `skill` is the combo that chose the id.
+std::string OwnButtonRunStatement(const Model& model, std::int32_t id, std::string_view skill) {
     constexpr std::string_view kSlotTest = "if( SKill==";
-    const std::string& row = RunStatement(model, id);
+    const std::string& row =
+        ItemChosen(model, controls::edition17::RunStatements, id, skill, Pick::Skill);
     if (row.rfind(kSlotTest, 0) != 0) return row;
     const std::size_t close = row.find(')');
     return close == std::string::npos ? row : row.substr(close + 1);
@@ -95,25 +93,25 @@ void WriteOpening(Session& session, Writer& out, const Edition17Run& run) {
 
     SkillSummary summary;
     for (std::size_t slot = 1; slot < kEdition17Slots; ++slot)
-        summary.dpad[slot - 1] = Name(model, run.slotId[slot]);
-    summary.defaultSkill = Name(model, run.slotId[kDefault]);
+        summary.dpad[slot - 1] = Name(model, run, slot);
+    summary.defaultSkill = Name(model, run, kDefault);
     if (Checked(model, controls::edition17::EnableOneDirection))
-        summary.oneDirection = model.selectedText(controls::edition17::OneDirectionSkill);
+        summary.oneDirection = SkillName(model, controls::edition17::OneDirectionSkill);
     if (run.additional >= 0)
-        summary.additional = model.selectedText(controls::edition17::AdditionalSkill);
+        summary.additional = SkillName(model, controls::edition17::AdditionalSkill);
     WriteSkillSummary(out, summary);
 
     Description description;
     description.holdButton = Button(model, controls::edition17::HoldButton);
     for (std::size_t slot = 1; slot < kEdition17Slots; ++slot)
         description.dpadSkills[slot - 1] = std::to_string(run.slotId[slot]);
-    description.defaultSkill = model.selectedText(controls::edition17::ShareSkill);
+    description.defaultSkill = SkillName(model, controls::edition17::ShareSkill);
     description.leftButton = Button(model, controls::edition17::LeftButton);
     description.rightButton = Button(model, controls::edition17::RightButton);
     description.oneDirectionButton = Button(model, controls::edition17::OneDirectionButton);
     description.oneDirectionDoubleTap =
         model.itemIndex(controls::edition17::OneDirectionClick) != 0;
-    description.oneDirectionSkill = model.selectedText(controls::edition17::OneDirectionSkill);
+    description.oneDirectionSkill = SkillName(model, controls::edition17::OneDirectionSkill);
     WriteDescription(out, description);
 
     if (run.additional >= 0) {
@@ -138,7 +136,7 @@ void WriteDeclarationsAndData(Model& model, Writer& out, const Edition17Run& run
     out.line(
         Cat("define time_to_dblclick  = ", Text(model, controls::button_layout::DoubleClickTime),
             "; // Time to Double click", Blanks(5)));
-    WriteDefaultSkillDefine(out, run.slotId[kDefault], Name(model, run.slotId[kDefault]));
+    WriteDefaultSkillDefine(out, run.slotId[kDefault], Name(model, run, kDefault));
     WriteSkillDefines(out, /*padded=*/false);
     WriteDataSegment(out);
     current::WriteCelebrationDeclarations(model, out);
@@ -153,7 +151,7 @@ void WriteVariables(Model& model, Writer& out, const Edition17Run& run) {
     std::array<std::optional<DpadSkill>, 4> dpad;
     for (std::size_t slot = 1; slot < kEdition17Slots; ++slot)
         if (run.item[slot] > 0)
-            dpad[slot - 1] = DpadSkill{run.slotId[slot], Name(model, run.slotId[slot])};
+            dpad[slot - 1] = DpadSkill{run.slotId[slot], Name(model, run, slot)};
     WriteDpadVariables(out, dpad);
 
     out.rows({
@@ -247,15 +245,19 @@ void WriteOneDirection(const Model& model, Writer& out) {
         // statement of the main block as its own.
         if (skill <= 0) return;
         out.line(kOneDirectionOnRelease);
-        out.line(Blanks(18) + OwnButtonRunStatement(model, skill));
+        out.line(Blanks(18) +
+                 OwnButtonRunStatement(model, skill, controls::edition17::OneDirectionSkill));
         return;
     }
-    WriteDoubleTap(out, {.rule = Blanks(6) + Rule('/', 51) + " ",
-                         .comment = "      // double click :" +
-                                    Button(model, controls::edition17::OneDirectionButton),
-                         .trigger = "OneDirectBtn",
-                         .action = {Blanks(41), Blanks(18) + OwnButtonRunStatement(model, skill)},
-                         .closing = {"   //" + Rule('-', 62)}});
+    WriteDoubleTap(
+        out, {.rule = Blanks(6) + Rule('/', 51) + " ",
+              .comment = "      // double click :" +
+                         Button(model, controls::edition17::OneDirectionButton),
+              .trigger = "OneDirectBtn",
+              .action = {Blanks(41),
+                         Blanks(18) + OwnButtonRunStatement(
+                                          model, skill, controls::edition17::OneDirectionSkill)},
+              .closing = {"   //" + Rule('-', 62)}});
 }
 
 void WriteAdditionalSkill(Model& model, Writer& out, const Edition17Run& run) {
@@ -305,7 +307,8 @@ void WriteAdditionalSkill(Model& model, Writer& out, const Edition17Run& run) {
             // "0. None" has no run statement to hold the press to.
             if (run.additional == 0) return;
             out.line(Cat("        if( get_val(", first, ") && event_press(", second(), ")) "));
-            out.line(Blanks(18) + OwnButtonRunStatement(model, run.additional));
+            out.line(Blanks(18) + OwnButtonRunStatement(model, run.additional,
+                                                        controls::edition17::AdditionalSkill));
     }
 }
 
@@ -337,8 +340,8 @@ void WriteMainBlock(Model& model, Writer& out, const Edition17Run& run) {
     SkillSwitching switching{
         .defaultNone = " NONE", .releaseThroughFunction = true, .blankLinesAfter = 2};
     for (std::size_t slot = 1; slot < kEdition17Slots; ++slot)
-        if (run.item[slot] > 0) switching.dpad[slot - 1] = Name(model, run.slotId[slot]);
-    if (run.item[kDefault] > 0) switching.defaultSkill = Name(model, run.slotId[kDefault]);
+        if (run.item[slot] > 0) switching.dpad[slot - 1] = Name(model, run, slot);
+    if (run.item[kDefault] > 0) switching.defaultSkill = Name(model, run, kDefault);
     WriteSkillSwitching(out, switching);
 
     current::WriteCelebrations(model, out);
