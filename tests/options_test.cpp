@@ -376,11 +376,16 @@ TEST_F(OptionsTest, StrengthEditsRewriteTheirWaitLine) {
     EXPECT_EQ(session_.model().item("memoFullPower", 5), "    wait(220);");
     type("ShotPower", "80");
     EXPECT_EQ(session_.model().item("memoFullPower", 5), "    wait(0);");
+    // A text that is no number: the field shows the number it had again, and the box says so.
     type("ShotPower", "3OO");
-    EXPECT_EQ(transcript(), Box("error", "Kickwright", "'3OO' is not a valid integer value"));
+    EXPECT_EQ(transcript(),
+              Box("error", "Kickwright",
+                  "Full-power strength: '3OO' is not a valid integer value. Kept 80."));
+    EXPECT_EQ(at("ShotPower").text, "80");
     EXPECT_EQ(session_.model().item("memoFullPower", 5), "    wait(0);");
     type("ShotPower", "");
-    EXPECT_EQ(transcript(), Box("error", "Kickwright", "'' is not a valid integer value"));
+    EXPECT_EQ(transcript(), Box("error", "Kickwright",
+                                "Full-power strength: '' is not a valid integer value. Kept 80."));
 
     // The two ultimate-finishing edits run the same handler, which reads ShotPower.
     type("ShotPower", "100");
@@ -395,7 +400,10 @@ TEST_F(OptionsTest, StrengthEditsRewriteTheirWaitLine) {
     type("ChipShoot", "200");
     EXPECT_EQ(session_.model().item("memoChipShoot", 7), "    wait(120);");
     type("ChipShoot", "1.5");
-    EXPECT_EQ(transcript(), Box("error", "Kickwright", "'1.5' is not a valid integer value"));
+    EXPECT_EQ(transcript(),
+              Box("error", "Kickwright",
+                  "Chip-shot strength: '1.5' is not a valid integer value. Kept 200."));
+    EXPECT_EQ(at("ChipShoot").text, "200");
     EXPECT_EQ(session_.model().item("memoChipShoot", 7), "    wait(120);");
     EXPECT_EQ(session_.model().lines("memoChipShoot").size(), 9u);
 }

@@ -53,9 +53,13 @@ TEST(ScenarioTest, HostileFilesStopWithStatusTwoAndTheLineNumber) {
         {"select cb_BL_1 -2\n", "line 1:"},
         {"select ShotColor_1 7\n", "line 1:"},
         {"select RGrVMSpeed 6\n", "line 1:"},
-        // Typing goes into edits only.
+        // Typing and Enter go into edits only.
         {"type ShotPower_1 300\ntype cb_BL_1 abc\n", "line 2:"},
         {"type SyntaxMemo1 abc\n", "line 1:"},
+        {"keys ShotPower 3\nkeys cb_BL_1 3\n", "line 2:"},
+        {"keys\n", "line 1:"},
+        {"enter ShotPower\nenter ShotPower now\n", "line 2:"},
+        {"enter ledFullPower\n", "line 1:"},
         // Dates that do not exist.
         {"clock 2024-02-29 00:00:00\nclock 2026-02-31 00:00:00\n", "line 2:"},
         {"clock 2025-02-29 00:00:00\n", "line 1:"},

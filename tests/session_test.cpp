@@ -1,7 +1,8 @@
-// The session's dispatch of a user's row selection in a multi-select text list, and of an edit
-// in a script editor.
+// The session's dispatch of a user's row selection in a multi-select text list, of an edit in a
+// script editor, and of typing into a strength field until the edit ends.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -99,6 +100,119 @@ TEST_F(SessionTest, AnEditorsTextReachesTheMemoBeforeTheNextActionsHandler) {
     session.takeEditedTexts();
     EXPECT_EQ(memo.items, LineList{"y"});
     EXPECT_EQ(asked, 2);
+}
+
+// The user types into a strength field key by key: each character is one key over the field's
+// selected text.
+class StrengthEditTest : public SessionTest {
+protected:
+    Control& at(const char* name) { return session.model().at(name); }
+    void keys(const char* field, std::string_view text) {
+        if (text.empty()) session.typing(at(field), "");
+        for (std::size_t n = 1; n <= text.size(); ++n)
+            session.typing(at(field), std::string(text.substr(0, n)));
+    }
+    std::string line(const char* memo, std::size_t i) { return session.model().item(memo, i); }
+    // The transcript written since the last call.
+    std::string written() {
+        std::string s = transcript.str();
+        transcript.str("");
+        return s;
+    }
+    static std::string ErrorBox(const std::string& text) {
+        return "@@ message error Kickwright\n" + text + "\n@@ end\n";
+    }
+};
+
+// A text whose first keys make a number (the template follows them) and whose last key does not:
+// nothing is said while the user types; however the edit ends, the field shows the number it had
+// before, the template follows it and one box names the field and that number. A generate that
+// ends the edit writes the number kept.
+TEST_F(StrengthEditTest, ATextThatIsNoNumberGivesTheFieldItsNumberBackOnce) {
+    const struct {
+        const char* field;
+        const char* memo;
+        std::size_t line;
+        const char* typed;
+        const char* report;
+        const char* keptLine;
+        const char* prefixLine;
+    } fields[] = {
+        {"ShotPower", "memoFullPower", 5, "99999999999999999999",
+         "Full-power strength: '99999999999999999999' is not a valid integer value. Kept 240.",
+         "    wait(160);", "    wait(999999919);"},
+        {"ChipShoot", "memoChipShoot", 7, "2147483648",
+         "Chip-shot strength: '2147483648' is not a valid integer value. Kept 180.",
+         "    wait(100);", "    wait(214748284);"},
+    };
+    const struct {
+        const char* name;
+        std::function<void(Session&, Control&)> end;
+    } endings[] = {
+        {"Enter", [](Session& s, Control& field) { s.finishEdit(field); }},
+        {"Tab", [](Session& s, Control&) { s.focus(s.model().at("edtLS_Sens")); }},
+        {"a pick", [](Session& s, Control&) { s.select(s.model().at("cb_BL_1"), 3); }},
+        {"a generate", [](Session& s, Control&) { s.click(s.model().at("btn2")); }},
+    };
+    session.click(at("ledFullPower"));
+    session.click(at("ledChipShoot"));
+    for (const auto& f : fields)
+        for (const auto& e : endings) {
+            SCOPED_TRACE(std::string(f.field) + " ended by " + e.name);
+            keys(f.field, f.typed);
+            EXPECT_EQ(written(), "");
+            EXPECT_EQ(line(f.memo, f.line), f.prefixLine);
+
+            e.end(session, at(f.field));
+            const std::string out = written();
+            EXPECT_EQ(out.substr(0, ErrorBox(f.report).size()), ErrorBox(f.report));
+            EXPECT_EQ(at(f.field).text, f.field == std::string("ShotPower") ? "240" : "180");
+            EXPECT_EQ(line(f.memo, f.line), f.keptLine);
+            if (std::string(e.name) == "a generate") {
+                EXPECT_NE(out.find("@@ clipboard"), std::string::npos);
+                EXPECT_NE(platform.clipboard().find(std::string(f.keptLine) + "\r\n"),
+                          std::string::npos);
+                EXPECT_EQ(platform.clipboard().find(f.prefixLine), std::string::npos);
+            } else {
+                EXPECT_EQ(out, ErrorBox(f.report));
+            }
+            session.finishEdit(at(f.field));  // the window's own word that the user left
+            EXPECT_EQ(written(), "");
+        }
+}
+
+// The number kept is the last one an edit of that field ended with, whatever ended it; the mouse
+// passing over a control ends no edit; an empty field is no number. An edit none of whose texts
+// was a number leaves the template line as it was, blanks and all.
+TEST_F(StrengthEditTest, EachFieldKeepsTheLastNumberItsOwnEditEndedWith) {
+    keys("ChipShoot", "x");
+    session.finishEdit(at("ChipShoot"));
+    EXPECT_EQ(written(),
+              ErrorBox("Chip-shot strength: 'x' is not a valid integer value. Kept 180."));
+    EXPECT_EQ(line("memoChipShoot", 7), "    wait(100);    ");
+
+    keys("ShotPower", "300");
+    session.finishEdit(at("ShotPower"));
+    keys("ChipShoot", "150");
+    session.click(at("ledFullPower"));
+    EXPECT_EQ(written(), "");
+    EXPECT_EQ(line("memoChipShoot", 7), "    wait(70);");
+
+    keys("ShotPower", "3x");
+    session.mouse(at("img_Generate"), Event::MouseEnter);
+    EXPECT_EQ(written(), "");
+    session.focus(at("ChipShoot"));
+    EXPECT_EQ(written(),
+              ErrorBox("Full-power strength: '3x' is not a valid integer value. Kept 300."));
+    EXPECT_EQ(at("ShotPower").text, "300");
+    EXPECT_EQ(line("memoFullPower", 5), "    wait(220);");
+
+    keys("ChipShoot", "");
+    session.finishEdit(at("ChipShoot"));
+    EXPECT_EQ(written(),
+              ErrorBox("Chip-shot strength: '' is not a valid integer value. Kept 150."));
+    EXPECT_EQ(at("ChipShoot").text, "150");
+    EXPECT_EQ(line("memoChipShoot", 7), "    wait(70);");
 }
 
 }  // namespace

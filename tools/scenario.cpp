@@ -253,6 +253,11 @@ private:
         if (Control* c = session_->model().find(name)) return *c;
         throw ScenarioError("unknown control '" + Shown(name) + "'");
     }
+    Control& edit(std::string_view name) {
+        Control& c = control(name);
+        if (c.kind != Kind::Edit) throw ScenarioError("'" + c.name + "' is not an edit");
+        return c;
+    }
     static void noMore(std::string_view rest) {
         if (!Trim(rest).empty()) throw ScenarioError("unexpected '" + Shown(Trim(rest)) + "'");
     }
@@ -329,6 +334,22 @@ void Runner::runLine(std::string_view raw) {
         std::string text = rest.empty() ? std::string() : std::string(rest.substr(1));
         if (!text.empty() && text.back() == '\r') text.pop_back();
         session_->type(c, text);
+    } else if (is("keys")) {
+        // The user selects an edit's text and types TEXT over it, key by key: each character
+        // is one change (an empty TEXT deletes the selection). A text its change handler cannot
+        // read is reported when the user leaves the edit or presses Enter.
+        Control& c = edit(NextWord(rest));
+        std::string text = rest.empty() ? std::string() : std::string(rest.substr(1));
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        if (text.empty()) session_->typing(c, text);
+        const auto continuation = [&](std::size_t n) { return (text[n] & 0xC0) == 0x80; };
+        for (std::size_t n = 1; n <= text.size(); ++n)
+            if (n == text.size() || !continuation(n)) session_->typing(c, text.substr(0, n));
+    } else if (is("enter")) {
+        // The user presses Enter in an edit.
+        Control& c = edit(NextWord(rest));
+        noMore(rest);
+        session_->finishEdit(c);
     } else if (is("focus")) {
         Control& c = control(NextWord(rest));
         noMore(rest);

@@ -424,7 +424,8 @@ private:
 // --- edits -----------------------------------------------------------------------------------
 
 // Each key the user types goes to the model at once. A number field whose text is not a number
-// says so once, when the user leaves it or presses Enter, naming the field.
+// says so once, when the user leaves it or presses Enter, naming the field and the number it
+// shows again.
 class EditView : public BoundControl {
 public:
     EditView(Control& c, Dispatcher& d, QWidget* parent)
@@ -464,8 +465,7 @@ protected:
 
 private:
     void finish() {
-        const std::string label = FieldLabel(control_).toStdString();
-        act([&](Session& s) { s.finishEdit(control_, label); });
+        act([&](Session& s) { s.finishEdit(control_); });
     }
 
     QLineEdit* edit_;

@@ -77,11 +77,26 @@ std::string ErrorBoxText(const std::exception& e) {
            e.what();
 }
 
+namespace {
+// The field's name as the window labels it: its caption, or its role, ending in a colon.
+std::string FieldLabel(const Control& c) {
+    const auto first = c.caption.find_first_not_of(' ');
+    std::string label = first == std::string::npos
+                            ? RoleLabel(c)
+                            : c.caption.substr(first, c.caption.find_last_not_of(' ') - first + 1);
+    if (label.empty() || label.back() != ':') label += ':';
+    return label;
+}
+}  // namespace
+
 template <typename F>
-void Session::guarded(F&& action) {
+void Session::guarded(F&& action, OpenEdit edit) {
     // An edit that an editor has not handed over yet is the user action before this one.
     takeEditedTextsNow();
-    step(action);
+    step([&] {
+        if (edit == OpenEdit::End) endEdit();
+        action();
+    });
     if (afterAction) afterAction();
 }
 
@@ -132,43 +147,80 @@ void Session::check(Control& c, bool on) {
 }
 
 void Session::type(Control& c, const std::string& text) {
-    guarded([&] {
-        model_.setText(c, text);
-        fire(c, Event::Change);
-    });
+    guarded(
+        [&] {
+            key(c, text);
+            endEdit();
+        },
+        OpenEdit::Keep);
 }
 
 void Session::typing(Control& c, const std::string& text) {
-    guarded([&] {
-        model_.setText(c, text);
-        if (unreadEdit_ == &c) unreadEdit_ = nullptr;
-        try {
-            fire(c, Event::Change);
-        } catch (const ConversionError& e) {
-            // A handler may read another edit (ShotPowerChange is bound to three): that edit's
-            // text was reported when the user left it.
-            if (e.text() != c.text) return;
-            unreadEdit_ = &c;
-            unreadError_ = e.what();
-        }
-    });
+    guarded(
+        [&] {
+            try {
+                key(c, text);
+            } catch (const ConversionError&) {
+                // A handler may read another edit (ShotPowerChange is bound to three): its text
+                // is not this key's to report.
+            }
+        },
+        OpenEdit::Keep);
 }
 
-void Session::finishEdit(Control& c, const std::string& label) {
-    guarded([&] {
-        if (unreadEdit_ != &c) return;
-        unreadEdit_ = nullptr;
-        platform_.showError(label.empty() ? unreadError_ : label + " " + unreadError_);
-    });
+void Session::key(Control& c, const std::string& text) {
+    if (openEdit_ != &c) {
+        endEdit();
+        openEdit_ = &c;
+        textBefore_ = c.text;
+        editRead_ = false;
+    }
+    model_.setText(c, text);
+    unreadError_.clear();
+    try {
+        fire(c, Event::Change);
+        editRead_ = true;
+    } catch (const ConversionError& e) {
+        if (e.text() != c.text) throw;
+        unreadError_ = e.what();
+    }
+}
+
+void Session::finishEdit(Control& c) {
+    guarded(
+        [&] {
+            if (openEdit_ == &c) endEdit();
+        },
+        OpenEdit::Keep);
+}
+
+void Session::endEdit() {
+    Control* c = std::exchange(openEdit_, nullptr);
+    if (!c || unreadError_.empty()) return;
+    const std::string error = std::exchange(unreadError_, std::string());
+    model_.setText(*c, textBefore_);
+    // What the handler made of a text of this edit now follows the text before it; a handler
+    // that read none has kept what it made of that text.
+    if (editRead_) {
+        try {
+            fire(*c, Event::Change);
+        } catch (const ConversionError& e) {
+            // Only code puts a text that is no number into the edit; the handler keeps its line.
+            if (e.text() != c->text) throw;
+        }
+    }
+    platform_.showError(FieldLabel(*c) + " " + error + ". Kept " + textBefore_ + ".");
 }
 
 void Session::focus(Control& c) {
-    guarded([&] {
-        Control* previous = focused_;
-        focused_ = &c;
-        if (previous && previous != &c) fire(*previous, Event::Exit);
-        if (previous != &c) fire(c, Event::Enter);
-    });
+    guarded(
+        [&] {
+            Control* previous = focused_;
+            focused_ = &c;
+            if (previous && previous != &c) fire(*previous, Event::Exit);
+            if (previous != &c) fire(c, Event::Enter);
+        },
+        &c == openEdit_ ? OpenEdit::Keep : OpenEdit::End);
 }
 
 void Session::rightClick(Control& c) {
@@ -181,10 +233,14 @@ void Session::rightClick(Control& c) {
 }
 
 void Session::mouse(Control& c, Event e) {
-    guarded([&] {
-        mouseButton_ = MouseButton::Left;
-        fire(c, e);
-    });
+    // The mouse passing over a control leaves no edit.
+    const bool passing = e == Event::MouseEnter || e == Event::MouseLeave;
+    guarded(
+        [&] {
+            mouseButton_ = MouseButton::Left;
+            fire(c, e);
+        },
+        passing ? OpenEdit::Keep : OpenEdit::End);
 }
 
 void Session::menu(Control& item) {
@@ -251,7 +307,8 @@ void Session::startUp() {
 }
 
 void Session::close() {
-    guarded([&] { run("FormClose", nullptr); });
+    // Nothing reads an edit that is left by closing the window.
+    guarded([&] { run("FormClose", nullptr); }, OpenEdit::Keep);
 }
 
 }  // namespace kw

@@ -112,14 +112,19 @@ public:
     void click(Control& c);
     void select(Control& c, std::int32_t index);
     void check(Control& c, bool on);
+    // The user replaces an edit's text at once: one whole edit, ended as `finishEdit` ends it.
     void type(Control& c, const std::string& text);
-    // The window's typing: the user changes an edit's text key by key. As `type`, except that
-    // while the edit's own text is not a number its change handler can read, no box is shown at
-    // each key: the error is held until the user finishes the edit.
+    // The window's typing: the user changes an edit's text key by key, and its change handler
+    // runs at each key. An edit lasts from its first key until the user finishes it: leaves the
+    // edit (any other action but the mouse passing over a control) or presses Enter. While the
+    // edit's own text is not a number its change handler can read, no box is shown at each key:
+    // the error is held until the edit ends.
     void typing(Control& c, const std::string& text);
-    // The user leaves the edit or presses Enter: an error `typing` held for it is shown now,
-    // once, in the error box, after the field's label.
-    void finishEdit(Control& c, const std::string& label);
+    // The user presses Enter in the edit, or leaves it. When its change handler could not read
+    // its text, the edit shows again the text it had before the edit, its change handler runs
+    // on that text (when it read another text of the edit), and the error box says once, after
+    // the field's label, which text was kept.
+    void finishEdit(Control& c);
     void focus(Control& c);
     void rightClick(Control& c);
     void mouse(Control& c, Event e);  // MouseDown/Up/Enter/Leave with the left button
@@ -175,8 +180,14 @@ public:
     std::function<void()> afterAction;
 
 private:
+    // Whether a user action ends the edit the user is typing into first.
+    enum class OpenEdit { End, Keep };
     template <typename F>
-    void guarded(F&& action);
+    void guarded(F&& action, OpenEdit edit = OpenEdit::End);
+    // One key of the user's typing: the edit takes the text and its change handler runs.
+    void key(Control& c, const std::string& text);
+    // Ends the edit the user is typing into, if any (see finishEdit).
+    void endEdit();
     // The memo takes the user's lines, then its edit rule runs.
     void edited(Control& memo, LineList lines);
 
@@ -186,8 +197,12 @@ private:
     Control* focused_ = nullptr;
     Control* popup_ = nullptr;
     MouseButton mouseButton_ = MouseButton::Left;
-    // The edit whose text `typing` could not convert, and the error's text.
-    Control* unreadEdit_ = nullptr;
+    // The edit the user is typing into, the text it had before its first key, whether its
+    // change handler has read a text of this edit, and the error of that handler when it could
+    // not read the edit's text ("" when it could).
+    Control* openEdit_ = nullptr;
+    std::string textBefore_;
+    bool editRead_ = false;
     std::string unreadError_;
     // The memos whose editors hold a newer text, and where to read it (editTextLater).
     std::vector<std::pair<Control*, std::function<std::string_view()>>> editedTexts_;

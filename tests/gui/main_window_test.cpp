@@ -1346,8 +1346,8 @@ private slots:
     }
 
     // The strength field keeps quiet while its text is empty or being typed, and names itself
-    // once when the user leaves it (or presses Enter) with a text that is no number; the
-    // template keeps its last good line meanwhile.
+    // and the number it keeps once when the user leaves it (or presses Enter) with a text that
+    // is no number.
     void aNumberFieldReportsATextThatIsNoNumberOnceOnLeaving() {
         Program p;
         p.openPage(5);
@@ -1365,18 +1365,19 @@ private slots:
         QTRY_COMPARE(p.boxes.size(), std::size_t(1));
         QCOMPARE(p.boxes[0].kind, MessageKind::Error);
         QCOMPARE(p.boxes[0].text,
-                 std::string("Full-power strength: 'x' is not a valid integer value"));
+                 std::string("Full-power strength: 'x' is not a valid integer value. Kept 240."));
         power->setFocus(Qt::MouseFocusReason);
         QTest::keyClick(power, Qt::Key_Tab);  // left again, not changed: nothing new to say
         QApplication::processEvents();
         QCOMPARE(p.boxes.size(), std::size_t(1));
 
         power->setFocus(Qt::MouseFocusReason);
-        QTest::keyClicks(power, QStringLiteral("y"));
+        power->selectAll();
+        QTest::keyClicks(power, QStringLiteral("xy"));
         QTest::keyClick(power, Qt::Key_Return);
         QCOMPARE(p.boxes.size(), std::size_t(2));
         QCOMPARE(p.boxes[1].text,
-                 std::string("Full-power strength: 'xy' is not a valid integer value"));
+                 std::string("Full-power strength: 'xy' is not a valid integer value. Kept 240."));
         // The ultimate finishing's limits run the same handler, which reads the strength: its
         // text was reported already, and their own are numbers.
         p.openPage(5);
