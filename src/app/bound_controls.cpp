@@ -38,15 +38,7 @@ QColor FromColorRef(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, 
 
 QString RoleText(const Control& c) { return QString::fromStdString(RoleLabel(c)); }
 
-QString CaptionOrRole(const Control& c) {
-    return c.caption.empty() ? RoleText(c) : QString::fromStdString(c.caption).trimmed();
-}
-
-QString FieldLabel(const Control& c) {
-    QString text = CaptionOrRole(c);
-    if (!text.endsWith(QLatin1Char(':'))) text += QLatin1Char(':');
-    return text;
-}
+QString CaptionOrRole(const Control& c) { return QString::fromStdString(ControlLabel(c)); }
 
 namespace {
 

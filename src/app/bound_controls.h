@@ -27,9 +27,6 @@ class FlowLayout;
 QString RoleText(const Control& c);
 // The control's caption, or its role text when it has none.
 QString CaptionOrRole(const Control& c);
-// The label shown before a field that has no label control of its own: its caption or role
-// text, ending in a colon.
-QString FieldLabel(const Control& c);
 // $00BBGGRR as a Qt colour.
 QColor FromColorRef(std::uint32_t color);
 

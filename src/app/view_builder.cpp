@@ -463,7 +463,7 @@ QWidget* ViewBuilder::group(const GroupPlan& plan, QWidget* parent,
                     missing.emplace_back(r.label);
                 }
             } else {
-                label = new RowLabel(FieldLabel(*c), box);
+                label = new RowLabel(QString::fromStdString(FieldLabel(*c)), box);
                 b->addFollower(label);
             }
             if (label) grid->addWidget(label, row, 0);

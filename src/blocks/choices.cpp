@@ -23,12 +23,6 @@ std::string Trimmed(std::string_view s) {
     return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
 }
 
-// A control's name for the user, as the window labels it.
-std::string Label(const Control& c) {
-    if (!Trimmed(c.caption).empty()) return Trimmed(c.caption);
-    return RoleLabel(c);
-}
-
 // The caption of the tab of the main page control that holds the control; "" for none.
 std::string TabCaption(const Model& model, const Control& c) {
     for (const auto& page : model.controls())
@@ -45,7 +39,7 @@ ChoiceError::ChoiceError(int index, const std::string& pickLine)
 
 std::string PickLine(const Model& model, const Control& box, Pick what) {
     static constexpr const char* kWhat[] = {"a button", "a skill", "a celebration"};
-    const std::string label = Label(box).empty() ? box.name : Label(box);
+    const std::string label = ControlLabel(box).empty() ? box.name : ControlLabel(box);
     const std::string tab = TabCaption(model, box);
     return std::string("Pick ") + kWhat[static_cast<int>(what)] + " for \u201C" + label + "\u201D" +
            (tab.empty() ? "" : " on the " + tab + " tab") + ".";

@@ -49,6 +49,18 @@ std::string RoleLabel(const Control& c) {
     return label;
 }
 
+std::string ControlLabel(const Control& c) {
+    const auto first = c.caption.find_first_not_of(' ');
+    if (first == std::string::npos) return RoleLabel(c);
+    return c.caption.substr(first, c.caption.find_last_not_of(' ') - first + 1);
+}
+
+std::string FieldLabel(const Control& c) {
+    std::string label = ControlLabel(c);
+    if (label.empty() || label.back() != ':') label += ':';
+    return label;
+}
+
 std::string WithoutLineBreaks(std::string_view text) {
     std::string out;
     out.reserve(text.size());

@@ -95,5 +95,10 @@ bool EqualsNoCase(std::string_view a, std::string_view b);
 std::string WithoutLineBreaks(std::string_view text);
 // A control's role as the window labels a control without a caption: its first letter a capital.
 std::string RoleLabel(const Control& c);
+// A control's name for the user, as the window labels it: its caption without the blanks at its
+// ends (the layout's spacing), or else its role label.
+std::string ControlLabel(const Control& c);
+// The label of a field's row: the control's label, ending in a colon.
+std::string FieldLabel(const Control& c);
 
 }  // namespace kw

@@ -77,18 +77,6 @@ std::string ErrorBoxText(const std::exception& e) {
            e.what();
 }
 
-namespace {
-// The field's name as the window labels it: its caption, or its role, ending in a colon.
-std::string FieldLabel(const Control& c) {
-    const auto first = c.caption.find_first_not_of(' ');
-    std::string label = first == std::string::npos
-                            ? RoleLabel(c)
-                            : c.caption.substr(first, c.caption.find_last_not_of(' ') - first + 1);
-    if (label.empty() || label.back() != ':') label += ':';
-    return label;
-}
-}  // namespace
-
 template <typename F>
 void Session::guarded(F&& action, OpenEdit edit) {
     // An edit that an editor has not handed over yet is the user action before this one.
