@@ -80,11 +80,12 @@ ScriptEditor::ScriptEditor(QWidget* parent, bool editable, Kind kind)
         // the characters from the text's start, whether a screen reader listens or not: a
         // keystroke in a long script would cost as much as the script is long. With no assistive
         // technology running when the editor is made, it leaves that out: Scintilla tells only
-        // of edits about to be made (what the lexer and the bound view need) and of fold
-        // changes, and the editor is described as a plain editable text.
+        // of edits about to be made (what the lexer and the bound view need), of fold changes
+        // and of the replacements' undo markers, and the editor is described as a plain editable
+        // text.
         plainAccessible_ = true;
-        SendScintilla(SCI_SETMODEVENTMASK,
-                      SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE | SC_MOD_CHANGEFOLD);
+        SendScintilla(SCI_SETMODEVENTMASK, SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE |
+                                               SC_MOD_CHANGEFOLD | SC_MOD_CONTAINER);
         static const bool installed = [] {
             QAccessible::installFactory(PlainAccessible);
             return true;
@@ -105,29 +106,39 @@ ScriptEditor::ScriptEditor(QWidget* parent, bool editable, Kind kind)
             {QKeySequence(Qt::CTRL | Qt::Key_Y), true},
             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), true}};
         for (const auto& [keys, redo] : steps)
-            new QShortcut(keys, this, [this, redo = redo] { stepKeepingView(redo); });
+            new QShortcut(keys, this, [this, redo = redo] { step(redo, true); });
+        // A replacement's step undone or redone: its view comes back once the step is done.
+        ownConnections_.push_back(
+            connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+                    [this](int, int type, const char*, int, int, int, int, int, int token, int) {
+                        if (type & SC_MOD_CONTAINER)
+                            replacementStepped(token, (type & SC_PERFORMED_UNDO) != 0);
+                    }));
     }
 
     // A list closed: the text ends at its last line again.
-    connect(this, &QsciScintillaBase::SCN_AUTOCCANCELLED, this,
-            [this] { scrollPastLastLine(false); });
-    connect(this, &QsciScintilla::userListActivated, this, [this](int id, const QString& text) {
-        scrollPastLastLine(false);
-        if (id != kCompletionList) return;
-        const QByteArray bytes = text.toUtf8();
-        SendScintilla(SCI_SETTARGETRANGE, wordStart(), SendScintilla(SCI_GETCURRENTPOS));
-        SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(bytes.size()),
-                      bytes.constData());
-        SendScintilla(SCI_GOTOPOS, SendScintilla(SCI_GETTARGETEND));
-    });
+    ownConnections_.push_back(connect(this, &QsciScintillaBase::SCN_AUTOCCANCELLED, this,
+                                      [this] { scrollPastLastLine(false); }));
+    ownConnections_.push_back(
+        connect(this, &QsciScintilla::userListActivated, this, [this](int id, const QString& text) {
+            scrollPastLastLine(false);
+            if (id != kCompletionList) return;
+            const QByteArray bytes = text.toUtf8();
+            SendScintilla(SCI_SETTARGETRANGE, wordStart(), SendScintilla(SCI_GETCURRENTPOS));
+            SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(bytes.size()),
+                          bytes.constData());
+            SendScintilla(SCI_GOTOPOS, SendScintilla(SCI_GETTARGETEND));
+        }));
     // Clicks on the fold margin fold through foldLine, which gives a brace range its text.
     disconnect(this, SIGNAL(SCN_MARGINCLICK(int, int, int)), this,
                SLOT(handleMarginClick(int, int, int)));
-    connect(this, &QsciScintillaBase::SCN_MARGINCLICK, this, &ScriptEditor::onMarginClick);
+    ownConnections_.push_back(
+        connect(this, &QsciScintillaBase::SCN_MARGINCLICK, this, &ScriptEditor::onMarginClick));
 }
 
 ScriptEditor::~ScriptEditor() {
     if (beforeDestroyed) beforeDestroyed();
+    for (const QMetaObject::Connection& c : ownConnections_) disconnect(c);
 }
 
 long ScriptEditor::wordStart() {
@@ -232,18 +243,67 @@ void ScriptEditor::scrollPastLastLine(bool past) {
     SendScintilla(SCI_SETENDATLASTLINE, past ? 0L : 1L);
 }
 
-void ScriptEditor::stepKeepingView(bool redo) {
-    const long first = SendScintilla(SCI_GETFIRSTVISIBLELINE);
-    const long offset = SendScintilla(SCI_GETXOFFSET);
-    const long line = SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS));
-    SendScintilla(redo ? SCI_REDO : SCI_UNDO);
-    const long lines = SendScintilla(SCI_GETLINECOUNT);
-    SendScintilla(
-        SCI_SETEMPTYSELECTION,
-        SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(std::min(line, lines - 1))));
-    SendScintilla(SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(first));
-    SendScintilla(SCI_SETXOFFSET, static_cast<unsigned long>(offset));
+void ScriptEditor::replaceText(const QByteArray& text, bool asUndoStep) {
+    if (!asUndoStep) {
+        const bool readOnly = isReadOnly();  // a read-only text takes no new text
+        setReadOnly(false);
+        SendScintilla(SCI_SETTEXT, text.constData());
+        SendScintilla(SCI_EMPTYUNDOBUFFER);
+        setReadOnly(readOnly);
+        replacements_.clear();
+        return;
+    }
+    const View before = currentView();
+    const auto token = static_cast<unsigned long>(replacements_.size());
+    SendScintilla(SCI_BEGINUNDOACTION);
+    // A marker in the step, which Scintilla names when it undoes or redoes it.
+    SendScintilla(SCI_ADDUNDOACTION, token, 0L);
+    SendScintilla(SCI_SETTARGETRANGE, 0, SendScintilla(SCI_GETLENGTH));
+    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(text.size()), text.constData());
+    SendScintilla(SCI_ENDUNDOACTION);
+    SendScintilla(SCI_GOTOPOS, 0);
+    replacements_.push_back({before, currentView()});
 }
+
+ScriptEditor::View ScriptEditor::currentView() {
+    return {SendScintilla(SCI_DOCLINEFROMVISIBLE, SendScintilla(SCI_GETFIRSTVISIBLELINE)),
+            SendScintilla(SCI_GETXOFFSET), SendScintilla(SCI_GETANCHOR),
+            SendScintilla(SCI_GETCURRENTPOS)};
+}
+
+void ScriptEditor::showView(const View& v) {
+    SendScintilla(SCI_SETSEL, static_cast<unsigned long>(v.anchor), v.caret);
+    SendScintilla(SCI_SETFIRSTVISIBLELINE,
+                  SendScintilla(SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(v.firstLine)));
+    SendScintilla(SCI_SETXOFFSET, static_cast<unsigned long>(v.xOffset));
+}
+
+void ScriptEditor::replacementStepped(int token, bool undone) {
+    if (token < 0 || static_cast<std::size_t>(token) >= replacements_.size()) return;
+    const Replacement& r = replacements_[static_cast<std::size_t>(token)];
+    steppedView_ = undone ? r.before : r.after;
+}
+
+void ScriptEditor::step(bool redo, bool keepView) {
+    View v = currentView();
+    steppedView_.reset();
+    SendScintilla(redo ? SCI_REDO : SCI_UNDO);
+    if (steppedView_) {
+        v = *steppedView_;
+        steppedView_.reset();
+    } else if (keepView) {
+        const long lines = SendScintilla(SCI_GETLINECOUNT);
+        const long line = std::min(SendScintilla(SCI_LINEFROMPOSITION, v.caret), lines - 1);
+        v.anchor = v.caret = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+    } else {
+        return;
+    }
+    showView(v);
+}
+
+void ScriptEditor::undo() { step(false, false); }
+
+void ScriptEditor::redo() { step(true, false); }
 
 QMenu* ScriptEditor::buildContextMenu() {
     QMenu* menu = createStandardContextMenu();
@@ -274,6 +334,15 @@ void ScriptEditor::keyPressEvent(QKeyEvent* event) {
             expandTemplate();
         else
             showCompletion();
+        event->accept();
+        return;
+    }
+    // The keys of Undo and Redo, which would reach Scintilla's own.
+    if (const QsciCommand* command =
+            editable_ ? standardCommands()->boundTo(event->keyCombination().toCombined()) : nullptr;
+        command &&
+        (command->command() == QsciCommand::Undo || command->command() == QsciCommand::Redo)) {
+        step(command->command() == QsciCommand::Redo, false);
         event->accept();
         return;
     }
@@ -396,16 +465,20 @@ public:
             return items;
         };
         if (editable) {
-            QObject::connect(editor_, &QsciScintillaBase::SCN_MODIFIED, this,
-                             [this](int, int type, const char*, int length) {
-                                 if (type & QsciScintillaBase::SC_MOD_BEFOREINSERT)
-                                     edited(length > 0 && editor_->length() <= 1);
-                                 else if (type & QsciScintillaBase::SC_MOD_BEFOREDELETE)
-                                     edited(length >= editor_->length());
-                             });
-            // An editor that goes with an edit the model has not taken yet hands it over first.
-            editor_->beforeDestroyed = [this] {
+            const QMetaObject::Connection modified =
+                QObject::connect(editor_, &QsciScintillaBase::SCN_MODIFIED, this,
+                                 [this](int, int type, const char*, int length) {
+                                     if (type & QsciScintillaBase::SC_MOD_BEFOREINSERT)
+                                         edited(length > 0 && editor_->length() <= 1);
+                                     else if (type & QsciScintillaBase::SC_MOD_BEFOREDELETE)
+                                         edited(length >= editor_->length());
+                                 });
+            // An editor that goes with an edit the model has not taken yet hands it over first;
+            // this view (a child of the editor, which outlives the editor's own classes) then
+            // hears no more of it.
+            editor_->beforeDestroyed = [this, modified] {
                 if (pending_) dispatcher_.session().takeEditedTexts();
+                QObject::disconnect(modified);
             };
         }
         watch(editor_);
@@ -422,24 +495,10 @@ protected:
             filled_ = true;
             return;
         }
-        const QByteArray text = Joined(control_.items);
-        if (editable_ && filled_) {
-            // A new script or a cleared editor: one step that Ctrl+Z takes back.
-            editor_->SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
-            editor_->SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, 0,
-                                   editor_->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
-            editor_->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET,
-                                   static_cast<unsigned long>(text.size()), text.constData());
-            editor_->SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
-            editor_->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 0);
-            return;
-        }
+        // A new script or a cleared editor is one step that Ctrl+Z takes back; the first text
+        // is none.
+        editor_->replaceText(Joined(control_.items), editable_ && filled_);
         filled_ = true;
-        const bool readOnly = editor_->isReadOnly();  // a read-only text takes no new text
-        editor_->setReadOnly(false);
-        editor_->SendScintilla(QsciScintillaBase::SCI_SETTEXT, text.constData());
-        editor_->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
-        editor_->setReadOnly(readOnly);
     }
 
 private:

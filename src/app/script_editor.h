@@ -7,13 +7,16 @@
 // (Ctrl+J, or the context menu) and offer the completion list (Ctrl+E). The help texts are
 // read-only plain text. Undo and redo (Ctrl+Z; Ctrl+Y or Ctrl+Shift+Z) of an editable editor
 // also answer from the rest of its window while its tab is shown: a GENERATE or CLEAR just
-// clicked holds the focus, and the view stays where it was; a text field keeps its own undo.
+// clicked holds the focus; a text field keeps its own undo. Undoing a new or cleared script
+// brings back the view the editor had before it, redoing it the view it gave.
 #pragma once
 
 #include <Qsci/qsciscintilla.h>
 
 #include <QStringList>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "app/bound_controls.h"
 #include "syntax/templates.h"
@@ -53,6 +56,16 @@ public:
     // Called as the editor goes, while its text can still be read.
     std::function<void()> beforeDestroyed;
 
+    // A new text in place of the whole text. As one step of the undo, the caret at the text's
+    // start: undoing the step brings back the first shown line, the horizontal scroll and the
+    // selection that the editor had before it, redoing it those it gave. Else with no undo
+    // history, as a first text (a read-only editor's too).
+    void replaceText(const QByteArray& text, bool asUndoStep);
+
+    // The context menu's Undo and Redo.
+    void undo() override;
+    void redo() override;
+
     // The editor's context menu: the standard commands, then the code templates of an editable
     // editor. The caller owns it.
     QMenu* buildContextMenu();
@@ -67,6 +80,29 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // What the editor shows of its text: the first shown line (a line of the text, whatever is
+    // folded), the horizontal scroll and the selection.
+    struct View {
+        long firstLine = 0;
+        long xOffset = 0;
+        long anchor = 0;
+        long caret = 0;
+    };
+    // A whole-text replacement that the undo holds: the views before and after it.
+    struct Replacement {
+        View before;
+        View after;
+    };
+
+    View currentView();
+    void showView(const View& view);
+    // Undo or redo. A replacement's step brings back its view; another step asked for outside
+    // the editor (`keepView`) leaves the first shown line and the horizontal scroll as they
+    // were and puts the caret at the start of its line, instead of following the change.
+    void step(bool redo, bool keepView);
+    // Scintilla undoes or redoes the marker of a replacement's step.
+    void replacementStepped(int token, bool undone);
+
     // QScintilla places a list at the caret by the screen that holds the caret's top left corner
     // (and fails when none does). Brings that corner onto a screen: the caret scrolled into the
     // editor's view, then, when that part of the editor lies past a screen's edge, the text
@@ -80,9 +116,6 @@ private:
     // Whether the text may scroll on past its last line, as it may while the completion list
     // that caretOnAScreen placed is open.
     void scrollPastLastLine(bool past);
-    // Undo or redo asked for outside the editor: the first shown line, the horizontal scroll and
-    // the caret's line stay as they were, instead of following the change.
-    void stepKeepingView(bool redo);
     // Replaces the text between two positions with a template's lines at the indentation of
     // the line they start on, and puts the caret on the mark.
     void putTemplate(long from, long to, const syntax::CodeTemplate& t);
@@ -98,6 +131,13 @@ private:
     bool guides_;
     bool plainAccessible_ = false;
     bool pastLastLine_ = false;
+    // The replacements in the undo history, by the token that marks their step.
+    std::vector<Replacement> replacements_;
+    // The view that the step being undone or redone brings back.
+    std::optional<View> steppedView_;
+    // The connections that run this class's code on the editor's own signals: cut as the editor
+    // goes, before its base classes (which close an open list, and tell of it) are destroyed.
+    std::vector<QMetaObject::Connection> ownConnections_;
 };
 
 // The widget of a memo control: a script editor bound to it.

@@ -1,7 +1,8 @@
 // The script editors in the real window: a generated script highlighted in the edition-17
 // editor, code templates by Ctrl+J and by the context menu, the completion list that only the
 // Xbox One pick fills, folding, the edits going back into the model, undo over a new or cleared
-// script, indentation guides, and the read-only help texts. Runs on the offscreen platform.
+// script and the view it brings back, indentation guides, and the read-only help texts. Runs on
+// the offscreen platform.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -59,6 +60,21 @@ struct Program {
         return editor;
     }
     ScriptEditor* edition17() { return editorOf("SyntaxMemo17"); }
+    // The same with the window active, as a user's is; nullptr when it does not become active.
+    ScriptEditor* activeEditorOf(const char* memo) {
+        window.activateWindow();
+        return QTest::qWaitForWindowActive(&window) ? editorOf(memo) : nullptr;
+    }
+    // A control worked from the keyboard: focused as Tab does, then Space. Whether the focus
+    // went to it and stayed there.
+    bool press(const QString& control) {
+        QWidget* w = window.widgetOf(control.toStdString());
+        if (!w) return false;
+        w->setFocus(Qt::TabFocusReason);
+        if (QApplication::focusWidget() != w) return false;
+        QTest::keyClick(w, Qt::Key_Space);
+        return QApplication::focusWidget() == w;
+    }
     // The edition-17 tab, open, with its script generated into its editor.
     ScriptEditor* generatedEdition17() {
         ScriptEditor* editor = edition17();
@@ -557,9 +573,8 @@ private slots:
     }
 
     // GENERATE and CLEAR worked from the keyboard, the focus left on their button (edition 16)
-    // or picture (edition 17): Ctrl+Z takes the step back without a click into the editor and
-    // the view stays at the top, where the new or cleared text showed it; Ctrl+Shift+Z and
-    // Ctrl+Y take it again. The edition-16 copy button follows the text at once.
+    // or picture (edition 17): Ctrl+Z takes the step back without a click into the editor;
+    // Ctrl+Shift+Z and Ctrl+Y take it again. The edition-16 copy button follows the text at once.
     void undoAndRedoFromTheTabsButtons_data() {
         QTest::addColumn<QString>("memo");
         QTest::addColumn<QString>("generate");
@@ -578,32 +593,20 @@ private slots:
         QFETCH(QString, clear);
         QFETCH(QString, copy);
         Program p;
-        p.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&p.window));
-        ScriptEditor* e = p.editorOf(qPrintable(memo));
+        ScriptEditor* e = p.activeEditorOf(qPrintable(memo));
         QVERIFY(e);
-        auto press = [&](const QString& control) {
-            QWidget* w = p.window.widgetOf(control.toStdString());
-            QVERIFY(w);
-            w->setFocus(Qt::TabFocusReason);
-            QCOMPARE(QApplication::focusWidget(), w);
-            Key(Qt::Key_Space);
-            QCOMPARE(QApplication::focusWidget(), w);
-        };
         auto shows = [&](const QString& text, bool copyEnabled) {
             QApplication::processEvents();
             QCOMPARE(e->text(), text);
-            QCOMPARE(Send(e, QsciScintillaBase::SCI_GETFIRSTVISIBLELINE), 0L);
-            QCOMPARE(Send(e, QsciScintillaBase::SCI_GETXOFFSET), 0L);
             if (copy.isEmpty()) return;
             QCOMPARE(p.control(qPrintable(copy)).enabled, copyEnabled);
             QCOMPARE(p.window.widgetOf(copy.toStdString())->isEnabled(), copyEnabled);
         };
 
-        press(generate);
+        QVERIFY(p.press(generate));
         const QString script = e->text();
         QVERIFY(e->lines() > 100);
-        press(clear);
+        QVERIFY(p.press(clear));
         shows(QString(), false);
         Key(Qt::Key_Z, Qt::ControlModifier);
         shows(script, true);
@@ -623,11 +626,114 @@ private slots:
         QTest::keyClicks(e, QStringLiteral("int edited;"));
         const QString edited = e->text();
         p.act([&](kw::Session& s) { s.click(p.control("LMDImg_XB1")); });  // another script
-        press(generate);
+        QVERIFY(p.press(generate));
         QVERIFY(e->text() != edited);
         Key(Qt::Key_Z, Qt::ControlModifier);
         shows(edited, true);
         QCOMPARE(p.lines(qPrintable(memo)).back(), std::string("int edited;"));
+    }
+
+    // Undoing a GENERATE or a CLEAR brings back what the editor showed before it: the first shown
+    // line (a line of the text, though a fold above it has gone with the old text), the
+    // horizontal scroll and the selection; redoing it, the top of the new or cleared text that
+    // the command showed. From the button just pressed, from the editor's own keys and from its
+    // context menu alike.
+    void undoBringsBackTheViewBeforeTheCommand_data() {
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<QString>("generate");
+        QTest::addColumn<QString>("command");
+        const QString memo16 = QStringLiteral("SyntaxMemo13");
+        const QString generate16 = QStringLiteral("LMDSpBtn_Z16_Generate");
+        const QString memo17 = QStringLiteral("SyntaxMemo17");
+        const QString generate17 = QStringLiteral("img_Generate");
+        QTest::newRow("edition 16, generate") << memo16 << generate16 << generate16;
+        QTest::newRow("edition 16, clear")
+            << memo16 << generate16 << QStringLiteral("LMDSpeedButton104");
+        QTest::newRow("edition 17, generate") << memo17 << generate17 << generate17;
+        QTest::newRow("edition 17, clear") << memo17 << generate17 << QStringLiteral("img_clear");
+    }
+    void undoBringsBackTheViewBeforeTheCommand() {
+        QFETCH(QString, memo);
+        QFETCH(QString, generate);
+        QFETCH(QString, command);
+        Program p;
+        ScriptEditor* e = p.activeEditorOf(qPrintable(memo));
+        QVERIFY(e);
+        p.act([&](kw::Session& s) { s.click(p.control(qPrintable(generate))); });
+        QVERIFY(e->lines() > 100);
+        // The first shown line (of the text), the horizontal scroll, the selection.
+        auto view = [&] {
+            QApplication::processEvents();
+            const long first = Send(e, QsciScintillaBase::SCI_DOCLINEFROMVISIBLE,
+                                    Send(e, QsciScintillaBase::SCI_GETFIRSTVISIBLELINE));
+            return QStringLiteral("line %1, x %2, selection %3-%4")
+                .arg(first)
+                .arg(Send(e, QsciScintillaBase::SCI_GETXOFFSET))
+                .arg(Send(e, QsciScintillaBase::SCI_GETANCHOR))
+                .arg(Send(e, QsciScintillaBase::SCI_GETCURRENTPOS));
+        };
+
+        // A fold, and a long line typed below it, the view scrolled down to that line and to its
+        // right, part of the line selected.
+        e->recolor();
+        int fold = 0;
+        while (fold < e->lines() &&
+               !(Send(e, QsciScintillaBase::SCI_GETFOLDLEVEL, static_cast<unsigned long>(fold)) &
+                 QsciScintillaBase::SC_FOLDLEVELHEADERFLAG))
+            ++fold;
+        const int line = static_cast<int>(Send(e, QsciScintillaBase::SCI_GETLASTCHILD,
+                                               static_cast<unsigned long>(fold), -1)) +
+                         12;
+        QVERIFY(fold > 0 && line < e->lines());
+        e->setCursorPosition(line, 0);
+        QTest::keyClicks(e, QStringLiteral("// ") + QString(300, QLatin1Char('x')));
+        QTest::keyClick(e, Qt::Key_Return);
+        const QString edited = e->text();
+        e->foldLine(fold);
+        QVERIFY(!LineVisible(e, fold + 1));
+        Send(e, QsciScintillaBase::SCI_SETSEL,
+             static_cast<unsigned long>(e->positionFromLineIndex(line, 150)),
+             e->positionFromLineIndex(line, 120));
+        Send(e, QsciScintillaBase::SCI_SETFIRSTVISIBLELINE,
+             Send(e, QsciScintillaBase::SCI_VISIBLEFROMDOCLINE,
+                  static_cast<unsigned long>(line - 7)));
+        Send(e, QsciScintillaBase::SCI_SETXOFFSET, 400);
+        const QString before = view();
+        QCOMPARE(before, QStringLiteral("line %1, x 400, selection %2-%3")
+                             .arg(line - 7)
+                             .arg(e->positionFromLineIndex(line, 150))
+                             .arg(e->positionFromLineIndex(line, 120)));
+        const QString top = QStringLiteral("line 0, x 0, selection 0-0");
+
+        QVERIFY(p.press(command));
+        QVERIFY(e->text() != edited);
+        QCOMPARE(view(), top);
+        Key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e->text(), edited);
+        QCOMPARE(view(), before);
+        Key(Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(e->text() != edited);
+        QCOMPARE(view(), top);
+
+        e->setFocus();
+        QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e->text(), edited);
+        QCOMPARE(view(), before);
+        QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(view(), top);
+
+        std::unique_ptr<QMenu> menu(e->buildContextMenu());
+        const QList<QAction*> actions = menu->actions();
+        const auto undo = std::find_if(actions.begin(), actions.end(), [](QAction* a) {
+            return a->text().remove(QLatin1Char('&')) == QStringLiteral("Undo");
+        });
+        QVERIFY(undo != actions.end());
+        (*undo)->trigger();
+        QCOMPARE(e->text(), edited);
+        QCOMPARE(view(), before);
+        // The typed line is then an ordinary step, which the editor's undo takes back as ever.
+        QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(!e->text().contains(QString(300, QLatin1Char('x'))));
     }
 
     // The edition-16 copy button follows the editor as the user empties it and types into it,
@@ -661,9 +767,8 @@ private slots:
     // Undo and redo in the editor itself, and in a text field of the tab, which keeps its own.
     void undoAndRedoInTheEditorAndInATextField() {
         Program p;
-        p.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&p.window));
-        ScriptEditor* e = p.editorOf("SyntaxMemo13");
+        ScriptEditor* e = p.activeEditorOf("SyntaxMemo13");
+        QVERIFY(e);
         QTest::keyClick(e, Qt::Key_End);
         QTest::keyClicks(e, QStringLiteral("abc"));
         Key(Qt::Key_Z, Qt::ControlModifier);
