@@ -26,6 +26,7 @@
 #include <map>
 
 #include "app/flow_layout.h"
+#include "app/focus_frame.h"
 #include "app/late_parts.h"
 #include "app/picture_store.h"
 #include "app/pictures.h"
@@ -70,23 +71,18 @@ QColor MenuItemColor(const std::string& caption) {
     return QColor();
 }
 
-// The frame that shows which control has the keyboard's focus: dashes of `color`, over a line
-// of `under` when that is given, `inset` pixels inside the widget. It is drawn when the style
-// draws the focus of its own widgets: once the window shows the keyboard's focus (the main window
-// does from its first showing).
-void FocusFrame(QWidget* w, QColor color, int inset = 1, QColor under = QColor()) {
-    if (!w->hasFocus() || !w->window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
+// The frame that shows which control has the keyboard's focus, along the inside of `frame`, in
+// the colour that stands out on `background`. It is drawn when the style draws the focus of its
+// own widgets: once the window shows the keyboard's focus (the main window does from its first
+// showing).
+void FocusFrame(QWidget* w, const QRect& frame, QColor background) {
+    if (!ShowsFocus(w)) return;
     QPainter p(w);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(Qt::NoBrush);
-    const QRectF frame = QRectF(w->rect()).adjusted(inset, inset, -inset, -inset);
-    if (under.isValid()) {
-        p.setPen(QPen(under, 1.5));
-        p.drawRoundedRect(frame, 3, 3);
-    }
-    p.setPen(QPen(color, 1.5, Qt::DashLine));
-    p.drawRoundedRect(frame, 3, 3);
+    DrawFocusFrame(p, frame, background);
 }
+
+// The room a text keeps beside the focus frame on either side.
+constexpr int kFrameSide = kFocusFrameWidth + kFocusFrameGap;
 
 // A control drawn by the program that a click works, reached with Tab; the mouse does not move
 // the focus to it, as before.
@@ -304,11 +300,12 @@ public:
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         TakesTabFocus(this);
     }
+    // The caption keeps room for the focus frame around it.
     QSize sizeHint() const override {
         const QFontMetrics fm(font());
         const QString caption = CaptionOrRole(c_);
-        return {kLamp + 8 + fm.horizontalAdvance(caption) + 4,
-                std::max(kLamp + 4, fm.height() + 4)};
+        return {kText + fm.horizontalAdvance(caption) + kFrameSide,
+                std::max(kLamp + 4, fm.height() + 2 * (kFocusFrameWidth + 1))};
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -350,14 +347,20 @@ protected:
         p.drawEllipse(centre, kLamp / 2.0, kLamp / 2.0);
         p.setPen(
             palette().color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-        p.drawText(QRect(kLamp + 10, 0, width() - kLamp - 10, height()),
-                   Qt::AlignVCenter | Qt::AlignLeft, CaptionOrRole(c_));
+        const QString caption = CaptionOrRole(c_);
+        p.drawText(QRect(kText, 0, width() - kText, height()), Qt::AlignVCenter | Qt::AlignLeft,
+                   caption);
         p.end();
-        FocusFrame(this, palette().color(QPalette::Highlight));
+        // Around the caption, clear of the lamp.
+        const int right =
+            std::min(kText + fontMetrics().horizontalAdvance(caption) + kFrameSide, width());
+        FocusFrame(this, QRect(kText - kFrameSide, 0, right - kText + kFrameSide, height()),
+                   palette().color(QPalette::Window));
     }
 
 private:
     static constexpr int kLamp = 16;
+    static constexpr int kText = kLamp + 12;  // where the caption starts
     struct State {
         bool lit = false;
         bool enabled = true;
@@ -594,13 +597,34 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         paintPicture();
-        // Pictures sit on dark plates and on light ones: the frame is drawn in the header's gold
-        // and the ink of the text.
-        FocusFrame(this, QColor(0xff, 0xc8, 0x2e), 1, QColor(0x1d, 0x24, 0x33));
+        // On the button face the picture draws there (a strip's faces, a banner's plates), past
+        // the face's outline: the face's colour shows on either side of the frame.
+        if (ShowsFocus(this)) {
+            const int inset = kFaceInset + 2;
+            const QRect frame = rect().adjusted(inset, inset, -inset, -inset);
+            FocusFrame(this, frame, colorUnder(frame));
+        }
         QWidget::paintEvent(event);
     }
 
 private:
+    // A strip's button faces stand this far inside its parts.
+    static constexpr int kFaceInset = 2;
+    static constexpr QColor kFace{0xf0, 0xa8, 0x1e};  // a decorative button's face
+
+    // The colour of the picture under the focus frame at `frame`; a transparent click area
+    // takes it from the picture it lies on.
+    QColor colorUnder(const QRect& frame) {
+        QColor color;
+        if (c_.listIndex >= 0 && !data::PictureRole(c_.listIndex).empty())
+            color = ColorUnderFrame(shownPicture(), frame);
+        else if (c_.listIndex >= 0)
+            color = kFace;
+        else if (auto* base = dynamic_cast<PictureView*>(parentWidget()))
+            color = base->colorUnder(frame.translated(pos()));
+        return color.isValid() ? color : palette().color(QPalette::Window);
+    }
+
     void paintPicture() {
         if (c_.listIndex < 0) return;  // a transparent click area
         QPainter p(this);
@@ -613,7 +637,7 @@ private:
         p.setRenderHint(QPainter::Antialiasing);
         QLinearGradient g(0, 0, 0, height());
         g.setColorAt(0, QColor(0xff, 0xd8, 0x5c));
-        g.setColorAt(1, QColor(0xf0, 0xa8, 0x1e));
+        g.setColorAt(1, kFace);
         p.setPen(QPen(QColor(0x6b, 0x4a, 0x08), 1));
         p.setBrush(g);
         p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
@@ -649,7 +673,8 @@ private:
 
 // --- labels ----------------------------------------------------------------------------------
 
-// A label that shows the keyboard's focus in its own text colour.
+// A label that shows the keyboard's focus. It stands on what its parent paints, a style sheet's
+// gradient maybe: its text colour, which is read on that, tells a light background from a dark.
 class FocusLabel : public QLabel {
 public:
     using QLabel::QLabel;
@@ -657,7 +682,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         QLabel::paintEvent(event);
-        FocusFrame(this, palette().color(foregroundRole()));
+        FocusFrame(this, rect(), FocusFrameColor(palette().color(foregroundRole())));
     }
 };
 
@@ -669,6 +694,9 @@ public:
             label_->setCursor(Qt::PointingHandCursor);
             label_->setProperty("clickable", true);
             TakesTabFocus(label_);
+            // Room for the focus frame around the text.
+            label_->setContentsMargins(kFrameSide, kFocusFrameWidth + 1, kFrameSide,
+                                       kFocusFrameWidth + 1);
         }
         watch(label_);
     }
@@ -775,27 +803,10 @@ private:
 
 bool IsGenerate(const Control& c) { return std::string_view(c.role).starts_with("generate"); }
 
-// A push button. A generate button draws the keyboard's focus as the other controls do, in its
-// text colour: the style's thin outline hardly shows on its gold.
-class PushButton : public QPushButton {
-public:
-    PushButton(bool focusFrame, QWidget* parent) : QPushButton(parent), focusFrame_(focusFrame) {}
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        QPushButton::paintEvent(event);
-        if (focusFrame_) FocusFrame(this, palette().color(QPalette::ButtonText), 4);
-    }
-
-private:
-    bool focusFrame_;
-};
-
 class ButtonView : public BoundControl {
 public:
     ButtonView(Control& c, Dispatcher& d, QWidget* parent)
-        : BoundControl(c, d, new PushButton(IsGenerate(c), parent)),
-          button_(static_cast<QPushButton*>(widget_)) {
+        : BoundControl(c, d, new QPushButton(parent)), button_(static_cast<QPushButton*>(widget_)) {
         button_->setCursor(Qt::PointingHandCursor);
         if (IsGenerate(c)) {
             // The generate buttons stand out: gold, bold, taller.
@@ -831,6 +842,27 @@ private:
         return RoleText(control_);
     }
     QPushButton* button_;
+};
+
+// --- the tabs of a page control -----------------------------------------------------------------
+
+// The faces of a strip's tabs: at rest, under the pointer, and the open page's.
+constexpr QColor kTabFace{0x2b, 0x34, 0x4a};
+constexpr QColor kTabHover{0x3a, 0x46, 0x63};
+constexpr QColor kTabOpen{0xff, 0xc8, 0x2e};
+
+// A tab, which shows the keyboard's focus on its face.
+class TabButton : public QPushButton {
+public:
+    TabButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        const QColor face = isChecked() ? kTabOpen : underMouse() ? kTabHover : kTabFace;
+        // Inside its face, which shows between the frame and the bar.
+        FocusFrame(this, rect().adjusted(3, 3, -3, -3), face);
+    }
 };
 
 // --- the status bar --------------------------------------------------------------------------
@@ -1034,13 +1066,14 @@ PageControlView::PageControlView(Control& control, Dispatcher& dispatcher, QWidg
     layout->setSpacing(0);
     auto* bar = new QWidget(widget_);
     bar->setObjectName(QStringLiteral("tabBar"));
-    bar->setStyleSheet(QStringLiteral(
-        "#tabBar { background: #161c2b; }"
-        "QPushButton { background: #2b344a; color: #c9d3e6; border: 1px solid #11151f;"
-        " border-radius: 4px; padding: 5px 12px; font-weight: bold; }"
-        "QPushButton:hover { background: #3a4663; color: #ffffff; }"
-        "QPushButton:checked { background: #ffc82e; color: #1d2433; }"
-        "QPushButton:focus { border: 1px solid #ffffff; text-decoration: underline; }"));
+    // The tabs draw the keyboard's focus themselves.
+    bar->setStyleSheet(
+        QStringLiteral("#tabBar { background: #161c2b; }"
+                       "QPushButton { background: %1; color: #c9d3e6; border: 1px solid #11151f;"
+                       " border-radius: 4px; padding: 5px 12px; font-weight: bold; outline: none; }"
+                       "QPushButton:hover { background: %2; color: #ffffff; }"
+                       "QPushButton:checked { background: %3; color: #1d2433; }")
+            .arg(kTabFace.name(), kTabHover.name(), kTabOpen.name()));
     // The tabs in `rows` rows of the same number while the room allows, more rows when not.
     tabRows_ = new FlowLayout(bar, 3, 3);
     tabRows_->setContentsMargins(4, 4, 4, 0);
@@ -1075,7 +1108,7 @@ void PageControlView::ensurePage(int index) {
 void PageControlView::addPage(const QString& caption, QWidget* page) {
     built_.push_back(true);
     const int index = static_cast<int>(tabs_.size());
-    auto* tab = new QPushButton(caption, widget_);
+    auto* tab = new TabButton(caption, widget_);
     tab->setObjectName(QStringLiteral("tab%1").arg(index));
     tab->setProperty("tab", true);
     tab->setCheckable(true);

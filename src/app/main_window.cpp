@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "app/bound_controls.h"
+#include "app/focus_frame.h"
 #include "app/qt_platform.h"
 #include "app/view_builder.h"
 #include "data/layout.h"
@@ -280,7 +281,7 @@ void UseApplicationLook() {
     if (done) return;
     done = true;
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(fusion);
+        QApplication::setStyle(FocusStyle(fusion));
     QPalette pal = QApplication::style()->standardPalette();
     const QColor ink(0x1d, 0x24, 0x33);
     const QColor grey(0x9a, 0xa3, 0xb2);

@@ -287,6 +287,10 @@ QWidget* NextTabStop(QWidget* from) {
     return from;
 }
 
+// A widget as its parent shows it: over what the parent paints beneath it (a click area over a
+// picture shows the picture).
+QImage Seen(QWidget* w) { return w->parentWidget()->grab(w->geometry()).toImage(); }
+
 // Tabs from the widget that has the focus round the window back to it and notes the stops. Each
 // stop must show the focus: it looks otherwise while it has the focus than once the focus is
 // outside it (a stop that holds the next stops is compared when Tab has left them all). A
@@ -298,7 +302,7 @@ void TabRound(const QByteArray& where, std::vector<QWidget*>& stops) {
     QWidget* at = first;
     do {
         stops.push_back(at);
-        focused.emplace_back(at, at->grab().toImage());
+        focused.emplace_back(at, Seen(at));
         if (qobject_cast<kw::gui::ScriptEditor*>(at))
             NextTabStop(at)->setFocus(Qt::TabFocusReason);
         else
@@ -311,7 +315,7 @@ void TabRound(const QByteArray& where, std::vector<QWidget*>& stops) {
                 ++it;
                 continue;
             }
-            QVERIFY2(stop->grab().toImage() != look, where + ": no focus shown on " + NameOf(stop));
+            QVERIFY2(Seen(stop) != look, where + ": no focus shown on " + NameOf(stop));
             it = focused.erase(it);
         }
         at = next;

@@ -1,0 +1,202 @@
+// How the window shows the keyboard's focus on each kind of control: a frame that stands out from
+// what it is drawn on, whatever that is (a coloured skill box, a gold button, the dark header bar,
+// a selected row), and that keeps clear of the control's text. Runs on the offscreen platform.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QListWidget>
+#include <QMenu>
+#include <QTimer>
+#include <QtTest>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "app/bound_controls.h"
+#include "app/main_window.h"
+#include "app/qt_platform.h"
+#include "data/controls.h"
+#include "program/session.h"
+
+namespace ctl = kw::controls;
+
+namespace {
+
+// The program with its window, started and shown; message boxes are answered with their first
+// button.
+struct Program {
+    Program() : session(platform), window(session) {
+        platform.setWindow(&window);
+        platform.setAnswerer(
+            [](const kw::gui::MessageRequest& box) { return box.buttons.front(); });
+        window.startUp();
+        window.show();
+        window.resize(1366, 740);  // every control in sight: a laptop's screen
+        QApplication::setActiveWindow(&window);
+    }
+
+    QWidget* widget(ctl::Name name) { return window.widgetOf(name); }
+
+    kw::gui::QtPlatform platform;
+    kw::Session session;
+    kw::gui::MainWindow window;
+};
+
+// The relative luminance of a colour and the contrast ratio of two, 1 for equal colours to 21
+// for black on white, as the accessibility guidelines define them.
+double Luminance(QRgb c) {
+    auto linear = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+}
+double Contrast(QRgb a, QRgb b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A part of a widget as its window shows it, with what lies behind it.
+QImage Shot(QWidget* w, const QRect& part) {
+    QWidget* window = w->window();
+    return window->grab(QRect(w->mapTo(window, part.topLeft()), part.size()))
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// What the focus goes around: a widget that takes it, and the part of a widget (the same one, or
+// a list's viewport) that the frame goes around, in that widget.
+struct Target {
+    QWidget* focus;
+    QWidget* shot;
+    QRect part;
+};
+Target Whole(QWidget* w) { return {w, w, w ? w->rect() : QRect()}; }
+
+// The target with the focus and without it.
+struct Looks {
+    QImage focused;
+    QImage plain;
+};
+Looks LooksOf(const Target& t) {
+    Looks looks;
+    t.focus->setFocus(Qt::TabFocusReason);
+    looks.focused = Shot(t.shot, t.part);
+    t.focus->clearFocus();
+    looks.plain = Shot(t.shot, t.part);
+    return looks;
+}
+
+// The pixels that the focus turns into a colour standing out from the one they had: a contrast
+// ratio of 3 at least.
+int StandingOut(const Looks& looks) {
+    int count = 0;
+    for (int y = 0; y < looks.plain.height(); ++y)
+        for (int x = 0; x < looks.plain.width(); ++x)
+            if (Contrast(looks.focused.pixel(x, y), looks.plain.pixel(x, y)) >= 3) ++count;
+    return count;
+}
+
+// Whether a pixel that the focus changes is or touches a pixel of the text: one that stands out
+// from the background of its row in the look without the focus (the row's first pixel: the
+// background may be a gradient from top to bottom).
+bool TouchesText(const Looks& looks) {
+    const QImage& plain = looks.plain;
+    auto text = [&](int x, int y) {
+        return plain.rect().contains(x, y) && Contrast(plain.pixel(x, y), plain.pixel(0, y)) >= 2;
+    };
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x) {
+            if (looks.focused.pixel(x, y) == plain.pixel(x, y)) continue;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (text(x + dx, y + dy)) return true;
+        }
+    return false;
+}
+
+// Picks `item` from the popup menu that opens next.
+void PickFromNextMenu(const QString& item) {
+    QTimer::singleShot(0, [item] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        for (QAction* a : menu->actions())
+            if (a->text() == item) menu->setActiveAction(a);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+}
+
+// The current row of a list that has the focus.
+Target CurrentRow(QWidget* w) {
+    auto* list = qobject_cast<QListWidget*>(w);
+    if (!list || !list->currentItem()) return {w, w, QRect()};
+    return {list, list->viewport(), list->visualItemRect(list->currentItem())};
+}
+
+}  // namespace
+
+class FocusTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each kind of control shows the focus as a frame that stands out from what it covers,
+    // along its whole outline at least; on a control with plain text the frame keeps clear of
+    // the text.
+    void theFocusStandsOutAndKeepsClearOfTheText() {
+        Program p;
+        QVERIFY(QTest::qWaitForWindowActive(&p.window));
+        p.window.pages()->tab(0)->click();
+        struct Case {
+            const char* what;
+            // Makes the control ready and names what the focus goes around.
+            std::function<Target()> prepare;
+            bool text;  // a control with plain text, which the frame must not touch
+        };
+        auto named = [&](ctl::Name name) { return [&p, name] { return Whole(p.widget(name)); }; };
+        auto list = [&p](Qt::KeyboardModifiers modifiers) {
+            return [&p, modifiers] {
+                QWidget* list = p.widget(ctl::dpad::SkillsInUse);
+                list->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(list, Qt::Key_Home);
+                QTest::keyClick(list, Qt::Key_Down, modifiers);
+                return CurrentRow(list);
+            };
+        };
+        const Case cases[] = {
+            {"a D-pad skill box in the colour it lights",
+             [&] {
+                 QWidget* indication = p.widget(ctl::dpad::ColourIndication);
+                 QTest::mouseClick(indication, Qt::LeftButton, {}, indication->rect().center());
+                 QWidget* skill = p.widget(ctl::dpad::UpSkill);
+                 skill->setFocus(Qt::TabFocusReason);
+                 QTest::keyClick(skill, Qt::Key_Down);  // a skill: the script lights its colour
+                 PickFromNextMenu(QStringLiteral("Red"));
+                 QTest::mouseClick(skill, Qt::RightButton, {}, skill->rect().center());
+                 QApplication::setActiveWindow(&p.window);  // back from the menu
+                 return Whole(skill);
+             },
+             false},
+            {"a gold generate button", named(ctl::dpad::Generate), false},
+            {"an LED switch", named(ctl::dpad::ColourIndication), true},
+            {"a picture link of the header bar", named(ctl::header::ForumLink), false},
+            {"a label link of the header bar", named(ctl::header::PenaltyLabel), true},
+            {"the current row of a list, selected", list(Qt::NoModifier), true},
+            {"the current row of a list, not selected", list(Qt::ControlModifier), true},
+        };
+        for (const Case& c : cases) {
+            const Target target = c.prepare();
+            QVERIFY2(target.focus && !target.part.isEmpty(), c.what);
+            const Looks looks = LooksOf(target);
+            const int outline = 2 * (target.part.width() + target.part.height());
+            const int standing = StandingOut(looks);
+            QVERIFY2(standing >= outline, qPrintable(QStringLiteral("%1: %2 of %3 pixels stand out")
+                                                         .arg(QLatin1String(c.what))
+                                                         .arg(standing)
+                                                         .arg(outline)));
+            if (c.text) QVERIFY2(!TouchesText(looks), c.what);
+        }
+    }
+};
+
+QTEST_MAIN(FocusTest)
+#include "focus_test.moc"
