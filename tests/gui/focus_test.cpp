@@ -16,29 +16,21 @@
 #include "app/qt_platform.h"
 #include "data/controls.h"
 #include "program/session.h"
+#include "support/shown_program.h"
 
 namespace ctl = kw::controls;
 
 namespace {
 
-// The program with its window, started and shown; message boxes are answered with their first
-// button.
-struct Program {
-    Program() : session(platform), window(session) {
-        platform.setWindow(&window);
-        platform.setAnswerer(
-            [](const kw::gui::MessageRequest& box) { return box.buttons.front(); });
-        window.startUp();
-        window.show();
-        window.resize(1366, 740);  // every control in sight: a laptop's screen
+// The program with its window, started, shown and active, with every control in sight: a
+// laptop's screen.
+struct Program : kw::test::ShownProgram {
+    Program() {
+        window.resize(1366, 740);
         QApplication::setActiveWindow(&window);
     }
 
     QWidget* widget(ctl::Name name) { return window.widgetOf(name); }
-
-    kw::gui::QtPlatform platform;
-    kw::Session session;
-    kw::gui::MainWindow window;
 };
 
 // The relative luminance of a colour and the contrast ratio of two, 1 for equal colours to 21

@@ -23,6 +23,7 @@
 #include "app/script_lexer.h"
 #include "program/session.h"
 #include "syntax/analyzer.h"
+#include "support/shown_program.h"
 #include "syntax/lines.h"
 
 using kw::Control;
@@ -32,17 +33,8 @@ using kw::syntax::Format;
 
 namespace {
 
-// The program with its window, started and shown; message boxes get their first button.
-struct Program {
-    Program() : session(platform), window(session) {
-        platform.setWindow(&window);
-        platform.setAnswerer(
-            [](const kw::gui::MessageRequest& box) { return box.buttons.front(); });
-        window.startUp();
-        window.show();
-    }
-
-    Control& control(const char* name) { return session.model().at(name); }
+// The program with its window, started and shown.
+struct Program : kw::test::ShownProgram {
     // A memo's lines as the next action's handlers read them.
     const kw::LineList& lines(const char* name) {
         act([](kw::Session& s) { s.guard([] {}); });
@@ -81,10 +73,6 @@ struct Program {
         act([&](kw::Session& s) { s.click(control("img_Generate")); });
         return editor;
     }
-
-    kw::gui::QtPlatform platform;
-    kw::Session session;
-    kw::gui::MainWindow window;
 };
 
 long Send(ScriptEditor* e, unsigned int message, unsigned long w = 0, long l = 0) {

@@ -12,26 +12,16 @@
 #include "app/main_window.h"
 #include "app/qt_platform.h"
 #include "program/session.h"
+#include "support/shown_program.h"
 
 using kw::gui::MessageRequest;
 
 namespace {
 
-// The program with its window, started and shown; every message box is recorded and answered
-// with its first button.
-struct Program {
-    Program() : session(platform), window(session) {
-        platform.setWindow(&window);
-        platform.setAnswerer([this](const MessageRequest& box) {
-            boxes.push_back(box);
-            return box.buttons.front();
-        });
-        window.startUp();
-        window.show();
-        QApplication::setActiveWindow(&window);
-    }
+// The program with its window, started, shown and active.
+struct Program : kw::test::ShownProgram {
+    Program() { QApplication::setActiveWindow(&window); }
 
-    kw::Control& control(const char* name) { return session.model().at(name); }
     template <typename W = QWidget>
     W* widget(const char* name) {
         return qobject_cast<W*>(window.widgetOf(name));
@@ -51,11 +41,6 @@ struct Program {
     std::string templateLine(const char* memo, std::size_t line) {
         return session.model().item(memo, line);
     }
-
-    kw::gui::QtPlatform platform;
-    kw::Session session;
-    kw::gui::MainWindow window;
-    std::vector<MessageRequest> boxes;
 };
 
 // The strength fields, what their template line holds with the number kept, and a text whose
