@@ -116,12 +116,10 @@ bool IsSwitchButton(Session& session, const Control* sender) {
 // view's business, so the model has nothing to change here.
 void BringGenerateButtonToFront(Session&) {}
 
-// A mode switch: the bank hints, the mode's controls and its paddle skills.
-void SwitchMode(Session& session, std::int32_t mode, const char* bankHint) {
+// A mode switch: the mode's controls, the bank hints among them, and its paddle skills.
+void SwitchMode(Session& session, std::int32_t mode) {
     Model& model = session.model();
     if (Mode(model) == mode) return;
-    if (bankHint)
-        for (int n = 1; n <= kBanks; ++n) BankCombo(model, n).hint = bankHint;
     model.at(controls::elite::Mode).listIndex = mode;
     elite::ShowModeControls(session, mode);
     RefreshModifierView(session);
@@ -164,7 +162,11 @@ void ShowModeControls(Session& session, std::int32_t mode) {
     panel.visible = banks;
     if (banks) panel.listIndex = switchButton ? kPanelSwitchButtons : kPanelModifiers;
     for (int n = 1; n <= kBanks; ++n) {
-        BankCombo(model, n).visible = banks;
+        Control& combo = BankCombo(model, n);
+        combo.visible = banks;
+        // The hint names the buttons' role in the mode; the only-paddles mode hides them and
+        // leaves it. Set with the mode's controls, a restart in a mode gives its hint too.
+        if (banks) combo.hint = switchButton ? "Switch Button" : "Modifier Button";
         Lamp(model, n).visible = banks;
     }
     model.at(controls::elite::SwitchButton).visible = switchButton;
@@ -266,12 +268,10 @@ void RefreshModifierView(Session& session) {
 
 // --- event handlers ---------------------------------------------------------------------------
 
-KW_HANDLER(LMD_UseModifiersClick) {
-    SwitchMode(session, data::kEliteUseModifiers, "Modifier Button");
-}
-KW_HANDLER(LMD_StoreBtnsClick) { SwitchMode(session, data::kEliteSwitchButtons, "Switch Button"); }
+KW_HANDLER(LMD_UseModifiersClick) { SwitchMode(session, data::kEliteUseModifiers); }
+KW_HANDLER(LMD_StoreBtnsClick) { SwitchMode(session, data::kEliteSwitchButtons); }
 KW_HANDLER(LMD_OnlyPaddlesClick) {
-    SwitchMode(session, data::kEliteOnlyPaddles, nullptr);
+    SwitchMode(session, data::kEliteOnlyPaddles);
     BringGenerateButtonToFront(session);
 }
 
