@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "program/session.h"
 #include "program/settings.h"
+#include "text/utf8.h"
 
 namespace kw {
 
@@ -17,24 +18,6 @@ namespace fs = std::filesystem;
 namespace {
 
 // --- text --------------------------------------------------------------------------------------
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
 
 // UTF-16 code units (after the byte-order mark) as UTF-8; std::nullopt for an odd byte count or
 // a lone surrogate.
@@ -51,13 +34,13 @@ std::optional<std::string> Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
         const char16_t u = unit(i);
         if (u >= 0xDC00 && u <= 0xDFFF) return std::nullopt;
         if (u < 0xD800 || u > 0xDBFF) {
-            AppendUtf8(out, u);
+            utf8::Append(out, u);
             continue;
         }
         if (i + 2 >= bytes.size()) return std::nullopt;
         const char16_t low = unit(i + 2);
         if (low < 0xDC00 || low > 0xDFFF) return std::nullopt;
-        AppendUtf8(out, 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (low - 0xDC00));
+        utf8::Append(out, 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (low - 0xDC00));
         i += 2;
     }
     return out;
