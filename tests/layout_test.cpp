@@ -236,9 +236,7 @@ TEST_F(LayoutTest, EveryEditIsANumberField) {
     }
     for (const auto& c : model_.controls()) {
         EXPECT_EQ(c->numberField, expected.count(ToLower(c->name)) == 1) << c->name;
-        if (c->kind == Kind::Edit) {
-            EXPECT_TRUE(c->numberField) << c->name;
-        }
+        if (c->kind == Kind::Edit) { EXPECT_TRUE(c->numberField) << c->name; }
     }
 }
 
