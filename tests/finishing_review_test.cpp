@@ -534,25 +534,61 @@ TEST(FinishingReview, TimedFinesseFinish) {
                 expected);
 }
 
-// Edits are spliced as typed: an empty or odd text goes into the line unchanged.
-TEST(FinishingReview, EditTextsAreSplicedAsTyped) {
+// Number fields reach the lines in plain decimal form, whatever form the number was typed in.
+TEST(FinishingReview, NumbersAreWrittenInPlainDecimal) {
     auto model = ModelWithEdits();
     model->at("led_TimedFinish").ledValue = true;
     model->at("led_PingTF").ledValue = true;
-    model->at("edtSecShot").text = "";
-    model->at("TimedFinishEdt").text = " 2x ";
-    model->at("TF_Ping").text = "";
+    model->at("edtSecShot").text = "0150";
+    model->at("TimedFinishEdt").text = "  +230";
+    model->at("TF_Ping").text = "-7";
     const Lines block =
         Emit([&](script::Writer& out) { blocks::EmitTimedFinishCombo(*model, out); });
     ASSERT_EQ(block.size(), 9u);
-    EXPECT_EQ(block[0], "int tf_ping  = ;");
-    EXPECT_EQ(block[4], "    wait( + tf_ping );  ");
-    EXPECT_EQ(block[6], "    wait( 2x );  ");
+    EXPECT_EQ(block[0], "int tf_ping  = -7;");
+    EXPECT_EQ(block[4], "    wait(150 + tf_ping );  ");
+    EXPECT_EQ(block[6], "    wait(230);  ");
 
-    model->at("CurvyEdit5").text = "";
+    model->at("CurvyEdit5").text = "+00225";
     const Lines finesse =
         Emit([&](script::Writer& out) { blocks::EmitTimedFinesseFinish(*model, out); });
-    EXPECT_EQ(finesse[3], "    wait();");
+    EXPECT_EQ(finesse[3], "    wait(225);");
+}
+
+// A text that is no whole number (only code puts one there) never reaches a line: the block
+// stops with the error that names the field.
+TEST(FinishingReview, ATextThatIsNoNumberStopsTheBlock) {
+    const struct {
+        const char* field;
+        const char* text;
+        const char* label;
+        std::function<void(const Model&, script::Writer&)> emit;
+    } cases[] = {
+        {"edtSecShot", "", "Pause before the second tap", blocks::EmitTimedFinishCombo},
+        {"TimedFinishEdt", " 2x ", "First tap hold time", blocks::EmitTimedFinishCombo},
+        {"TF_Ping", "7;}", "Timed finish ping", blocks::EmitTimedFinishCombo},
+        {"CurvyEdit5", "--1", "Timed finesse first tap hold time", blocks::EmitTimedFinesseFinish},
+        {"edtShotPowerIB", "2147483648", "Shot hold limit inside the box",
+         blocks::EmitUltimateFinishingMain},
+        {"CurvyEdit12", "1e3", "Lob pass maximum", blocks::EmitPassLimitsDeclarations},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        auto model = ModelWithEdits();
+        for (const char* led : {"led_TimedFinish", "led_PingTF", "ledLobPass"})
+            model->at(led).ledValue = true;
+        model->at(c.field).text = c.text;
+        try {
+            Emit([&](script::Writer& out) { c.emit(*model, out); });
+            ADD_FAILURE() << "no error";
+        } catch (const ConversionError& e) {
+            const std::string what = e.what();
+            EXPECT_EQ(what.substr(0, what.find('\r')),
+                      "'" + std::string(c.text) + "' is not a valid integer value");
+            EXPECT_NE(what.find("\u201C" + std::string(c.label) + "\u201D"), std::string::npos)
+                << what;
+        }
+    }
 }
 
 }  // namespace

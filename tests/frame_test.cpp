@@ -190,28 +190,23 @@ TEST(ButtonLayoutTest, AButtonWithoutSelectionStopsWithTheListIndexError) {
     EXPECT_EQ(out.count(), 7u);  // the lines before the pass button stay
 }
 
-TEST(LeftStickTest, OffOnAndEmptyEdit) {
+TEST(LeftStickTest, OffOnAndTheNumberInPlainDecimal) {
     const std::string condition =
         "        if (!get_val(SprintBtn) && !get_val(PassBtn) && !get_val(ThroughBall) && "
         "!get_val(ShotBtn)  ){";
+    const auto lines = [&](const std::string& sens) {
+        return std::vector<std::string>{
+            condition, "            sensitivity(PS4_LX, NOT_USE, " + sens + ");",
+            "            sensitivity(PS4_LY, NOT_USE, " + sens + ");", "        }", ""};
+    };
     const struct {
         bool on;
         const char* sens;
         std::vector<std::string> expected;
     } cases[] = {
-        {false, "88", {}},
-        {true,
-         "88",
-         {condition, "            sensitivity(PS4_LX, NOT_USE, 88);",
-          "            sensitivity(PS4_LY, NOT_USE, 88);", "        }", ""}},
-        {true,
-         "",
-         {condition, "            sensitivity(PS4_LX, NOT_USE, );",
-          "            sensitivity(PS4_LY, NOT_USE, );", "        }", ""}},
-        {true,
-         " 9x ",  // spliced as typed
-         {condition, "            sensitivity(PS4_LX, NOT_USE,  9x );",
-          "            sensitivity(PS4_LY, NOT_USE,  9x );", "        }", ""}},
+        {false, "88", {}},         {false, "", {}},  // not read while the switch is off
+        {true, "88", lines("88")}, {true, " +088", lines("88")},
+        {true, "-5", lines("-5")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.on ? "on " : "off ") + c.sens);
@@ -220,6 +215,27 @@ TEST(LeftStickTest, OffOnAndEmptyEdit) {
         p.model.at("edtLS_Sens").text = c.sens;
         EXPECT_TRUE(SameLines(
             c.expected, p.emit([&](Writer& w) { blocks::EmitLeftStickSensitivity(p.model, w); })));
+    }
+}
+
+// A text that is no number (only code puts one there) never reaches the script: the block stops
+// before its first line with an error that names the field.
+TEST(LeftStickTest, ATextThatIsNoNumberStopsTheBlock) {
+    for (const char* sens : {"", " 9x ", "7;}", "--1"}) {
+        SCOPED_TRACE(sens);
+        Program p;
+        p.model.setLedValue("led_LeftStickSens", true);
+        p.model.at("edtLS_Sens").text = sens;
+        try {
+            p.emit([&](Writer& w) { blocks::EmitLeftStickSensitivity(p.model, w); });
+            ADD_FAILURE() << "no error";
+        } catch (const ConversionError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "'" + std::string(sens) +
+                          "' is not a valid integer value\r\nType a whole number in "
+                          "\u201CLeft-stick sensitivity\u201D on the SPECIAL MODS tab.");
+        }
+        EXPECT_TRUE(p.buffer.items.empty());
     }
 }
 

@@ -20,7 +20,8 @@ struct Choices {
     const char* name;
     std::vector<const char*> on = {};  // switches lit before the click
     bool sticksNormal = true;
-    std::string lowDriven = "390";  // CurvyEditLowDriven
+    std::string lowDriven = "390";         // CurvyEditLowDriven
+    std::string lowDrivenWritten = "390";  // its number as the script writes it
 };
 
 class FreeKicksTest : public GeneratorTest, public ::testing::WithParamInterface<Choices> {
@@ -101,7 +102,8 @@ protected:
                       Emit([&](script::Writer& out) { blocks::EmitTimedFinesseFinish(m, out); }),
                       {W("function LA (x,y){", 19), "\tset_val(MOVE_X,x);", "\tset_val(MOVE_Y,y);",
                        W("}", 19)}});
-        if (lit("led_DrivenShot")) s = Join({s, SingleDrivenShot(m, lit("cyAdvLed9"))});
+        if (lit("led_DrivenShot"))
+            s = Join({s, SingleDrivenShot(lit("cyAdvLed9"), GetParam().lowDrivenWritten)});
         if (penalty) s = Join({s, m.lines("lboxPenalty")});
         if (ledLines) s = Join({s, LedIndicationFunction()});
         return s;
@@ -137,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
         Choices{"TimedFinesseOwnButton", {"led_TimedFinesse", "ledUseCustomBtn", "led_TFF"}},
         Choices{"TimedFinesseFinesseAndShot", {"led_TimedFinesse", "led_UseDefault"}},
         Choices{"LowDrivenFinesseShot", {"led_DrivenShot", "cyAdvLed9"}},
-        Choices{"LowDrivenShotTypedText", {"led_DrivenShot", "cyAdvLed10"}, true, "fast"},
+        Choices{
+            "LowDrivenShotInAnotherForm", {"led_DrivenShot", "cyAdvLed10"}, true, " +0405", "405"},
         Choices{"SecondScriptSticksSwapped", {"led_TwoScripts", "led_SecondScript"}, false},
         Choices{"EverythingOn",
                 {"led_Penalty", "led_PenaltyColor", "led_FKColor", "led_TimedFinish",

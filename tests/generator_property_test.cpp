@@ -27,8 +27,9 @@ struct GeneratorCase {
     std::string control;    // the generate control that is clicked
     std::string view = {};  // the script view the script is written into; "" the clipboard
     // The controls the script reads, each set to a random value of its kind: a switch on or off
-    // (a grouped one lit through its group), a check box, an edit's number, a colour combo from
-    // "no selection" to its last colour, any item of a combo, list or radio group.
+    // (a grouped one lit through its group), a check box, an edit's whole number in any form the
+    // field takes (a sign, blanks and zeros before it, negative, the 32-bit limits), a colour combo
+    // from "no selection" to its last colour, any item of a combo, list or radio group.
     Names reads = {};
     // Skill combos: no skill (item 0) now and then, else any skill.
     Names skills = {};
@@ -496,6 +497,22 @@ std::vector<GeneratorCase> Cases() {
 
 // --- randomising by kind ------------------------------------------------------------------------
 
+// A whole number as a user may type it: mostly 0 to 999, now and then negative or one of the
+// 32-bit limits, with a plus sign, blanks or zeros before it now and then.
+std::string AnyWholeNumber(Random& random) {
+    std::bernoulli_distribution now(0.15);
+    auto any = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
+    static const char* const kLimits[] = {"2147483647", "-2147483648", "-0"};
+    if (now(random)) return kLimits[any(3)];
+    const int n = any(1000);
+    const bool negative = now(random);
+    return std::string(now(random) ? "  " : "") +
+           (negative      ? "-"
+            : now(random) ? "+"
+                          : "") +
+           (now(random) ? "00" : "") + std::to_string(n);
+}
+
 void Randomise(Model& model, const GeneratorCase& row, Random& random) {
     std::bernoulli_distribution coin(0.5);
     auto any = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
@@ -510,7 +527,7 @@ void Randomise(Model& model, const GeneratorCase& row, Random& random) {
                 break;
             case Kind::CheckBox:
             case Kind::LmdCheckBox: c.checked = coin(random); break;
-            case Kind::Edit: c.text = std::to_string(any(1000)); break;
+            case Kind::Edit: c.text = AnyWholeNumber(random); break;
             case Kind::ColorCombo: c.itemIndex = any(8) - 1; break;
             default:
                 ASSERT_GT(c.count(), 0) << name << " has no items to choose from";

@@ -1,12 +1,18 @@
 // Seeded random user journeys through the headless driver, as a new user would try the program:
 // console picks, page changes, valid picks in the visible and enabled choices, switches, check
-// boxes, numbers, pictures and buttons, the context menus, and now and then a close and a start
-// again over the same settings file; each journey ends by clicking every generate command (and
-// the copy command of the two editor tabs after their generates).
+// boxes, texts typed into the number fields, pictures and buttons, the context menus, and now and
+// then a close and a start again over the same settings file; each journey ends by clicking every
+// generate command (and the copy command of the two editor tabs after their generates).
 //
-// Two kinds run. Journeys that pick a console only as their first action never meet an error
+// A number field is typed into key by key, in one to three steps, with random texts: whole
+// numbers in any form (signs, blanks and zeros before them, the 32-bit limits) and texts that are
+// none. The edit is ended by Enter, by leaving the field, or by whatever the journey does next;
+// a text that is no whole number is then reported once, naming the field and the number it
+// keeps, and the field shows again the text it had before the edit.
+//
+// Two kinds run. Journeys that pick a console only as their first action meet no other error
 // box, and every script they produce passes the script checker. Journeys that pick consoles at
-// any time may meet one error box only: a button choice that the new console lacks, named by its
+// any time may meet one error box more: a button choice that the new console lacks, named by its
 // label and tab. In both, every value the settings file holds reads back identically after a
 // close and a start, the edition-17 skills-in-use list then marks what its skill boxes show, and
 // the paddle skill boxes show the skills that the Elite scripts write and that a paddle change
@@ -22,6 +28,7 @@
 
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -38,6 +45,7 @@
 #include "scenario.h"
 #include "support/script_checker.h"
 #include "support/temp_files.h"
+#include "text/text.h"
 
 namespace kw::test {
 namespace {
@@ -303,9 +311,7 @@ private:
                 act("focus " + name);
                 if (any(5) == 0) return;  // now and then the user only passes through the box
                 return act("select " + name + " " + std::to_string(any(c.count())));
-            case Action::Number:
-                act("focus " + name);
-                return act("type " + name + " " + std::to_string(any(1000)));
+            case Action::Number: return typeInto(name);
             case Action::Menu: {
                 const std::string menu = c.popupMenu;
                 act("rightclick " + name);
@@ -323,6 +329,63 @@ private:
     }
 
     void pickConsole() { act(std::string("click ") + kConsolePictures[any(4)]); }
+
+    // A text for a number field: a whole number in some form, or a text that is none.
+    std::string numberText() {
+        static const char* const kNoNumbers[] = {
+            "",  "  ", "abc", "--1",  "7;}",        "1 2",         "12 ",
+            "+", "-",  "1.5", "0x1F", "2147483648", "-2147483649", "99999999999999999999"};
+        static const char* const kLimits[] = {"2147483647", "-2147483648", "0", "-0", "+0"};
+        switch (any(6)) {
+            case 0: return kNoNumbers[any(static_cast<int>(std::size(kNoNumbers)))];
+            case 1: return kLimits[any(static_cast<int>(std::size(kLimits)))];
+            case 2: {  // keys of numbers, signs, blanks and script punctuation
+                static const std::string kKeys = "0123456789 +-;}x";
+                std::string text;
+                for (int n = any(6); n > 0; --n) text += kKeys[static_cast<std::size_t>(any(16))];
+                return text;
+            }
+            default: {  // a number, now and then in another form
+                const int n = any(1000) * (coin(0.2) ? -1 : 1);
+                std::string digits = std::to_string(std::abs(n));
+                if (coin(0.2)) digits = "0" + digits;
+                std::string sign = n < 0 ? "-" : coin(0.2) ? "+" : "";
+                return (coin(0.2) ? " " : "") + sign + digits;
+            }
+        }
+    }
+
+    // The user types into a number field key by key, in one to three steps; the edit is ended
+    // by Enter, by leaving the field, or by the journey's next action.
+    void typeInto(const std::string& name) {
+        act("focus " + name);
+        if (!edit_ || edit_->name != name) edit_ = OpenEdit{name, model().at(name).text, ""};
+        for (int steps = 1 + any(3); steps > 0; --steps) {
+            edit_->text = numberText();
+            act("keys " + name + " " + edit_->text);
+        }
+        switch (any(3)) {
+            case 0: return act("enter " + name);
+            case 1: return act("focus PageControl10");
+            default: return;
+        }
+    }
+
+    // Whether the line ends the edit the user is typing into.
+    bool endsEdit(const std::string& line) const {
+        if (!edit_) return false;
+        for (const char* keeps : {"dump", "settings"})
+            if (line.rfind(keeps, 0) == 0) return false;
+        return line != "focus " + edit_->name && line.rfind("keys " + edit_->name + " ", 0) != 0;
+    }
+
+    // The report of the edit that ends, when its text is no whole number.
+    std::optional<std::string> expectedReport() {
+        if (text::WholeNumber(edit_->text)) return std::nullopt;
+        return FieldLabel(player_.session().model().at(edit_->name)) + " '" + edit_->text +
+               "' is not a valid integer value. Kept " +
+               std::to_string(text::WholeNumber(edit_->before).value_or(0)) + ".";
+    }
 
     // Close, start again over the same settings file: every value the file holds reads back.
     void restart() {
@@ -363,6 +426,8 @@ private:
 
     // Runs one line and checks what it handed to the platform, which it returns.
     std::vector<Block> run(std::string line) {
+        const bool ending = endsEdit(line);
+        const std::optional<std::string> report = ending ? expectedReport() : std::nullopt;
         lines_.push_back(line);
         try {
             player_.run(line);
@@ -373,7 +438,20 @@ private:
         out_.str("");
         const std::string clicked = line.rfind("click ", 0) == 0 ? line.substr(6) : "";
         bool error = false;
+        bool reported = false;
         for (const Block& b : blocks) {
+            if (b.header.rfind("message error", 0) == 0 && report && !reported) {
+                // The end of the edit comes before the action that ended it.
+                reported = true;
+                if (b.lines != Lines{*report})
+                    fail("the edit of " + edit_->name + " ended with another box than \"" +
+                         *report + "\": " + (b.lines.empty() ? "" : b.lines[0]));
+                if (model().at(edit_->name).text != edit_->before)
+                    fail(edit_->name + " shows \"" + model().at(edit_->name).text +
+                             "\" after its edit was refused, not \"" + edit_->before + "\"",
+                         {"dump " + edit_->name + ".Text"});
+                continue;
+            }
             if (b.header.rfind("message error", 0) == 0) {
                 error = true;
                 checkErrorBox(b.lines);
@@ -393,6 +471,10 @@ private:
                       std::string("dump ") + tab->copy + ".Enabled"});
             }
         }
+        if (report && !reported)
+            fail("no box reports the text \"" + edit_->text + "\" of " + edit_->name +
+                 " when its edit ends");
+        if (ending) edit_.reset();
         checkPaddleBoxes();
         if (line == "start") started_ = true;
         if (started_) checkEliteView();
@@ -486,8 +568,16 @@ private:
         }
     }
 
+    // The number field the user is typing into: its text before the edit and its last text.
+    struct OpenEdit {
+        std::string name;
+        std::string before;
+        std::string text;
+    };
+
     std::ostringstream out_, err_;
     ScenarioPlayer player_;
+    std::optional<OpenEdit> edit_;
     Random random_;
     ConsolePicks picks_;
     Lines lines_;

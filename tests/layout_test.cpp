@@ -14,6 +14,7 @@
 #include "data/layout.h"
 #include "platform/recording_platform.h"
 #include "program/session.h"
+#include "text/text.h"
 
 namespace kw {
 namespace {
@@ -218,6 +219,25 @@ TEST_F(LayoutTest, EveryControlExistsWithItsKindAndPage) {
     EXPECT_EQ(model_.at("TabSheet7").caption, "ZOTA  22 - PENALTYS");
     EXPECT_EQ(model_.at("TabSheet38").caption, " ZOTA 16 ");
     EXPECT_EQ(model_.at("LMDSheet3").caption, "ULTIMATE PASSING ");
+}
+
+// The number fields: every edit of the window holds a whole number, and no other control does.
+TEST_F(LayoutTest, EveryEditIsANumberField) {
+    const std::vector<std::string> fields = Names(
+        "ShotPower ChipShoot edtLS_Sens edtShotPowerIB edtFShotOB CurvyEdit1..12 "
+        "CurvyEditLowDriven LMDEditShotPower LMDEdit1 LMDEdit28 ShotPower_1..4 "
+        "LMDFinesseShotPower TimedFinishEdt edtSecShot TF_Ping PingEdt");
+    std::set<std::string> expected;
+    for (const std::string& name : fields) {
+        const Control& c = model_.at(name);
+        EXPECT_TRUE(c.numberField) << name;
+        EXPECT_TRUE(text::WholeNumber(c.text)) << name << " starts with " << c.text;
+        expected.insert(ToLower(name));
+    }
+    for (const auto& c : model_.controls()) {
+        EXPECT_EQ(c->numberField, expected.count(ToLower(c->name)) == 1) << c->name;
+        if (c->kind == Kind::Edit) { EXPECT_TRUE(c->numberField) << c->name; }
+    }
 }
 
 TEST_F(LayoutTest, LedGroupsShareAParentAndLightTheirFirstMember) {

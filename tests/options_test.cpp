@@ -394,7 +394,11 @@ TEST_F(OptionsTest, StrengthEditsRewriteTheirWaitLine) {
     at("ShotPower").text = "40";
     type("edtFShotOB", "x");
     EXPECT_EQ(session_.model().item("memoFullPower", 5), "    wait(-40);");
-    EXPECT_EQ(transcript(), "");
+    // The edit's own text is a number field's, judged by the same rule.
+    EXPECT_EQ(transcript(), Box("error", "Kickwright",
+                                "Finesse shot hold limit outside the box: 'x' is not a valid "
+                                "integer value. Kept 210."));
+    EXPECT_EQ(at("edtFShotOB").text, "210");
 
     EXPECT_EQ(chipBefore, "    wait(100);    ");
     type("ChipShoot", "200");

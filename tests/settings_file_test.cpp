@@ -593,7 +593,7 @@ TEST(SettingsValueTest, LineBreaksInEditsNeverReachTheFile) {
     Model& m = first.model();
     first.session.type(m.at("ShotPower_1"), "300\r[ControllerEntry]\rConsoleType=0");
     first.session.type(m.at("ShotPower_2"), "\r\n270\n");
-    EXPECT_EQ(m.text("ShotPower_1"), "300[ControllerEntry]ConsoleType=0");
+    EXPECT_EQ(m.text("ShotPower_1"), "220");  // no whole number: the field kept its number
     EXPECT_EQ(m.text("ShotPower_2"), "270");
     // A text that got past the edit still goes into the file as one line.
     m.at("ShotPower_3").text = "300\n[ControllerEntry]\nConsoleType=0";
@@ -603,7 +603,7 @@ TEST(SettingsValueTest, LineBreaksInEditsNeverReachTheFile) {
     EXPECT_NE(saved.find("\nedt3=300[ControllerEntry]ConsoleType=0\n"), std::string::npos);
     Program second(saved);
     EXPECT_EQ(second.tables().consoleKind, 1);
-    EXPECT_EQ(second.model().text("ShotPower_1"), "300[ControllerEntry]ConsoleType=0");
+    EXPECT_EQ(second.model().text("ShotPower_3"), "300");  // no whole number: the default
 }
 
 // --- where the file lives ------------------------------------------------------------------------

@@ -240,7 +240,7 @@ TEST(SettingsLoadTest, UnreadableValuesTakeTheDefaults) {
         "[MENU]\nON_OFF=\n"
         "[SKILLS]\nModifier_1_1=0x20\nModifier_1_2=44\n"
         "[Bollean_val]\nval_7=yes\n"
-        "[ShotPowerText]\nedt1=\nedt2=  abc  \n");
+        "[ShotPowerText]\nedt1=\nedt2=  abc  \nedt3= +0300 \nedt4=7;}\nedt5=99999999999\n");
     Model& m = p.model();
     EXPECT_EQ(m.itemIndex("cb_BL_1"), 6);
     EXPECT_EQ(m.itemIndex("cb_BL_2"), 7);
@@ -249,10 +249,22 @@ TEST(SettingsLoadTest, UnreadableValuesTakeTheDefaults) {
     EXPECT_EQ(p.tables().paddleSkills[1][1], 0);
     EXPECT_EQ(p.tables().paddleSkills[1][2], 44);
     EXPECT_TRUE(m.ledValue("led_SkillsStick"));
-    // Texts are read as they are: an empty value stays empty, blanks round it are dropped.
-    EXPECT_EQ(m.text("ShotPower_1"), "");
-    EXPECT_EQ(m.text("ShotPower_2"), "abc");
-    EXPECT_EQ(m.text("ShotPower_3"), "300");
+    // The shot powers are whole numbers: another text reads as a missing key; a number keeps
+    // the text it is written in, without the blanks round it.
+    EXPECT_EQ(m.text("ShotPower_1"), "220");
+    EXPECT_EQ(m.text("ShotPower_2"), "270");
+    EXPECT_EQ(m.text("ShotPower_3"), "+0300");
+    EXPECT_EQ(m.text("ShotPower_4"), "350");
+    EXPECT_EQ(m.text("LMDFinesseShotPower"), "350");
+}
+
+// A shot power that is no whole number is written back as the number it read as.
+TEST(SettingsLoadTest, ShotPowersThatAreNoNumbersAreWrittenBackAsTheirDefaults) {
+    Program p("[ShotPowerText]\nedt1=abc\nedt2=--1\nedt3=+300\nedt4= \nedt5=\n");
+    const std::string saved = p.saved();
+    for (const char* line :
+         {"\nedt1=220\n", "\nedt2=270\n", "\nedt3=+300\n", "\nedt4=350\n", "\nedt5=350\n"})
+        EXPECT_NE(saved.find(line), std::string::npos) << line << " in\n" << saved;
 }
 
 TEST(SettingsLoadTest, OutOfRangeNumbersAreAppliedUnchanged) {

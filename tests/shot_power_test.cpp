@@ -28,7 +28,10 @@ protected:
     // The lines after the notice box, step by step.
     Lines expectedAfterBox() {
         const Model& m = model;
-        const auto power = [&](int n) { return m.text("ShotPower_" + std::to_string(n)); };
+        // The four powers as the script writes them (see kTypedPowers).
+        const auto power = [](int n) {
+            return std::array<std::string, 4>{"220", "-270", "395", "350"}[n - 1];
+        };
         const auto statement = [&](int n) {
             return m.item("ListBox2", m.itemIndex("ShotColor_" + std::to_string(n)));
         };
@@ -112,7 +115,10 @@ TEST_P(ShotPowerTest, ScriptOfTheChoices) {
     for (const char* led : c.on) on(led);
     for (int n = 1; n <= 4; ++n)
         model.at("ShotColor_" + std::to_string(n)).itemIndex = c.colours[n - 1];
-    model.at("ShotPower_3").text = "";  // spliced as typed, even when empty
+    // Whole numbers in any form reach the script in plain decimal form.
+    const std::array<const char*, 4> kTypedPowers = {"220", "-270", " +0395", "0350"};
+    for (int n = 1; n <= 4; ++n)
+        model.at("ShotPower_" + std::to_string(n)).text = kTypedPowers[n - 1];
 
     const Lines script = generate("cySkinButton1");
     for (int n = 1; n <= 4; ++n)  // a colour without a selection took the first colour

@@ -336,8 +336,8 @@ void Runner::runLine(std::string_view raw) {
         session_->type(c, text);
     } else if (is("keys")) {
         // The user selects an edit's text and types TEXT over it, key by key: each character
-        // is one change (an empty TEXT deletes the selection). A text its change handler cannot
-        // read is reported when the user leaves the edit or presses Enter.
+        // is one change (an empty TEXT deletes the selection). A text that is no whole number is
+        // reported when the user leaves the edit or presses Enter.
         Control& c = edit(NextWord(rest));
         std::string text = rest.empty() ? std::string() : std::string(rest.substr(1));
         if (!text.empty() && text.back() == '\r') text.pop_back();

@@ -4,6 +4,7 @@
 
 #include "data/controls.h"
 #include "data/layout.h"
+#include "text/text.h"
 
 namespace kw {
 
@@ -37,12 +38,31 @@ std::string TabCaption(const Model& model, const Control& c) {
 ChoiceError::ChoiceError(int index, const std::string& pickLine)
     : ListIndexError(index), message_(std::string(ListIndexError::what()) + "\r\n" + pickLine) {}
 
+NumberFieldError::NumberFieldError(const std::string& text, const std::string& fieldLine)
+    : ConversionError(text), message_(std::string(ConversionError::what()) + "\r\n" + fieldLine) {}
+
+namespace {
+// "“LABEL” on the TAB tab": a control as the error boxes of a script name it, without the colon
+// that ends the label of a field's row.
+std::string NamedOnItsTab(const Model& model, const Control& c) {
+    std::string label = ControlLabel(c).empty() ? c.name : ControlLabel(c);
+    if (label.ends_with(':')) label = Trimmed(label.substr(0, label.size() - 1));
+    const std::string tab = TabCaption(model, c);
+    return "\u201C" + label + "\u201D" + (tab.empty() ? "" : " on the " + tab + " tab");
+}
+}  // namespace
+
 std::string PickLine(const Model& model, const Control& box, Pick what) {
     static constexpr const char* kWhat[] = {"a button", "a skill", "a celebration"};
-    const std::string label = ControlLabel(box).empty() ? box.name : ControlLabel(box);
-    const std::string tab = TabCaption(model, box);
-    return std::string("Pick ") + kWhat[static_cast<int>(what)] + " for \u201C" + label + "\u201D" +
-           (tab.empty() ? "" : " on the " + tab + " tab") + ".";
+    return std::string("Pick ") + kWhat[static_cast<int>(what)] + " for " +
+           NamedOnItsTab(model, box) + ".";
+}
+
+std::string Number(const Model& model, std::string_view field) {
+    const Control& c = model.at(field);
+    if (!c.numberField) throw LayoutError(c.name + " is read as a number but is no number field");
+    if (const auto number = text::WholeNumber(c.text)) return std::to_string(*number);
+    throw NumberFieldError(c.text, "Type a whole number in " + NamedOnItsTab(model, c) + ".");
 }
 
 const std::string& ItemChosen(const Model& model, std::string_view list, std::int32_t index,
@@ -61,8 +81,6 @@ const std::string& Chosen(const Model& model, std::string_view box, Pick what) {
 bool On(const Model& model, std::string_view led) { return model.ledValue(led); }
 
 bool Checked(const Model& model, std::string_view box) { return model.checked(box); }
-
-const std::string& Text(const Model& model, std::string_view edit) { return model.text(edit); }
 
 std::int32_t SkillId(const Model& model, std::string_view combo) { return model.itemIndex(combo); }
 

@@ -33,6 +33,17 @@ private:
     std::string message_;
 };
 
+// The conversion error of a number field read, with a second line that tells the user which
+// field to fix: "Type a whole number in “LABEL” on the TAB tab."
+class NumberFieldError : public ConversionError {
+public:
+    NumberFieldError(const std::string& text, const std::string& fieldLine);
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    std::string message_;
+};
+
 // The second line of a choice read's error box for a box: its label as the window shows it (its
 // caption, or else the role the layout gives it, with a capital first letter) and the caption of
 // the tab it sits on.
@@ -59,8 +70,11 @@ inline const std::string& SkillLine(const Model& model, std::string_view list,
                                     std::string_view combo) {
     return ItemChosen(model, list, model.itemIndex(combo), combo, Pick::Skill);
 }
-// An edit's text as typed.
-const std::string& Text(const Model& model, std::string_view edit);
+// The number of a number field, written in plain decimal form as the scripts take it ("+300",
+// " 300" and "0300" give "300"). A text that is no whole number (only code puts one there: the
+// user's edit of it is refused when it ends) stops the script with a NumberFieldError that names
+// the field, so that the text never reaches a script.
+std::string Number(const Model& model, std::string_view field);
 // The skill id chosen in a skill combo (its ItemIndex; 0 none, -1 no selection).
 std::int32_t SkillId(const Model& model, std::string_view combo);
 // Skill id 1..60 is marked in UsedSkills.

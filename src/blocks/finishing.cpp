@@ -23,8 +23,8 @@ constexpr std::size_t kPassDeclarationRule = 33;
 }  // namespace
 
 void EmitUltimateFinishingMain(const Model& model, script::Writer& out) {
-    const std::string& insideBox = model.text(controls::mods::ShotLimitInsideBox);
-    const std::string& finesseOutside = model.text(controls::mods::FinesseLimitOutsideBox);
+    const std::string insideBox = Number(model, controls::mods::ShotLimitInsideBox);
+    const std::string finesseOutside = Number(model, controls::mods::FinesseLimitOutsideBox);
     Put(out,
         {
             BlankLine(4),
@@ -214,8 +214,8 @@ void EmitPassLimitsMain(const Model& model, script::Writer& out) {
 void EmitUltimateFinishingBlock(const Model& model, script::Writer& out) {
     // The full-power normal shot holds for the finesse limit and the full-power finesse shot
     // for the normal limit: the reverse of the main section's limits.
-    const std::string& insideBox = model.text(controls::mods::ShotLimitInsideBox);
-    const std::string& finesseOutside = model.text(controls::mods::FinesseLimitOutsideBox);
+    const std::string insideBox = Number(model, controls::mods::ShotLimitInsideBox);
+    const std::string finesseOutside = Number(model, controls::mods::FinesseLimitOutsideBox);
     Put(out, {
                  {"int after_cross_timer;", 24},
                  On(model, controls::mods::UltimateTapOrHold) ? "int Ultimate_Finishing = 0;"
@@ -338,25 +338,26 @@ void EmitInsideBoxAim(script::Writer& out) {
 
 void EmitPassLimitsDeclarations(const Model& model, script::Writer& out) {
     if (On(model, controls::mods::GroundPassLimits)) {
-        Put(out, {
-                     {"int ground_pass_timer;", 23},
-                     "int Ground_Pass_MIN = " + model.text(controls::mods::GroundPassMinimum) + ";",
-                     "int Ground_Pass_MAX = " + model.text(controls::mods::GroundPassMaximum) + ";",
-                     "int GP_difference;",
-                     "",
-                     "combo Ground_Pass_MIN_cmb {",
-                     "\tset_val(PassBtn,100);",
-                     "\twait(GP_difference);",
-                     "}",
-                 });
+        Put(out,
+            {
+                {"int ground_pass_timer;", 23},
+                "int Ground_Pass_MIN = " + Number(model, controls::mods::GroundPassMinimum) + ";",
+                "int Ground_Pass_MAX = " + Number(model, controls::mods::GroundPassMaximum) + ";",
+                "int GP_difference;",
+                "",
+                "combo Ground_Pass_MIN_cmb {",
+                "\tset_val(PassBtn,100);",
+                "\twait(GP_difference);",
+                "}",
+            });
     }
     if (On(model, controls::mods::ThroughPassLimits)) {
         Put(out,
             {
                 "//" + Rule('=', kPassDeclarationRule),
                 {"int trough_pass_timer;", 23},
-                "int Trough_Pass_MIN = " + model.text(controls::mods::ThroughPassMinimum) + ";",
-                "int Trough_Pass_MAX = " + model.text(controls::mods::ThroughPassMaximum) + ";",
+                "int Trough_Pass_MIN = " + Number(model, controls::mods::ThroughPassMinimum) + ";",
+                "int Trough_Pass_MAX = " + Number(model, controls::mods::ThroughPassMaximum) + ";",
                 "int TroughP_difference;",
                 On(model, controls::mods::ThroughPassDoubleTap)
                     ? "int DoubleTapTroughPass = TRUE;"
@@ -384,8 +385,8 @@ void EmitPassLimitsDeclarations(const Model& model, script::Writer& out) {
         Put(out, {
                      "//" + Rule('=', kPassDeclarationRule),
                      {"int Lob_pass_timer;", 20},
-                     "int Lob_Pass_MIN = " + model.text(controls::mods::LobPassMinimum) + ";",
-                     "int Lob_Pass_MAX = " + model.text(controls::mods::LobPassMaximum) + ";",
+                     "int Lob_Pass_MIN = " + Number(model, controls::mods::LobPassMinimum) + ";",
+                     "int Lob_Pass_MAX = " + Number(model, controls::mods::LobPassMaximum) + ";",
                      "int LobP_difference;",
                      "",
                      "combo Lob_Pass_MIN_cmb {",

@@ -265,7 +265,7 @@ void EmitButtonLayoutAndSkillList(const Model& model, Writer& out) {
 
 void EmitLeftStickSensitivity(const Model& model, Writer& out) {
     if (!On(model, controls::mods::LeftStickSensitivity)) return;
-    const std::string& sens = model.text(controls::mods::LeftStickSensitivityValue);
+    const std::string sens = Number(model, controls::mods::LeftStickSensitivityValue);
     out.line(
         "        if (!get_val(SprintBtn) && !get_val(PassBtn) && !get_val(ThroughBall) && !get_val(ShotBtn)  ){");
     out.line(Cat("            sensitivity(PS4_LX, NOT_USE, ", sens, ");"));

@@ -220,7 +220,7 @@ void EmitColorFunction(script::Writer& out, const ColorFunctionOptions& options)
 void EmitDrivenShotCombo(const Model& model, script::Writer& out,
                          const DrivenShotOptions& options) {
     if (On(model, controls::button_layout::LowDrivenFinesse)) {
-        const std::string& power = model.text(controls::button_layout::LowDrivenPower);
+        const std::string power = Number(model, controls::button_layout::LowDrivenPower);
         const script::Ln finesse{"   if( Finesse ) set_val(FinesseShot,100);", 43};
         const script::Ln shot{"   set_val(ShotBtn,100);", 25};
         out.line("combo DRIVEN_SHOT  {", 25);
@@ -267,7 +267,7 @@ void EmitPlainDrivenShot(const Model& model, script::Writer& out) {
                  {"   set_val(FinesseShot,100);", 29},
                  {"   set_val(PlayerRun,100);", 29},
                  {"   set_val(ShotBtn,100);", 29},
-                 "   wait(" + model.text(controls::button_layout::LowDrivenPower) + ");",
+                 "   wait(" + Number(model, controls::button_layout::LowDrivenPower) + ");",
                  {"}", 28},
              });
 }

@@ -16,14 +16,15 @@ void EmitTimedFinishCombo(const Model& model, script::Writer& out) {
     if (!timedFinish && !On(model, controls::shot_restriction::InstantTimedFinish)) return;
     const bool ping = On(model, controls::shot_restriction::TimedFinishPing);
     // The pause between the two taps and the hold of one tap.
-    const std::string pause = "    wait(" + model.text(controls::shot_restriction::SecondTapPause) +
+    const std::string pause = "    wait(" +
+                              Number(model, controls::shot_restriction::SecondTapPause) +
                               (ping ? " + tf_ping );" : " );") + Blanks(2);
     const std::string hold =
-        "    wait(" + model.text(controls::shot_restriction::FirstTapHold) + ");" + Blanks(2);
+        "    wait(" + Number(model, controls::shot_restriction::FirstTapHold) + ");" + Blanks(2);
 
     if (ping)
-        out.line("int tf_ping  = " + model.text(controls::shot_restriction::TimedFinishPingTime) +
-                 ";");
+        out.line("int tf_ping  = " +
+                 Number(model, controls::shot_restriction::TimedFinishPingTime) + ";");
     out.line("//" + Rule('-', 37), 40);
     if (timedFinish) {
         // Started while the shot is held past the tap: let go, wait, tap once more.
@@ -136,13 +137,13 @@ void EmitCornerFixMove(script::Writer& out) {
 
 void EmitTimedFinesseFinish(const Model& model, script::Writer& out) {
     const bool ping = On(model, controls::shot_restriction::TimedFinessePing);
-    const std::string& hold = model.text(controls::shot_restriction::FinesseFirstTapHold);
-    const std::string& pause = model.text(controls::shot_restriction::FinesseSecondTapPause);
+    const std::string hold = Number(model, controls::shot_restriction::FinesseFirstTapHold);
+    const std::string pause = Number(model, controls::shot_restriction::FinesseSecondTapPause);
 
     // The ping of InstantTimedFinish is the timed-finish section's edit TF_Ping.
     if (ping)
-        out.line("int tff_ping  = " + model.text(controls::shot_restriction::TimedFinishPingTime) +
-                 ";" + Blanks(1));
+        out.line("int tff_ping  = " +
+                 Number(model, controls::shot_restriction::TimedFinishPingTime) + ";" + Blanks(1));
     Put(out, {
                  "combo InstantTimedFinish {",
                  "    CORNER()",
@@ -161,7 +162,7 @@ void EmitTimedFinesseFinish(const Model& model, script::Writer& out) {
     // The ping of Timed_Finesse_Finish is PingEdt, declared whether or not it is added.
     Put(out,
         {
-            "int ping = " + model.text(controls::shot_restriction::TimedFinessePingTime) + ";",
+            "int ping = " + Number(model, controls::shot_restriction::TimedFinessePingTime) + ";",
             "int FINESSE_OR_NORMAL;",
             "int time_finish_ShotBtn = " + hold + ";// how long to hold shot",
             "int timefinish_pause    = " + pause + ";// pause before second shot",

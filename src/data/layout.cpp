@@ -92,6 +92,10 @@ public:
         c_.text = std::move(s);
         return *this;
     }
+    Row& numberField() {
+        c_.numberField = true;
+        return *this;
+    }
     Row& picture(int i) {
         c_.listIndex = i;
         return *this;
@@ -147,7 +151,10 @@ public:
             .tag(tag);
     }
     Row led(Name name) { return add(name, Kind::Led); }
-    Row edit(Name name, std::string text) { return add(name, Kind::Edit).text(std::move(text)); }
+    // An edit that holds a whole number, as every edit of the window does.
+    Row numberEdit(Name name, std::string text) {
+        return add(name, Kind::Edit).text(std::move(text)).numberField();
+    }
     Row image(Name name, int picture) { return add(name, Kind::Image).picture(picture); }
     Row label(Name name, std::string caption) {
         return add(name, Kind::Label).caption(std::move(caption));
@@ -556,14 +563,14 @@ void SpecialMods(Builder& b) {
     b.place(5, kModsPages[0]);
     b.led(mods::FullPower).role("shot with full power");
     b.buttons(mods::FullPowerButton, Picker::Buttons21, 5).role("full-power shot button");
-    b.edit(mods::FullPowerStrength, "240").role("full-power strength");
+    b.numberEdit(mods::FullPowerStrength, "240").role("full-power strength");
     b.memo(mods::FullPowerCombo).role("full-power combo template");
     b.led(mods::ChipShot).role("chip shot");
     b.buttons(mods::ChipShotButton, Picker::Buttons21, 5).role("chip shot button");
-    b.edit(mods::ChipShotStrength, "180").role("chip-shot strength");
+    b.numberEdit(mods::ChipShotStrength, "180").role("chip-shot strength");
     b.memo(mods::ChipShotCombo).role("chip-shot combo template");
     b.led(mods::LeftStickSensitivity).role("left-stick sensitivity while dribbling");
-    b.edit(mods::LeftStickSensitivityValue, "88").role("left-stick sensitivity");
+    b.numberEdit(mods::LeftStickSensitivityValue, "88").role("left-stick sensitivity");
     b.led(mods::SprintFaster).hidden().role("sprint faster");
 
     b.place(5, kModsPages[1]);
@@ -577,8 +584,9 @@ void SpecialMods(Builder& b) {
         .group(97)
         .caption("Shoot with Full Power")
         .role("ultimate finishing with full power");
-    b.edit(mods::ShotLimitInsideBox, "170").role("shot hold limit inside the box");
-    b.edit(mods::FinesseLimitOutsideBox, "210").role("finesse shot hold limit outside the box");
+    b.numberEdit(mods::ShotLimitInsideBox, "170").role("shot hold limit inside the box");
+    b.numberEdit(mods::FinesseLimitOutsideBox, "210")
+        .role("finesse shot hold limit outside the box");
     b.buttons(mods::UnusedButton, Picker::Buttons21, 5).hidden().role("no role in any script");
     b.memo(mods::UltimateFinishingHelp).role("help text of ultimate finishing");
     b.speedButton(mods::UltimateFinishingHelpButton, "HOW IT WORKS")
@@ -588,12 +596,12 @@ void SpecialMods(Builder& b) {
     b.led(mods::GroundPassLimits).role("ground pass limits");
     b.led(mods::ThroughPassLimits).role("through pass limits");
     b.led(mods::LobPassLimits).role("lob pass limits");
-    b.edit(mods::GroundPassMinimum, "80").role("ground pass minimum");
-    b.edit(mods::GroundPassMaximum, "250").role("ground pass maximum");
-    b.edit(mods::ThroughPassMinimum, "80").role("through pass minimum");
-    b.edit(mods::ThroughPassMaximum, "300").role("through pass maximum");
-    b.edit(mods::LobPassMinimum, "80").role("lob pass minimum");
-    b.edit(mods::LobPassMaximum, "350").role("lob pass maximum");
+    b.numberEdit(mods::GroundPassMinimum, "80").role("ground pass minimum");
+    b.numberEdit(mods::GroundPassMaximum, "250").role("ground pass maximum");
+    b.numberEdit(mods::ThroughPassMinimum, "80").role("through pass minimum");
+    b.numberEdit(mods::ThroughPassMaximum, "300").role("through pass maximum");
+    b.numberEdit(mods::LobPassMinimum, "80").role("lob pass minimum");
+    b.numberEdit(mods::LobPassMaximum, "350").role("lob pass maximum");
     b.led(mods::ThroughPassDoubleTap)
         .group(97)
         .caption("Will double tap Trough Pass")
@@ -648,10 +656,16 @@ void FreeKicks(Builder& b) {
     b.image(free_kicks::PenaltyOnSwatch, 5).role("swatch of the penalty-on colour");
     b.place(7, window::FreeKicksTab);
     // Placed over the Xbox picture; the console picks move them.
-    b.edit(free_kicks::UpPower, "330").at(416, 141).role("free-kick shot power, D-pad up");
-    b.edit(free_kicks::RightPower, "370").at(472, 179).role("free-kick shot power, D-pad right");
-    b.edit(free_kicks::DownPower, "390").at(416, 221).role("free-kick shot power, D-pad down");
-    b.edit(free_kicks::LeftPower, "410").at(368, 179).role("free-kick shot power, D-pad left");
+    b.numberEdit(free_kicks::UpPower, "330").at(416, 141).role("free-kick shot power, D-pad up");
+    b.numberEdit(free_kicks::RightPower, "370")
+        .at(472, 179)
+        .role("free-kick shot power, D-pad right");
+    b.numberEdit(free_kicks::DownPower, "390")
+        .at(416, 221)
+        .role("free-kick shot power, D-pad down");
+    b.numberEdit(free_kicks::LeftPower, "410")
+        .at(368, 179)
+        .role("free-kick shot power, D-pad left");
     b.image(free_kicks::ControllerPicture, 82).role("controller picture");
     b.memo(free_kicks::ModTemplate).role("free-kick mod template");
     b.skinButton(free_kicks::Generate)
@@ -691,10 +705,10 @@ void ButtonLayout(Builder& b) {
         .group(83)
         .caption("LOW DRIVEN FINESSE SHOT")
         .role("low driven shot as finesse shot");
-    b.edit(button_layout::LowDrivenPower, "390").role("low driven shot power");
+    b.numberEdit(button_layout::LowDrivenPower, "390").role("low driven shot power");
     b.check(button_layout::FixedShotPower, "max shot power").role("fixed shot power");
-    b.edit(button_layout::FixedShotPowerValue, "205").role("fixed shot power value");
-    b.edit(button_layout::DoubleClickTime, "300").role("time for double click");
+    b.numberEdit(button_layout::FixedShotPowerValue, "205").role("fixed shot power value");
+    b.numberEdit(button_layout::DoubleClickTime, "300").role("time for double click");
     b.led(button_layout::TwoScripts).role("two scripts for two consecutive slots");
     b.led(button_layout::FirstScript).on().group(63).role("this is the first script");
     b.led(button_layout::SecondScript).group(63).role("this is the second script");
@@ -723,7 +737,7 @@ void ShotRestriction(Builder& b) {
     b.place(9, window::ShotRestrictionTab);
     constexpr const char* kPowers[] = {"205", "220", "390", "420"};
     for (int n = 1; n <= 4; ++n)
-        b.edit(shot_restriction::Powers[n - 1], kPowers[n - 1])
+        b.numberEdit(shot_restriction::Powers[n - 1], kPowers[n - 1])
             .role(std::string("shot power on D-pad ") + kDirections[n - 1]);
     for (int n = 1; n <= 4; ++n)
         b.colorCombo(shot_restriction::Colours[n - 1], 5).role(Num("LED colour of shot power ", n));
@@ -734,7 +748,7 @@ void ShotRestriction(Builder& b) {
     b.check(shot_restriction::AddShotPower, "add this script to the Skills")
         .role("adds the shot power restriction");
     b.led(shot_restriction::FinessePowerRestriction).role("finesse shot power restriction");
-    b.edit(shot_restriction::FinessePowerLimit, "220").role("finesse shot power limit");
+    b.numberEdit(shot_restriction::FinessePowerLimit, "220").role("finesse shot power limit");
     b.led(shot_restriction::TimedFinish).role("press-sensitive timed finish");
     b.led(shot_restriction::InstantTimedFinish).disabled().role("instant timed finish");
     b.led(shot_restriction::PressSensitiveAvailable)
@@ -742,15 +756,16 @@ void ShotRestriction(Builder& b) {
         .group(18)
         .role("press-sensitive timed finish available");
     b.led(shot_restriction::InstantAvailable).group(18).role("instant timed finish available");
-    b.edit(shot_restriction::FirstTapHold, "220").role("first tap hold time");
-    b.edit(shot_restriction::SecondTapPause, "160").role("pause before the second tap");
+    b.numberEdit(shot_restriction::FirstTapHold, "220").role("first tap hold time");
+    b.numberEdit(shot_restriction::SecondTapPause, "160").role("pause before the second tap");
     b.led(shot_restriction::TimedFinishPing).role("add the ping to the timed finish");
-    b.edit(shot_restriction::TimedFinishPingTime, "70").role("timed finish ping");
+    b.numberEdit(shot_restriction::TimedFinishPingTime, "70").role("timed finish ping");
     b.led(shot_restriction::TimedFinesse).role("timed finesse finish");
-    b.edit(shot_restriction::FinesseFirstTapHold, "220").role("timed finesse first tap hold time");
-    b.edit(shot_restriction::FinesseSecondTapPause, "160").role("timed finesse pause");
+    b.numberEdit(shot_restriction::FinesseFirstTapHold, "220")
+        .role("timed finesse first tap hold time");
+    b.numberEdit(shot_restriction::FinesseSecondTapPause, "160").role("timed finesse pause");
     b.led(shot_restriction::TimedFinessePing).role("add the ping to the timed finesse finish");
-    b.edit(shot_restriction::TimedFinessePingTime, "70").role("timed finesse ping");
+    b.numberEdit(shot_restriction::TimedFinessePingTime, "70").role("timed finesse ping");
     b.led(shot_restriction::FinesseByFinesseAndShot)
         .on()
         .group(84)
@@ -900,7 +915,7 @@ void Edition16(Builder& b) {
         .role("additional skill: hold button");
     b.label(edition16::AdditionalFirstLabel, "Hold button").role("additional skill trigger");
     b.label(edition16::AdditionalSecondLabel, "Press button").role("additional skill trigger");
-    b.edit(edition16::DoubleClickTime, "300")
+    b.numberEdit(edition16::DoubleClickTime, "300")
         .caption("Time for double click :")
         .role("time for double click");
     b.lmdCheck(edition16::ColourIndication, "Add Color Indication to Script")

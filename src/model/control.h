@@ -97,6 +97,9 @@ struct Control {
     std::string caption;  // captions of labels, check boxes, buttons, pages, radio groups
     std::string text;     // edit text; status bar simple text
     std::string role;     // what the control is for, shown by the view as its group caption
+    // An edit that holds a whole number: the scripts take its number, and a text that is none is
+    // refused when the user's edit of it ends.
+    bool numberField = false;
 
     LineList items;               // Items of lists and combos, Lines of memos
     std::int32_t itemIndex = -1;  // also a page control's ActivePageIndex

@@ -6,6 +6,7 @@
 
 #include "data/layout.h"
 #include "syntax/lines.h"
+#include "text/text.h"
 
 namespace kw {
 
@@ -19,6 +20,17 @@ std::map<std::string, EditRule>& EditRules() {
     static std::map<std::string, EditRule> rules;
     return rules;
 }
+// The report of a number field's edit that ended on a text that is no whole number: the field's
+// label, the text, and the number the field shows again, in plain decimal form.
+std::string NumberRefusedText(const Control& field, const std::string& typed,
+                              std::string_view kept) {
+    const std::string refused = FieldLabel(field) + " " + ConversionError(typed).what() + ". ";
+    if (const auto number = text::WholeNumber(kept))
+        return refused + "Kept " + std::to_string(*number) + ".";
+    // Only code puts a text that is no number into a field.
+    return refused + "Kept '" + std::string(kept) + "', which is no whole number either.";
+}
+
 }  // namespace
 
 EditRuleRegistration::EditRuleRegistration(std::string_view memo, EditRule rule) {
@@ -164,13 +176,12 @@ void Session::key(Control& c, const std::string& text) {
         editRead_ = false;
     }
     model_.setText(c, text);
-    unreadError_.clear();
     try {
         fire(c, Event::Change);
         editRead_ = true;
     } catch (const ConversionError& e) {
-        if (e.text() != c.text) throw;
-        unreadError_ = e.what();
+        // A number field's own text that is no number yet is judged when the edit ends.
+        if (!c.numberField || e.text() != c.text) throw;
     }
 }
 
@@ -184,8 +195,8 @@ void Session::finishEdit(Control& c) {
 
 void Session::endEdit() {
     Control* c = std::exchange(openEdit_, nullptr);
-    if (!c || unreadError_.empty()) return;
-    const std::string error = std::exchange(unreadError_, std::string());
+    if (!c || !c->numberField || text::WholeNumber(c->text)) return;
+    const std::string refused = c->text;
     model_.setText(*c, textBefore_);
     // What the handler made of a text of this edit now follows the text before it; a handler
     // that read none has kept what it made of that text.
@@ -197,7 +208,7 @@ void Session::endEdit() {
             if (e.text() != c->text) throw;
         }
     }
-    platform_.showError(FieldLabel(*c) + " " + error + ". Kept " + textBefore_ + ".");
+    platform_.showError(NumberRefusedText(*c, refused, textBefore_));
 }
 
 void Session::focus(Control& c) {
@@ -295,8 +306,8 @@ void Session::startUp() {
 }
 
 void Session::close() {
-    // Nothing reads an edit that is left by closing the window.
-    guarded([&] { run("FormClose", nullptr); }, OpenEdit::Keep);
+    // Closing the window ends the edit too: the settings keep the number the field shows.
+    guarded([&] { run("FormClose", nullptr); });
 }
 
 }  // namespace kw

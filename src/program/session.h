@@ -116,14 +116,16 @@ public:
     void type(Control& c, const std::string& text);
     // The window's typing: the user changes an edit's text key by key, and its change handler
     // runs at each key. An edit lasts from its first key until the user finishes it: leaves the
-    // edit (any other action but the mouse passing over a control) or presses Enter. While the
-    // edit's own text is not a number its change handler can read, no box is shown at each key:
-    // the error is held until the edit ends.
+    // edit (any other action but the mouse passing over a control, closing the window included)
+    // or presses Enter. A number field's text is judged only when its edit ends: no box is shown
+    // at a key whose text is no whole number yet, and the change handler's conversion error for
+    // that text is held back.
     void typing(Control& c, const std::string& text);
-    // The user presses Enter in the edit, or leaves it. When its change handler could not read
-    // its text, the edit shows again the text it had before the edit, its change handler runs
-    // on that text (when it read another text of the edit), and the error box says once, after
-    // the field's label, which text was kept.
+    // The user presses Enter in the edit, or leaves it. When a number field's text is then no
+    // whole number (text::WholeNumber), the field shows again the text it had before the edit,
+    // its change handler runs on that text (when it read another text of the edit), and the
+    // error box says once, after the field's label, which number was kept:
+    //   "Full-power strength: 'abc' is not a valid integer value. Kept 240."
     void finishEdit(Control& c);
     void focus(Control& c);
     void rightClick(Control& c);
@@ -197,13 +199,11 @@ private:
     Control* focused_ = nullptr;
     Control* popup_ = nullptr;
     MouseButton mouseButton_ = MouseButton::Left;
-    // The edit the user is typing into, the text it had before its first key, whether its
-    // change handler has read a text of this edit, and the error of that handler when it could
-    // not read the edit's text ("" when it could).
+    // The edit the user is typing into, the text it had before its first key, and whether its
+    // change handler has read a text of this edit.
     Control* openEdit_ = nullptr;
     std::string textBefore_;
     bool editRead_ = false;
-    std::string unreadError_;
     // The memos whose editors hold a newer text, and where to read it (editTextLater).
     std::vector<std::pair<Control*, std::function<std::string_view()>>> editedTexts_;
 };

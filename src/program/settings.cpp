@@ -13,6 +13,7 @@
 #include "data/controls.h"
 #include "data/elite_modes.h"
 #include "program/session.h"
+#include "text/text.h"
 
 namespace kw {
 
@@ -255,8 +256,13 @@ std::string ValueText(const Session& session, const SettingKey& k) {
             return std::to_string(model.tables().paddleSkills[k.row][k.col]);
         case SettingBinding::Picture: return std::to_string(model.at(k.control).listIndex);
         case SettingBinding::Led: return model.at(k.control).ledValue ? "1" : "0";
-        // An INI value is one line: a line break would start keys of its own.
-        case SettingBinding::Text: return WithoutLineBreaks(model.at(k.control).text);
+        // An INI value is one line: a line break would start keys of its own. Blanks before it
+        // are not read back, so the file holds the text as the next start reads it.
+        case SettingBinding::Text: {
+            std::string value = WithoutLineBreaks(model.at(k.control).text);
+            value.erase(0, value.find_first_not_of(' '));
+            return value;
+        }
     }
     return {};
 }
@@ -323,8 +329,9 @@ std::int32_t LoadSettingsText(Session& session, std::string_view text) {
         for (const SettingKey& k : SettingKeys()) {
             if (k.section != section) continue;
             if (k.binding == SettingBinding::Text) {
+                // A text that is no whole number reads as a missing key: the field holds numbers.
                 const char* raw = ini.GetValue(k.section.c_str(), k.key.c_str(), nullptr);
-                model.at(k.control).text = raw ? raw : k.fallback;
+                model.at(k.control).text = raw && text::WholeNumber(raw) ? raw : k.fallback;
                 continue;
             }
             std::int32_t value = 0;

@@ -12,7 +12,7 @@ ConversionError::ConversionError(const std::string& text)
 
 namespace kw::text {
 
-std::int32_t StrToInt(std::string_view text) {
+std::optional<std::int32_t> WholeNumber(std::string_view text) {
     std::string_view s = text;
     while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
     bool negative = false;
@@ -28,8 +28,13 @@ std::int32_t StrToInt(std::string_view text) {
     if (!digitsOnly || ec != std::errc() || end != s.data() + s.size() ||
         value < std::numeric_limits<std::int32_t>::min() ||
         value > std::numeric_limits<std::int32_t>::max())
-        throw ConversionError(std::string(text));
+        return std::nullopt;
     return static_cast<std::int32_t>(value);
+}
+
+std::int32_t StrToInt(std::string_view text) {
+    if (const auto number = WholeNumber(text)) return *number;
+    throw ConversionError(std::string(text));
 }
 
 std::string Pad(std::string_view text, std::size_t width) {

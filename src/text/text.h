@@ -6,6 +6,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -70,6 +71,8 @@ std::string Cat(const Pieces&... pieces) {
 // decimal digits whose value fits 32 bits. Anything else (an empty text included) throws
 // ConversionError with the text.
 std::int32_t StrToInt(std::string_view text);
+// The same conversion without the error: the number, or nothing for a text StrToInt refuses.
+std::optional<std::int32_t> WholeNumber(std::string_view text);
 
 // The lines joined by CR LF, as a select-all-and-copy of a script buffer gives them (no line
 // break after the last line; an empty list gives an empty text).

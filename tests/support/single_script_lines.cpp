@@ -155,8 +155,7 @@ Lines MainEndAndComboBanner() {
             W("//////  COMBO BLOCKS  " + Rule('/', 31), 54), W(Rule('/', 53), 54)};
 }
 
-Lines SingleDrivenShot(const Model& model, bool finesse) {
-    const std::string& time = model.text("CurvyEditLowDriven");
+Lines SingleDrivenShot(bool finesse, const std::string& time) {
     if (finesse) {
         const std::string test = W("   if( Finesse ) set_val(FinesseShot,100);", 43);
         const std::string shot = W("   set_val(ShotBtn,100);", 25);

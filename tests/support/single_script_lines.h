@@ -52,7 +52,8 @@ Lines LedColourHeading();
 // "}// end of main block" (53) and the COMBO BLOCKS banner of 54.
 Lines MainEndAndComboBanner();
 
-// DRIVEN_SHOT as the single-purpose scripts write it, finesse or plain.
-Lines SingleDrivenShot(const Model& model, bool finesse);
+// DRIVEN_SHOT as the single-purpose scripts write it, finesse or plain, with the low driven shot
+// power as the script writes it.
+Lines SingleDrivenShot(bool finesse, const std::string& time);
 
 }  // namespace kw::test

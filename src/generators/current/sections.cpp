@@ -36,7 +36,7 @@ void WriteDeclarations(Model& model, Writer& out, const DeclarationsOptions& opt
         out.line("define DelayLeft_move= 500;");
     }
     if (options.doubleClickDefine)
-        out.line("define time_to_dblclick     = " + Text(model, options.doubleClickEdit) +
+        out.line("define time_to_dblclick     = " + Number(model, options.doubleClickEdit) +
                  "; // Time to Double click" + Blanks(5));
 }
 
@@ -124,13 +124,14 @@ void WriteShotPowerAndTwoScriptsSlot(Model& model, Writer& out,
     // The shot-power variable.
     if (shotPower.variable && Checked(model, controls::button_layout::FixedShotPower)) {
         out.line(
-            "int ShootPower    = " + Text(model, controls::button_layout::FixedShotPowerValue) +
+            "int ShootPower    = " + Number(model, controls::button_layout::FixedShotPowerValue) +
             "; // Shot Power" + Blanks(3));
     } else if (colourInit) {
         if (shotPower.compactSwitchLine)
-            out.line("int ShootPower = " + Text(model, controls::shot_restriction::UpPower) + " ;");
+            out.line("int ShootPower = " + Number(model, controls::shot_restriction::UpPower) +
+                     " ;");
         else
-            out.line("int ShootPower    = " + Text(model, controls::shot_restriction::UpPower) +
+            out.line("int ShootPower    = " + Number(model, controls::shot_restriction::UpPower) +
                      "; // Shot Power" + Blanks(3));
         if (!slotInit) {  // otherwise the slot's init block takes the statement
             out.line("init {", 8);
@@ -335,14 +336,17 @@ void WriteTimedFinish(Model& model, Writer& out, const TimedFinishOptions& optio
     else if (freeKick)
         out.line("    if( !onoff_FK ) {", 31);
 
-    const std::string holdTest = "    \tif(get_val(ShotBtn) && get_ptime(ShotBtn)> " +
-                                 Text(model, controls::shot_restriction::FirstTapHold) + " ){";
+    // The hold time is read only where the press-sensitive test is written.
+    const auto holdTest = [&model] {
+        return "    \tif(get_val(ShotBtn) && get_ptime(ShotBtn)> " +
+               Number(model, controls::shot_restriction::FirstTapHold) + " ){";
+    };
     if (pressSensitive && options.ruledPressSensitive) {
         out.rows({
             {"\t//" + Rule('-', 77), 83},
             {"    // Timed Finish", 84},
             {"    if(!get_val(FinesseShot) ){", 64},
-            holdTest + Blanks(2),
+            holdTest() + Blanks(2),
             {"    \t\tset_val(ShotBtn,0);", 30},
             {"    \t\tcombo_run(TimedFinish);", 30},
             {"    \t}", 8},
@@ -352,7 +356,7 @@ void WriteTimedFinish(Model& model, Writer& out, const TimedFinishOptions& optio
         out.blanks(53);
         out.line("    // Timed Finish", 53);
         out.line("    if(!get_val(FinesseShot) ){", 53);
-        out.line(pressSensitive ? holdTest : "    \tif(get_val(ShotBtn)  ){");
+        out.line(pressSensitive ? holdTest() : "    \tif(get_val(ShotBtn)  ){");
         out.line("    \t\tset_val(ShotBtn,0);", 52);
         if (pressSensitive)
             out.line("    \t\tcombo_run(TimedFinish);", 52);
@@ -401,7 +405,7 @@ void WriteFinessePowerRestriction(Model& model, Writer& out,
     out.line(options.comment);
     out.line(options.test);
     out.line("    \t  if(get_val(ShotBtn) && get_ptime(ShotBtn) > " +
-             Text(model, controls::shot_restriction::FinessePowerLimit) + " )");
+             Number(model, controls::shot_restriction::FinessePowerLimit) + " )");
     out.line("    \t\tset_val(ShotBtn,0);", 52);
     out.line(options.close);
 }
@@ -551,7 +555,7 @@ void WriteShotPowerSwitch(Model& model, Writer& out, const ShotPowerSwitchOption
     };
     for (std::size_t i = 0; i < kPrefixes.size(); ++i) {
         const controls::Name colour = controls::shot_restriction::Colours[i];
-        out.line(std::string(kPrefixes[i]) + Text(model, controls::shot_restriction::Powers[i]) +
+        out.line(std::string(kPrefixes[i]) + Number(model, controls::shot_restriction::Powers[i]) +
                  ";  " + ColourStatement(model, colour) + "}   //  " + ColourName(model, colour));
     }
     // The four D-pad buttons (13 up, 14 down, 15 left, 16 right) do not reach the console.

@@ -118,7 +118,7 @@ void WriteDeclarationsAndData(Model& model, Writer& out, const Edition16Run& run
     current::WriteDeclarations(
         model, out,
         {.doubleClickEdit = controls::edition16::DoubleClickTime, .delayDefines = true});
-    out.line(TimeLimitDefine(Text(model, controls::edition16::DoubleClickTime)));
+    out.line(TimeLimitDefine(Number(model, controls::edition16::DoubleClickTime)));
     WriteButtonLayout(
         model, out,
         {.hold = controls::edition16::HoldButton,
@@ -176,11 +176,11 @@ void WriteVariables(Model& model, Writer& out, const Edition16Run& run) {
 
     if (Checked(model, controls::button_layout::FixedShotPower)) {
         out.line(
-            Cat("int ShootPower    = ", Text(model, controls::button_layout::FixedShotPowerValue),
+            Cat("int ShootPower    = ", Number(model, controls::button_layout::FixedShotPowerValue),
                 "; // Shot Power", Blanks(3)));
     } else if (Checked(model, controls::shot_restriction::AddShotPower)) {
         // A start colour without a selection reads as the first colour.
-        out.line(Cat("int ShootPower    = ", Text(model, controls::shot_restriction::UpPower),
+        out.line(Cat("int ShootPower    = ", Number(model, controls::shot_restriction::UpPower),
                      "; // Shot Power", Blanks(3)));
         out.blanks(47);
         out.line(Cat("init { ", ColourStatement(model, controls::shot_restriction::UpColour),

@@ -124,7 +124,7 @@ void WriteOpening(Session& session, Writer& out, const Edition17Run& run) {
 // Declarations, button layout, skill defines, data segment, celebration constants.
 void WriteDeclarationsAndData(Model& model, Writer& out, const Edition17Run& run) {
     current::WriteDeclarations(model, out, {.delayDefines = true, .doubleClickDefine = false});
-    out.line(TimeLimitDefine(Text(model, controls::button_layout::DoubleClickTime)));
+    out.line(TimeLimitDefine(Number(model, controls::button_layout::DoubleClickTime)));
     WriteButtonLayout(model, out,
                       {.hold = controls::edition17::HoldButton,
                        .left = controls::edition17::LeftButton,
@@ -134,7 +134,7 @@ void WriteDeclarationsAndData(Model& model, Writer& out, const Edition17Run& run
                        .leftComment = ";// Modifier Button to activate skill to the Left   ",
                        .rightComment = ";// Modifier Button to activate skill to the Right  "});
     out.line(
-        Cat("define time_to_dblclick  = ", Text(model, controls::button_layout::DoubleClickTime),
+        Cat("define time_to_dblclick  = ", Number(model, controls::button_layout::DoubleClickTime),
             "; // Time to Double click", Blanks(5)));
     WriteDefaultSkillDefine(out, run.slotId[kDefault], Name(model, run, kDefault));
     WriteSkillDefines(out, /*padded=*/false);

@@ -47,7 +47,7 @@ void WriteDrivenShot(const Model& model, Writer& out) {
         "   wait(40);",
         shot,
         finesse,
-        Cat("   wait(", Text(model, controls::button_layout::LowDrivenPower), "- 140);",
+        Cat("   wait(", Number(model, controls::button_layout::LowDrivenPower), "- 140);",
             Blanks(12)),
         finesse,
         "   set_val(ShotBtn,  0);",

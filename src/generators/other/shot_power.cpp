@@ -19,7 +19,7 @@ using text::Rule;
 
 // The start power and its colour: the script starts at the first power with its colour shown.
 void WriteVariablesAndInit(Model& model, Writer& out) {
-    const std::string& power = Text(model, controls::shot_restriction::UpPower);
+    const std::string power = Number(model, controls::shot_restriction::UpPower);
     out.line(Rule('/', 66));
     out.line("// variables", 13);
     current::WriteFinesseVariable(model, out);

@@ -1,7 +1,9 @@
-// The two strength fields of the special mods tab typed into key by key in the window: a text
-// that is no whole number gives the field back the number it had before the edit, the template
-// and the scripts follow that number, and the box that says so comes once, however the user
-// leaves the field. Runs on the offscreen platform; message boxes are answered by the test.
+// Number fields typed into key by key in the window, the two strength fields of the special mods
+// tab first: a text that is no whole number gives the field back the number it had before the
+// edit, the template and the scripts follow that number, and the box that says so comes once,
+// however the user leaves the field. The other number fields follow the same rule, with or
+// without a change handler. Runs on the offscreen platform; message boxes are answered by the
+// test.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -71,7 +73,7 @@ std::string Report(const Field& f, const std::string& typed, const std::string& 
 
 }  // namespace
 
-class StrengthFieldTest : public QObject {
+class NumberFieldTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -139,7 +141,52 @@ private slots:
         QCOMPARE(edit->text(), QStringLiteral("150"));
         QCOMPARE(p.templateLine(chip.memo, chip.line), std::string("    wait(70);"));
     }
+
+    // Fields without a change handler: a number in another form is kept as typed and reaches
+    // the script in plain decimal form; a text that is none is reported once when the user
+    // leaves the field, which shows that number again.
+    void everyNumberFieldKeepsItsNumber() {
+        const struct {
+            const char* name;
+            const char* label;
+            int page;
+            const char* led;  // the switch that puts the field into the script, if any
+            int generatePage;
+            const char* generate;
+            const char* line;  // the script line with the number 120
+        } fields[] = {
+            {"edtLS_Sens", "Left-stick sensitivity", 5, "led_LeftStickSens", 2, "cySkinButton2",
+             "            sensitivity(PS4_LX, NOT_USE, 120);"},
+            {"LMDEdit1", "Time for double click", 8, nullptr, 0, "btn2",
+             "define time_to_dblclick     = 120; // Time to Double click     "},
+        };
+        for (const auto& f : fields) {
+            Program p;
+            p.openPage(f.page);
+            if (f.led) QTest::mouseClick(p.widget(f.led), Qt::LeftButton);
+            QLineEdit* edit = p.typeOver(f.name, QStringLiteral("+0120"));
+            QTest::keyClick(edit, Qt::Key_Return);
+            edit = p.typeOver(f.name, QStringLiteral("12;}"));
+            QApplication::processEvents();
+            QVERIFY2(p.boxes.empty(), f.name);
+            QTest::keyClick(edit, Qt::Key_Tab);
+            QApplication::processEvents();
+            QVERIFY2(p.boxes.size() == 1, f.name);
+            QCOMPARE(p.boxes[0].kind, kw::MessageKind::Error);
+            QCOMPARE(p.boxes[0].text,
+                     std::string(f.label) + ": '12;}' is not a valid integer value. Kept 120.");
+            QCOMPARE(edit->text(), QStringLiteral("+0120"));
+
+            p.openPage(f.generatePage);
+            QTest::mouseClick(p.widget<QAbstractButton>(f.generate), Qt::LeftButton);
+            QVERIFY2(p.boxes.size() == 2, f.name);
+            QCOMPARE(p.boxes[1].kind, kw::MessageKind::Confirmation);
+            const QString script = QApplication::clipboard()->text();
+            QVERIFY2(script.contains(QString::fromLatin1(f.line) + "\r\n"), f.name);
+            QVERIFY2(!script.contains(QStringLiteral("12;}")), f.name);
+        }
+    }
 };
 
-QTEST_MAIN(StrengthFieldTest)
-#include "strength_field_test.moc"
+QTEST_MAIN(NumberFieldTest)
+#include "number_field_test.moc"
