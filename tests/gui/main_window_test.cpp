@@ -685,6 +685,110 @@ private slots:
         ExpectWidgetsShowModel(p);
     }
 
+    // The lists that mark the skills in use keep the marks that their tab's choices give under
+    // the user's keys and clicks: those move the current row, which Copy copies. The
+    // celebrations list marks nothing: the user selects its rows.
+    void theSkillsInUseListsKeepTheirMarksUnderKeysAndClicks() {
+        Program p;
+        QVERIFY(QTest::qWaitForWindowActive(&p.window));
+        const struct {
+            const char* name;
+            int page;
+        } lists[] = {{"lst1", 0},           {"LMDTextListBox3", 1},  {"SkillsList_ZOTA18", 2},
+                     {"LBOneWaySkills", 4}, {"LMDTextListBox4", 12}, {"LMDTextListBox2", 13}};
+        for (const auto& l : lists) {
+            p.openPage(l.page);
+            Control& c = p.control(l.name);
+            QVERIFY2(c.marksInUse, l.name);
+            auto* list = p.widget<QListWidget>(l.name);
+            QVERIFY(list);
+            const int last = list->count() - 1;
+            // Marks as the highlight handlers set them, the first row and the last among them.
+            std::vector<bool> marks(c.items.size(), false);
+            for (int row : {0, 2, 3, 7, last}) marks[static_cast<std::size_t>(row)] = true;
+            QVERIFY(p.window.dispatcher().act(
+                [&](kw::Session& s) { s.guard([&] { c.selected = marks; }); }));
+            QApplication::setActiveWindow(&p.window);  // back from the last list's menu
+            list->setFocus(Qt::TabFocusReason);
+            QWidget* viewport = list->viewport();
+            auto key = [list](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+                return [list, k, m] { QTest::keyClick(list, k, m); };
+            };
+            // The centre of a row, scrolled into sight first as the user would.
+            auto rowAt = [list](int row) {
+                list->scrollToItem(list->item(row));
+                return list->visualItemRect(list->item(row)).center();
+            };
+            auto click = [&](int row, Qt::KeyboardModifiers m = Qt::NoModifier) {
+                return [&, row, m] { QTest::mouseClick(viewport, Qt::LeftButton, m, rowAt(row)); };
+            };
+            const struct {
+                const char* what;
+                std::function<void()> act;
+                int current;  // -1: where the view's page step puts it
+            } steps[] = {
+                {"Home", key(Qt::Key_Home), 0},
+                {"Down", key(Qt::Key_Down), 1},
+                {"Shift+Down", key(Qt::Key_Down, Qt::ShiftModifier), 2},
+                {"Space", key(Qt::Key_Space), 2},
+                {"Ctrl+Space", key(Qt::Key_Space, Qt::ControlModifier), 2},
+                {"Up", key(Qt::Key_Up), 1},
+                {"End", key(Qt::Key_End), last},
+                {"PgUp", key(Qt::Key_PageUp), -1},
+                {"PgDown", key(Qt::Key_PageDown), last},
+                {"Ctrl+A", key(Qt::Key_A, Qt::ControlModifier), last},
+                {"a click", click(5), 5},
+                {"Ctrl+click", click(3, Qt::ControlModifier), 3},
+                {"Shift+click", click(6, Qt::ShiftModifier), 6},
+                {"a drag",
+                 [&] {
+                     QTest::mousePress(viewport, Qt::LeftButton, {}, rowAt(1));
+                     const QPoint to = rowAt(4);
+                     QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to),
+                                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+                     QApplication::sendEvent(viewport, &move);
+                     QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+                 },
+                 4},
+            };
+            for (const auto& step : steps) {
+                step.act();
+                const QByteArray what = QByteArray(l.name) + ", " + step.what;
+                QVERIFY2(c.selected == marks, what);
+                for (int row = 0; row <= last; ++row)
+                    QVERIFY2(list->item(row)->isSelected() == marks[static_cast<std::size_t>(row)],
+                             what + ", row " + QByteArray::number(row));
+                QVERIFY2(c.itemIndex == list->currentRow(), what);
+                QVERIFY2(step.current < 0 || c.itemIndex == step.current, what);
+                QVERIFY2(QApplication::focusWidget() == list, what);
+            }
+            if (c.popupMenu.empty()) continue;  // the Elite and edition-16 lists have no menu
+            bool shown = false;
+            PickFromNextMenu(QStringLiteral("Copy"), shown);
+            QTest::keyClick(list, Qt::Key_Menu);
+            QVERIFY(shown);
+            QCOMPARE(QApplication::clipboard()->text().toStdString(), c.items[4]);
+            QCOMPARE(c.selected, marks);
+        }
+
+        p.openPage(11);
+        Control& c = p.control("LMDTextListBox1");
+        QVERIFY(!c.marksInUse);
+        auto* list = p.widget<QListWidget>("LMDTextListBox1");
+        auto rowAt = [list](int row) { return list->visualItemRect(list->item(row)).center(); };
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowAt(3));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, rowAt(5));
+        std::vector<bool> rows(c.items.size(), false);
+        rows[3] = rows[5] = true;
+        QCOMPARE(c.selected, rows);
+        QCOMPARE(c.itemIndex, 5);
+        QTest::keyClick(list, Qt::Key_Down);
+        rows.assign(c.items.size(), false);
+        rows[6] = true;
+        QCOMPARE(c.selected, rows);
+        ExpectWidgetsShowModel(p, 11);
+    }
+
     void theHintOfTheControlUnderTheMouseShowsInTheStatusBar() {
         Program p;
         p.openPage(1);
