@@ -325,8 +325,15 @@ void TabRound(const QByteArray& where, std::vector<QWidget*>& stops) {
 
 // Whether `b` may follow `a` in the Tab order of a page read in columns: in the innermost sheet
 // that holds both, b's group stands in a column to the right of a's, or in the same column and
-// not above it. Stops within one group follow its rows.
+// not above it. Stops within one group follow its rows; a page control's tab strip comes before
+// its pages, at the top of its column.
 bool ReadsAfter(QWidget* a, QWidget* b) {
+    for (QWidget* w = a->parentWidget(); w; w = w->parentWidget())
+        if (w->property("pageControl").toBool() && w->isAncestorOf(b)) {
+            auto* pages = w->findChild<QStackedWidget*>(QStringLiteral("pages"));
+            if (pages && pages->isAncestorOf(a) && !pages->isAncestorOf(b)) return false;
+            break;
+        }
     QWidget* sheet = a->parentWidget();
     while (sheet &&
            !(dynamic_cast<kw::gui::ColumnsLayout*>(sheet->layout()) && sheet->isAncestorOf(b)))
@@ -1217,7 +1224,9 @@ private slots:
             std::vector<QWidget*> stops;
             TabRound("special mods, page " + QByteArray::number(k), stops);
             if (QTest::currentTestFailed()) return;
+            // The inner strip is the page's first stop after the window's strip.
             QCOMPARE(tabsAmong(stops).back(), static_cast<QWidget*>(inner[k]));
+            QCOMPARE(stops.at(1), static_cast<QWidget*>(inner[k]));
         }
     }
 
@@ -1346,8 +1355,9 @@ private slots:
     }
 
     // Tab walks each page in its reading order, the columns from left to right and each from the
-    // top down, and reaches every stop of the page, radio groups and buttons included, before a
-    // script editor, which keeps Tab for its text: the editor is the page's last stop.
+    // top down (the special mods' inner tab strip first, over its pages), and reaches every stop
+    // of the page, radio groups and buttons included, before a script editor, which keeps Tab
+    // for its text: the editor is the page's last stop.
     void tabWalksEachPageInReadingOrderUpToItsScriptEditor() {
         Program p;
         QVERIFY(QTest::qWaitForWindowActive(&p.window));
