@@ -294,7 +294,7 @@ QImage Seen(QWidget* w) { return w->parentWidget()->grab(w->geometry()).toImage(
 // Tabs from the widget that has the focus round the window back to it and notes the stops. Each
 // stop must show the focus: it looks otherwise while it has the focus than once the focus is
 // outside it (a stop that holds the next stops is compared when Tab has left them all). A
-// script editor keeps Tab for its text; the focus leaves it for the stop Tab would give.
+// script editor keeps Tab for its text: Esc, then Tab, leaves it for the stop Tab would give.
 void TabRound(const QByteArray& where, std::vector<QWidget*>& stops) {
     QWidget* first = QApplication::focusWidget();
     QVERIFY2(first, where);
@@ -303,11 +303,12 @@ void TabRound(const QByteArray& where, std::vector<QWidget*>& stops) {
     do {
         stops.push_back(at);
         focused.emplace_back(at, Seen(at));
-        if (qobject_cast<kw::gui::ScriptEditor*>(at))
-            NextTabStop(at)->setFocus(Qt::TabFocusReason);
-        else
-            QTest::keyClick(at, Qt::Key_Tab);
+        QWidget* expected = NextTabStop(at);
+        if (qobject_cast<kw::gui::ScriptEditor*>(at)) QTest::keyClick(at, Qt::Key_Escape);
+        QTest::keyClick(at, Qt::Key_Tab);
         QWidget* next = QApplication::focusWidget();
+        QVERIFY2(next == expected, where + ": Tab from " + NameOf(at) + " to " +
+                                       (next ? NameOf(next) : QByteArray("nothing")));
         QVERIFY2(next && next != at, where + ": Tab stays on " + NameOf(at));
         for (auto it = focused.begin(); it != focused.end();) {
             const auto& [stop, look] = *it;
