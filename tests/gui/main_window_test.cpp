@@ -35,6 +35,7 @@
 #include "data/lists.h"
 #include "program/session.h"
 #include "support/local_http_server.h"
+#include "support/tab_stops.h"
 
 using kw::Control;
 using kw::Kind;
@@ -278,14 +279,11 @@ QByteArray NameOf(const QWidget* w) {
                                      : w->objectName().toUtf8();
 }
 
-// The next widget Tab gives the focus to, as Qt finds it.
-QWidget* NextTabStop(QWidget* from) {
-    for (QWidget* w = from->nextInFocusChain(); w != from; w = w->nextInFocusChain())
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() &&
-            !from->isAncestorOf(w))
-            return w;
-    return from;
-}
+// A control and the tab it is on.
+struct OnPage {
+    const char* name;
+    int page;
+};
 
 // A widget as its parent shows it: over what the parent paints beneath it (a click area over a
 // picture shows the picture).
@@ -303,7 +301,7 @@ void TabRound(const QByteArray& where, std::vector<QWidget*>& stops) {
     do {
         stops.push_back(at);
         focused.emplace_back(at, Seen(at));
-        QWidget* expected = NextTabStop(at);
+        QWidget* expected = kw::test::NextTabStop(at);
         if (qobject_cast<kw::gui::ScriptEditor*>(at)) QTest::keyClick(at, Qt::Key_Escape);
         QTest::keyClick(at, Qt::Key_Tab);
         QWidget* next = QApplication::focusWidget();
@@ -699,11 +697,9 @@ private slots:
     void theSkillsInUseListsKeepTheirMarksUnderKeysAndClicks() {
         Program p;
         QVERIFY(QTest::qWaitForWindowActive(&p.window));
-        const struct {
-            const char* name;
-            int page;
-        } lists[] = {{"lst1", 0},           {"LMDTextListBox3", 1},  {"SkillsList_ZOTA18", 2},
-                     {"LBOneWaySkills", 4}, {"LMDTextListBox4", 12}, {"LMDTextListBox2", 13}};
+        const OnPage lists[] = {
+            {"lst1", 0},           {"LMDTextListBox3", 1},  {"SkillsList_ZOTA18", 2},
+            {"LBOneWaySkills", 4}, {"LMDTextListBox4", 12}, {"LMDTextListBox2", 13}};
         for (const auto& l : lists) {
             p.openPage(l.page);
             Control& c = p.control(l.name);
@@ -1303,12 +1299,9 @@ private slots:
     void theArrowKeysMoveTheCheckOfARadioGroup() {
         Program p;
         QVERIFY(QTest::qWaitForWindowActive(&p.window));
-        const struct {
-            const char* name;
-            int page;
-        } groups[] = {{"RGrVMSpeed", 9},          {"RadGrLeft", 12},
-                      {"RadGrOneDir", 12},        {"LMDRadioGroupLEFT", 13},
-                      {"LMDRadioGroupRight", 13}, {"RadGroup_OneDirectionZ16", 13}};
+        const OnPage groups[] = {{"RGrVMSpeed", 9},          {"RadGrLeft", 12},
+                                 {"RadGrOneDir", 12},        {"LMDRadioGroupLEFT", 13},
+                                 {"LMDRadioGroupRight", 13}, {"RadGroup_OneDirectionZ16", 13}};
         for (const auto& g : groups) {
             p.openPage(g.page);
             QApplication::processEvents();

@@ -24,6 +24,7 @@
 #include "app/script_lexer.h"
 #include "program/session.h"
 #include "support/shown_program.h"
+#include "support/tab_stops.h"
 #include "syntax/analyzer.h"
 #include "syntax/lines.h"
 
@@ -208,15 +209,6 @@ QPoint CaretOnScreen(ScriptEditor* e) {
 // A key pressed where the focus is, as the keyboard does (shortcuts included).
 void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-}
-
-// The next widget Tab gives the focus to from `from`, as Qt finds it.
-QWidget* NextTabStop(QWidget* from) {
-    for (QWidget* w = from->nextInFocusChain(); w != from; w = w->nextInFocusChain())
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() &&
-            !from->isAncestorOf(w))
-            return w;
-    return from;
 }
 
 // The caret at the end of the text, on a line of its own.
@@ -838,7 +830,7 @@ private slots:
             Key(Qt::Key_Tab);
             QVERIFY2(at(e, QString()), memo + ": Tab from the stop before");
             // Esc, Tab: on as Tab goes from the page's last stop.
-            QWidget* next = NextTabStop(e);
+            QWidget* next = kw::test::NextTabStop(e);
             QVERIFY(next != e && !p.window.pages()->stack()->currentWidget()->isAncestorOf(next));
             Key(Qt::Key_Escape);
             Key(Qt::Key_Tab);
