@@ -67,8 +67,9 @@ TEST_F(CommandsTest, TheHelpTextsAreOurOwnAndShowOnlyWhileToggledOn) {
 }
 
 // A link whose address is no web address opens nothing; a box says so and names the setting and
-// the address, which came from the settings file: control characters and other bytes outside
-// printable ASCII show as "?", and a long address is cut to its first 197 bytes and "...".
+// the address, which came from the settings file: letters beyond ASCII show as themselves, control
+// and format characters and bytes that are no UTF-8 as "?", and a long address is cut to its first
+// 197 characters and "...".
 TEST_F(CommandsTest, ALinkThatIsNoWebAddressIsRefusedInABoxThatNamesIt) {
     const std::string longTail(300, 'x');
     const struct {
@@ -83,7 +84,10 @@ TEST_F(CommandsTest, ALinkThatIsNoWebAddressIsRefusedInABoxThatNamesIt) {
          "[Links] Donation=javascript:alert(1)"},
         {"cySkinButton6", WebSetting::Tutorial1, "", "[Links] Tutorial1="},
         {"ButtonLayout", WebSetting::Tutorial8, "https://a.example/\x1B[2J\tb\xC3\xA9" + longTail,
-         "[Links] Tutorial8=https://a.example/?[2J?b??" + longTail.substr(0, 197 - 26) + "..."},
+         "[Links] Tutorial8=https://a.example/?[2J?b\xC3\xA9" + longTail.substr(0, 197 - 25) +
+             "..."},
+        {"LMDLImage14", WebSetting::Forum, "file:///ex\u00E4mple/\u202Etxt.exe\xC3",
+         "[Links] Forum=file:///ex\u00E4mple/?txt.exe?"},
         {"cySkinButton13", WebSetting::Tutorial7, "https://a.example/celebrations", ""},
     };
     for (const auto& c : cases) {

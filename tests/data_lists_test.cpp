@@ -485,11 +485,12 @@ TEST(CelebrationSteps, TemplateRowsEqualTheTableExceptTheHandstand) {
 
 TEST(Pictures, RolesOfTheMeaningfulIndices) {
     EXPECT_EQ(kw::data::PictureRole(28), "mode-only-paddles");
-    for (int index : {0,  5,  11, 13, 14, 20, 23, 26, 27, 29, 30, 31, 32, 35,
+    EXPECT_EQ(kw::data::PictureRole(36), "device-no-bank");
+    for (int index : {0,  5,  11, 13, 14, 20, 23, 26, 27, 29, 30, 31, 32, 35, 36,
                       39, 41, 50, 53, 62, 66, 67, 70, 75, 76, 79, 80, 81, 82}) {
         EXPECT_FALSE(kw::data::PictureRole(index).empty()) << index;
     }
-    for (int index : {-1, 12, 15, 24, 36, 42, 54, 61, 71, 77, 83, 200}) {
+    for (int index : {-1, 12, 15, 24, 37, 42, 54, 61, 71, 77, 83, 200}) {
         EXPECT_TRUE(kw::data::PictureRole(index).empty()) << index;
     }
 }

@@ -303,11 +303,29 @@ TEST_F(EliteTest, HighlightCountsOnlyBanksInUse) {
     click("LMD_Img_1");
     pickPaddle(2, 8);
     EXPECT_EQ(selectedRows("LMDTextListBox3"), (V{0, 3, 8}));
-    select("XBOXElite_3", 0);  // a change of a bank button does not rebuild the list
-    EXPECT_EQ(selectedRows("LMDTextListBox3"), (V{0, 3, 8}));
+    select("XBOXElite_3", 0);  // a bank switched off: its skills leave the list at once
+    EXPECT_EQ(selectedRows("LMDTextListBox3"), (V{0, 8}));
     click("LMD_Img_1");
     pickPaddle(2, 9);
     EXPECT_EQ(selectedRows("LMDTextListBox3"), (V{0, 9}));
+}
+
+// The only-paddles mode shows no bank. Back in a bank mode with no bank in use (a console pick
+// took the shown bank's button away meanwhile), the paddle boxes, the device picture and the
+// skills list show no bank, and a paddle change is stored in no bank.
+TEST_F(EliteTest, BackFromOnlyPaddlesWithNoBankInUseNoBankIsShown) {
+    banks(22, 0, 0);  // paddle XB1_PR1 (item 0 is the off entry)
+    click("LMD_Img_1");
+    click("LMD_OnlyPaddles");
+    EXPECT_EQ(tables().currentModifier, 0);
+    click("LMDImg_XB360");  // the Xbox 360 has no paddles
+    ASSERT_EQ(at("XBOXElite_1").itemIndex, -1);
+    click("LMD_UseModifiers");
+    EXPECT_EQ(paddleColors(), (C{W, W, W, W}));
+    EXPECT_EQ(at("LMD_BX_Device").listIndex, 36);
+    pickPaddle(1, 9);
+    for (int bank = 1; bank <= 3; ++bank) EXPECT_EQ(tables().paddleSkills[bank][1], 0) << bank;
+    EXPECT_EQ(selectedRows("LMDTextListBox3"), V{});
 }
 
 }  // namespace

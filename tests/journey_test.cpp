@@ -10,7 +10,8 @@
 // label and tab. In both, every value the settings file holds reads back identically after a
 // close and a start, the edition-17 skills-in-use list then marks what its skill boxes show, and
 // the paddle skill boxes show the skills that the Elite scripts write and that a paddle change
-// stores.
+// stores; the Elite tab's skills list marks the skills of the paddles that count, and its device
+// picture names the set that the paddle boxes show.
 //
 // KW_JOURNEYS sets how many journeys of each kind run (default 150), KW_JOURNEY_SEED the first
 // seed (default 1). A failing journey prints its seed and its actions as a scenario file for
@@ -393,8 +394,38 @@ private:
             }
         }
         checkPaddleBoxes();
+        if (line == "start") started_ = true;
+        if (started_) checkEliteView();
         checkCopiesNeedText();
         return blocks;
+    }
+
+    // The Elite tab's skills-in-use list marks the skills of the paddles that count, as a refresh
+    // of the list does, and its device picture names the set that the paddle boxes show: the
+    // paddles' own in the only-paddles mode (35), else the bank whose tint they wear (31 + bank),
+    // or no bank (36) while they are white. Both from the start on.
+    void checkEliteView() {
+        Model& m = model();
+        const std::int32_t mode = m.at("LMDImg_Modifiers").listIndex;
+        if (mode < 27 || mode > 29) return;
+        const std::vector<bool> marks = m.at("LMDTextListBox3").selected;
+        MarkAssignedSkills(player_.session());
+        if (m.at("LMDTextListBox3").selected != marks)
+            fail("LMDTextListBox3 marks other skills than the paddles that count hold",
+                 {"dump LMDTextListBox3.Selected", "dump table PaddleSkills",
+                  "dump LMDImg_Modifiers.ListIndex", "dump XBOXElite_1.ItemIndex",
+                  "dump XBOXElite_2.ItemIndex", "dump XBOXElite_3.ItemIndex"});
+        std::int32_t shown = 35;
+        if (mode != 28) {
+            shown = 36;
+            for (int bank = 1; bank <= 3; ++bank)
+                if (m.at("LMDSkills_1").color == elite::BankTint(bank)) shown = 31 + bank;
+        }
+        if (m.at("LMD_BX_Device").listIndex != shown)
+            fail("the device picture shows " + std::to_string(m.at("LMD_BX_Device").listIndex) +
+                     " while the mode and the paddle boxes call for " + std::to_string(shown),
+                 {"dump LMD_BX_Device.ListIndex", "dump LMDImg_Modifiers.ListIndex",
+                  "dump LMDSkills_1.Color", "dump table CurrentModifier"});
     }
 
     // A copy command that needs text is disabled while its editor is empty.
@@ -461,6 +492,7 @@ private:
     ConsolePicks picks_;
     Lines lines_;
     bool settingsFileSet_ = false;
+    bool started_ = false;  // the window's start-up has run
 };
 
 // The closes flush the settings file to disk, which takes most of a journey's time there; a

@@ -172,6 +172,9 @@ TEST(FormShowTest, SwitchButtonsModeShowsTheSwitchButton) {
     EXPECT_TRUE(m.visible("LMDImg_ModifBtn"));
     EXPECT_EQ(p.tables().currentModifier, 1);
     EXPECT_EQ(p.paddleCombos(), (std::vector<std::int32_t>{11, 12, 13, 14}));
+    // The bank buttons are switch buttons from the start, not only after a mode click.
+    for (const char* bank : {"XBOXElite_1", "XBOXElite_2", "XBOXElite_3"})
+        EXPECT_EQ(m.at(bank).hint, "Switch Button") << bank;
 }
 
 // A saved mode that is none of the three opens the only-paddles view of a first run.

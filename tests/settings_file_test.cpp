@@ -2,14 +2,20 @@
 // cannot be read as text, interrupted saves, line breaks in values and a read-only program folder.
 #include <gtest/gtest.h>
 
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -45,8 +51,9 @@ std::string Box(const char* kind, const char* caption, const std::string& text) 
     return std::string("@@ message ") + kind + " " + caption + "\n" + text + "\n@@ end\n";
 }
 
-std::string UnableToWrite(const fs::path& path) {
-    return Box("error", "Kickwright", "Unable to write to " + path.string());
+// The box of a save that failed, with its reason.
+std::string UnableToWrite(const fs::path& path, const std::string& reason) {
+    return Box("error", "Kickwright", "Unable to write to " + path.string() + "\n\n" + reason);
 }
 
 // The names in a folder that start with `prefix`, sorted.
@@ -106,13 +113,14 @@ TEST(SettingsPathKindTest, OnlyRegularFilesAreReadOrReplaced) {
     const struct {
         const char* name;
         std::function<bool(const fs::path&)> make;
+        const char* reason;
     } cases[] = {
-        {"named pipe", MakeFifo},
-        {"folder", MakeFolder},
-        {"socket", MakeSocket},
-        {"device", MakeDevice},
-        {"link to a device", LinkTo(MakeDevice)},
-        {"link to a named pipe", LinkTo(MakeFifo)},
+        {"named pipe", MakeFifo, "It is a named pipe, not a file."},
+        {"folder", MakeFolder, "It is a folder, not a file."},
+        {"socket", MakeSocket, "It is a socket, not a file."},
+        {"device", MakeDevice, "It is a device, not a file."},
+        {"link to a device", LinkTo(MakeDevice), "It is a device, not a file."},
+        {"link to a named pipe", LinkTo(MakeFifo), "It is a named pipe, not a file."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,7 +135,7 @@ TEST(SettingsPathKindTest, OnlyRegularFilesAreReadOrReplaced) {
         const ChildEnd end = RunInChild([&] {
             const test::Run run = StartAndClose(path);
             if (run.consoleKind != 1) return 1;  // the defaults of a missing file
-            if (run.transcript != UnableToWrite(path)) {
+            if (run.transcript != UnableToWrite(path, c.reason)) {
                 std::cerr << run.transcript;
                 return 2;
             }
@@ -150,7 +158,8 @@ TEST(SettingsPathKindTest, TheDriverNeverWaitsOnANamedPipe) {
         std::istringstream in("settings Kickwright.ini\nstart\nclose\ndump settings\n");
         std::ostringstream out, err;
         const int status = RunScenario(in, dir.path(), out, err);
-        const std::string expected = UnableToWrite(path) + "@@ dump settings\n@@ end\n";
+        const std::string expected =
+            UnableToWrite(path, "It is a named pipe, not a file.") + "@@ dump settings\n@@ end\n";
         if (status != 0 || out.str() != expected) {
             std::cerr << out.str() << err.str();
             return 1;
@@ -304,6 +313,12 @@ std::string PaddedTo(std::string text, std::size_t size) {
     }
 }
 
+// What a save that would pass the read limit says.
+const std::string kTooLarge =
+    "With the settings written into it the file would grow past 4 MiB, which Kickwright does not "
+    "read. Remove what was added to it by hand (sections and keys that Kickwright does not write) "
+    "while Kickwright is closed.";
+
 // A save never writes a file that the next start would refuse, and keeps what the file's rules
 // keep. Each file is started from and closed, then started from and closed once more.
 TEST(SettingsRoundTripTest, WhatASaveWritesTheNextStartReads) {
@@ -333,7 +348,7 @@ TEST(SettingsRoundTripTest, WhatASaveWritesTheNextStartReads) {
         WriteFile(path, c.text);
         const test::Run first = StartAndClose(path);
         EXPECT_EQ(first.consoleKind, 4);
-        EXPECT_EQ(first.transcript, c.written ? "" : UnableToWrite(path));
+        EXPECT_EQ(first.transcript, c.written ? "" : UnableToWrite(path, kTooLarge));
         const std::string written = ReadFile(path);
         EXPECT_LE(written.size(), kSettingsFileLimit);
         if (c.written) {
@@ -363,6 +378,136 @@ TEST(SettingsRoundTripTest, ALongFileNameIsSaved) {
         EXPECT_EQ(ReadFile(path), ReadFile(kFixtures / "first_save.ini"));
         EXPECT_EQ(NamesStartingWith(dir.path(), "."), std::vector<std::string>{});
     }
+}
+
+// --- saves that fail -----------------------------------------------------------------------------
+
+// From here on every write to a file (a descriptor past the standard ones) fails as it does on a
+// full disk, through a system call filter of this process; false when the system has none.
+bool WritesFailAsOnAFullDisk() {
+    constexpr std::uint32_t kFirstArgument =
+        offsetof(seccomp_data, args[0]) + (__BYTE_ORDER__ == __ORDER_BIG_ENDIAN__ ? 4 : 0);
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_write, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kFirstArgument),
+        BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, 3, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSPC),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// The user's own rights: root may write anyway, so a run as root gives it up.
+bool AsAnOrdinaryUser() {
+    return ::geteuid() != 0 || (::setgid(65534) == 0 && ::setuid(65534) == 0);
+}
+
+// A file of at most 256 bytes; a longer write fails ("File too large") instead of ending the
+// process.
+bool FilesOfAtMost256Bytes() {
+    const rlimit small{256, 256};
+    return ::signal(SIGXFSZ, SIG_IGN) != SIG_ERR && ::setrlimit(RLIMIT_FSIZE, &small) == 0;
+}
+
+// A save that fails says why, from what the system said at the step that failed, and leaves the
+// old file as it was and nothing else behind. Each runs in a child process, which may give up
+// root or limit its writes first. (The read limit, a path that is no regular file and a read-only
+// file have tests of their own above and in settings_test.cpp.)
+TEST(SettingsSaveErrorTest, AFailedSaveSaysWhy) {
+    const std::string old = "; kept\n[ControllerEntry]\nConsoleType=4\n";
+    const struct {
+        const char* name;
+        std::function<void(const fs::path& dir, const fs::path& file)> prepare;
+        std::function<bool()> inChild;  // false: the case cannot be tried here
+        std::string reason;             // %d: the folder
+    } cases[] = {
+        {"a read-only folder",
+         [](const fs::path& dir, const fs::path& file) {
+             ::chmod(file.c_str(), 0666);
+             ::chmod(dir.c_str(), 0555);
+         },
+         AsAnOrdinaryUser, "The folder %d is read-only for you (permission denied)."},
+        {"a file that may not be read",
+         [](const fs::path&, const fs::path& file) { ::chmod(file.c_str(), 0200); },
+         AsAnOrdinaryUser,
+         "The file could not be read (Permission denied), so what else it holds could not be "
+         "kept."},
+        {"a full disk", {}, WritesFailAsOnAFullDisk, "The disk is full."},
+        {"another error", {}, FilesOfAtMost256Bytes, "The system says: File too large."},
+        {"a circle of links",
+         [](const fs::path& dir, const fs::path& file) {
+             fs::rename(file, dir / "kept.ini");
+             fs::create_symlink("other.ini", file);
+             fs::create_symlink("Kickwright.ini", dir / "other.ini");
+         },
+         {},
+         "It is a link that leads round in a circle of links."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path file = dir / "Kickwright.ini";
+        WriteFile(file, old);
+        if (c.prepare) c.prepare(dir.path(), file);
+        std::string reason = c.reason;
+        if (const auto at = reason.find("%d"); at != std::string::npos)
+            reason.replace(at, 2, dir.path().string());
+        const ChildEnd end = RunInChild([&] {
+            if (c.inChild && !c.inChild()) return 77;
+            const test::Run run = StartAndClose(file);
+            if (run.transcript == UnableToWrite(file, reason)) return 0;
+            std::cerr << run.transcript;
+            return 2;
+        });
+        ASSERT_TRUE(end.exited) << "ended by signal " << end.signal;
+        if (end.status == 77) {
+            std::cerr << "not tried: " << c.name << " cannot be made here\n";
+            continue;
+        }
+        EXPECT_EQ(end.status, 0);
+        const fs::path kept = fs::exists(dir / "kept.ini") ? dir / "kept.ini" : file;
+        ::chmod(kept.c_str(), 0600);
+        EXPECT_TRUE(ReadFile(kept) == old);
+        EXPECT_EQ(NamesStartingWith(dir.path(), ".Kickwright.ini.tmp-"),
+                  std::vector<std::string>{});
+    }
+}
+
+// A settings file whose folder cannot be made: a file stands in its path, or the folder above is
+// read-only. What stands there stays as it was.
+TEST(SettingsSaveErrorTest, AFolderThatCannotBeMadeIsNamed) {
+    TempDir dir;
+    const std::string notes = "notes, not settings\n";
+    WriteFile(dir / "settings", notes);
+    fs::create_directory(dir / "locked");
+    ::chmod((dir / "locked").c_str(), 0555);
+    const struct {
+        fs::path file;
+        std::string reason;
+    } cases[] = {
+        {dir / "settings" / "Kickwright.ini",
+         "A part of its folder's path is a file, not a folder."},
+        {dir / "locked" / "kickwright" / "Kickwright.ini",
+         "Its folder " + (dir / "locked" / "kickwright").string() +
+             " could not be made (Permission denied)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const ChildEnd end = RunInChild([&] {
+            if (!AsAnOrdinaryUser()) return 77;
+            const std::string transcript = StartAndClose(c.file).transcript;
+            if (transcript == UnableToWrite(c.file, c.reason)) return 0;
+            std::cerr << transcript;
+            return 1;
+        });
+        ASSERT_TRUE(end.exited);
+        EXPECT_EQ(end.status, 0);
+    }
+    EXPECT_EQ(ReadFile(dir / "settings"), notes);
+    EXPECT_TRUE(fs::is_empty(dir / "locked"));
 }
 
 // --- interrupted saves ---------------------------------------------------------------------------

@@ -391,8 +391,10 @@ TEST(SettingsSaveTest, AFailedSaveKeepsTheOldFileAndTheCloseGoesOn) {
         session.settingsPath = file;
         session.startUp();
         session.close();
-        const std::string expected =
-            "@@ message error Kickwright\nUnable to write to " + file.string() + "\n@@ end\n";
+        const std::string expected = "@@ message error Kickwright\nUnable to write to " +
+                                     file.string() +
+                                     "\n\nThe file is read-only for you (permission "
+                                     "denied).\n@@ end\n";
         ::_exit(session.tables().consoleKind == 4 && out.str() == expected ? 0 : 1);
     }
     int status = 0;

@@ -341,13 +341,19 @@ TEST(UpdateSettingsTest, NoUpdateSectionMeansNoServerAndNoSettingsFileNoLog) {
 }
 
 TEST(WebAddressTest, OnlyWebAddressesGoToTheBrowser) {
-    for (const char* ok : {"https://kickwright.example/donate", "http://kickwright.example",
-                           "HTTPS://Forum.Kickwright.example/t/1"})
+    for (const char* ok :
+         {"https://kickwright.example/donate", "http://kickwright.example",
+          "HTTPS://Forum.Kickwright.example/t/1", "https://ex\u00E4mple.example/gr\u00FC\u00DFe"})
         EXPECT_TRUE(IsWebAddress(ok)) << ok;
+    // Blanks, controls and what a box would not show as itself, beyond ASCII too: a C1 control,
+    // a right-to-left override, a zero-width space, a no-break space, bytes that are no UTF-8.
     for (const char* bad :
          {"", "https://", "https:///x", "file:///usr/bin/xterm", "javascript:alert(1)",
           "kickwright.example", "https://kickwright.example/a b", "mailto:kw@kickwright.example",
-          "https://kickwright.example/\n"})
+          "https://kickwright.example/\n", "https://kickwright.example/\u0085",
+          "https://kickwright.example/\u202Eexe.txt", "https://kick\u200Bwright.example/",
+          "https://kickwright.example/a\u00A0b", "https://kickwright.example/\xC3(",
+          "https://kickwright.example/\xED\xA0\x80"})
         EXPECT_FALSE(IsWebAddress(bad)) << bad;
 }
 

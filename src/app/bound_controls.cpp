@@ -566,6 +566,12 @@ public:
         if (c.listIndex >= 0 && data::PictureRole(c.listIndex).empty() &&
             !c.handler(Event::Click).empty())
             smallest = natural_ = QSize(210, 46);  // a decorative picture that works as a button
+        // A lamp is round: its focus frame goes all round it, in room beside the picture, a
+        // pixel clear of the lamp's glow.
+        if (c.listIndex >= 0 && data::PictureRole(c.listIndex).starts_with("bank")) {
+            margin_ = kFocusFrameWidth + 1;
+            smallest = natural_ = natural_ + 2 * QSize(margin_, margin_);
+        }
         // In a narrow room a picture that may scale down keeps its shape; a strip of buttons
         // keeps its height.
         keepsShape_ = smallest.height() < natural_.height();
@@ -599,9 +605,10 @@ protected:
     void paintEvent(QPaintEvent* event) override {
         paintPicture();
         // On the button face the picture draws there (a strip's faces, a banner's plates), past
-        // the face's outline: the face's colour shows on either side of the frame.
+        // the face's outline: the face's colour shows on either side of the frame. A lamp's goes
+        // along the edge of the room around it.
         if (ShowsFocus(this)) {
-            const int inset = kFaceInset + 2;
+            const int inset = margin_ > 0 ? 0 : kFaceInset + 2;
             const QRect frame = rect().adjusted(inset, inset, -inset, -inset);
             FocusFrame(this, frame, colorUnder(frame));
         }
@@ -616,6 +623,8 @@ private:
     // The colour of the picture under the focus frame at `frame`; a transparent click area
     // takes it from the picture it lies on.
     QColor colorUnder(const QRect& frame) {
+        // A lamp's frame lies beside the picture, on what the view stands on.
+        if (margin_ > 0) return palette().color(QPalette::Window);
         QColor color;
         if (c_.listIndex >= 0 && !data::PictureRole(c_.listIndex).empty())
             color = ColorUnderFrame(shownPicture(), frame);
@@ -630,7 +639,7 @@ private:
         if (c_.listIndex < 0) return;  // a transparent click area
         QPainter p(this);
         if (!data::PictureRole(c_.listIndex).empty()) {
-            p.drawImage(0, 0, shownPicture());
+            p.drawImage(margin_, margin_, shownPicture());
             return;
         }
         // A decorative picture that works as a button shows what it does.
@@ -653,7 +662,8 @@ private:
     // The picture at the size it is shown: its own size as the build drew it, or drawn at the
     // size a narrow room gave it, kept while that size is shown.
     QImage shownPicture() {
-        const QSize at(width(), keepsShape_ ? heightForWidth(width()) : height());
+        const QSize at = QSize(width(), keepsShape_ ? heightForWidth(width()) : height()) -
+                         2 * QSize(margin_, margin_);
         const qreal ratio = devicePixelRatioF();
         if (at == natural_) return Picture(c_.listIndex, at, ratio);
         if (scaledIndex_ != c_.listIndex || scaled_.deviceIndependentSize().toSize() != at ||
@@ -668,6 +678,7 @@ private:
     int shown_ = -2;
     QSize natural_;
     bool keepsShape_ = false;  // scales down keeping its shape rather than narrowing
+    int margin_ = 0;           // room for the focus frame around the picture (a lamp's)
     QImage scaled_;
     int scaledIndex_ = -1;
 };

@@ -1,10 +1,10 @@
 // The late parts of the program: loaded from the module beside it when one is first needed.
 #include <QCoreApplication>
 #include <QLibrary>
-#include <QMessageBox>
 #include <QTimer>
 
 #include "app/late_parts.h"
+#include "app/message_box.h"
 
 namespace kw::gui::late {
 
@@ -24,11 +24,14 @@ Entry Resolve(const char* name) {
         const QString error = module.errorString();
         // Told once the window is back in its event loop, not in the middle of building a page.
         QTimer::singleShot(0, [error] {
-            QMessageBox::warning(nullptr, QStringLiteral("Kickwright"),
-                                 QStringLiteral("A part of Kickwright could not be loaded, so the "
-                                                "script editors and the update wizard are not "
-                                                "available:\n\n") +
-                                     error);
+            MessageBox box(QMessageBox::Warning, QStringLiteral("Kickwright"),
+                           QStringLiteral("A part of Kickwright could not be loaded, so the "
+                                          "script editors and the update wizard are not "
+                                          "available:\n\n") +
+                               error,
+                           nullptr);
+            box.addButton(QMessageBox::Ok);
+            box.exec();
         });
     }
     return nullptr;

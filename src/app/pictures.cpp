@@ -369,17 +369,28 @@ void Plate(QPainter& p, const QSizeF& s, const QString& title) {
     p.drawText(QRectF(QPointF(0, 0), s), Qt::AlignCenter, title);
 }
 
-// The back of the Elite controller with its four paddles lit in the bank's colour.
-void Device(QPainter& p, const QSizeF& s, int bank) {
-    const bool banked = bank >= 1 && bank <= 3;
-    const QColor color = banked ? kBankColors[bank - 1] : QColor(0xf2, 0xf2, 0xf2);
+// The back of the Elite controller under the name of the set of paddle skills it shows: a bank,
+// its paddles lit in the bank's colour; the paddles' own, lit white; or no bank, its paddles
+// unlit.
+enum class PaddleSet { Bank1, Bank2, Bank3, OnlyPaddles, NoBank };
+
+void Device(QPainter& p, const QSizeF& s, PaddleSet set) {
+    QColor color(0xf2, 0xf2, 0xf2);
+    QColor plate = kPlate;
+    QString title = QStringLiteral("ONLY PADDLES");
+    if (set == PaddleSet::NoBank) {
+        color = QColor(0x7c, 0x84, 0x90);
+        title = QStringLiteral("NO BANK");
+    } else if (set != PaddleSet::OnlyPaddles) {
+        const int bank = static_cast<int>(set) + 1;
+        color = kBankColors[bank - 1];
+        plate = color.darker(160);
+        title = QStringLiteral("BANK %1").arg(bank);
+    }
     p.save();
     p.scale(s.width() / 240.0, s.height() / 150.0);
-    // The name of the shown set of paddle skills.
-    const QString title =
-        banked ? QStringLiteral("BANK %1").arg(bank) : QStringLiteral("ONLY PADDLES");
     p.setPen(Qt::NoPen);
-    p.setBrush(banked ? color.darker(160) : kPlate);
+    p.setBrush(plate);
     p.drawRoundedRect(QRectF(60, 2, 120, 22), 11, 11);
     p.setPen(Qt::white);
     p.setFont(Font(12));
@@ -545,7 +556,8 @@ void PaintPicture(QPainter& p, const QRect& rect, int index) {
     } else if (role == "modifier-button") {
         ModifierButton(p, s);
     } else if (Starts(role, "device")) {
-        Device(p, s, index == 35 ? 0 : index - 31);
+        // 32 to 36: banks 1 to 3, only paddles, no bank.
+        Device(p, s, static_cast<PaddleSet>(index - 32));
     } else if (Starts(role, "paddle-arrow")) {
         Arrow(p, s, index == 39 ? 0 : index == 40 ? 90 : -90);
     } else if (Starts(role, "z17-bar")) {

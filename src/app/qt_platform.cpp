@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "app/late_parts.h"
+#include "app/message_box.h"
 
 namespace kw::gui {
 
@@ -66,13 +67,6 @@ bool Contains(const std::vector<MessageButton>& buttons, MessageButton b) {
     return std::find(buttons.begin(), buttons.end(), b) != buttons.end();
 }
 
-// The text may quote what the user typed: never rendered as markup. It can be selected and
-// copied (an address, a path, an error).
-void ShowPlain(QMessageBox& box) {
-    box.setTextFormat(Qt::PlainText);
-    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
-}
-
 // A confirmation with its one OK button: the window's reused box shows it.
 bool IsConfirmation(const MessageRequest& request) {
     return request.kind == MessageKind::Confirmation &&
@@ -91,10 +85,10 @@ bool IsConfirmation(const MessageRequest& request) {
 // box). Shown again with the same text, icon and caption, on the same screen and with the same
 // font and style, the box does only the rest of a showing: the alert for assistive tools and the
 // dialog's own steps.
-class KeptMessageBox : public QMessageBox {
+class KeptMessageBox : public MessageBox {
 public:
     explicit KeptMessageBox(QWidget* parent)
-        : QMessageBox(QMessageBox::NoIcon, QString(), QString(), QMessageBox::NoButton, parent) {}
+        : MessageBox(QMessageBox::NoIcon, QString(), QString(), parent) {}
 
 protected:
     void showEvent(QShowEvent* event) override {
@@ -109,7 +103,7 @@ protected:
             QDialog::showEvent(event);
             return;
         }
-        QMessageBox::showEvent(event);
+        MessageBox::showEvent(event);
         laidOutFor_ = now;
         laidOut_ = true;
     }
@@ -158,7 +152,6 @@ QMessageBox& QtPlatform::confirmationBox() {
     if (!confirmation_) {
         // Made as every other box is, so that it gets the same window flags.
         confirmation_ = new KeptMessageBox(window_);
-        ShowPlain(*confirmation_);
         confirmation_->addButton(QMessageBox::Ok);
     }
     return *confirmation_;
@@ -187,9 +180,7 @@ MessageButton QtPlatform::showMessage(MessageKind kind, const std::string& capti
         return MessageButton::Ok;
     }
 
-    QMessageBox box(IconOf(kind), QString::fromStdString(caption), BoxText(text),
-                    QMessageBox::NoButton, window_);
-    ShowPlain(box);
+    MessageBox box(IconOf(kind), QString::fromStdString(caption), BoxText(text), window_);
     std::vector<std::pair<QAbstractButton*, MessageButton>> shown;
     for (MessageButton b : request.buttons) {
         const ButtonText& t = TextOf(b);

@@ -169,6 +169,7 @@ constexpr PictureRoleEntry kPictureRoles[] = {
     {33, "device-bank-2"},
     {34, "device-bank-3"},
     {35, "device-only-paddles"},
+    {36, "device-no-bank"},
     {39, "paddle-arrow-forward"},
     {40, "paddle-arrow-right"},
     {41, "paddle-arrow-left"},

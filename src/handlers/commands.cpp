@@ -6,8 +6,8 @@
 #include "data/layout.h"
 #include "platform/platform.h"
 #include "program/session.h"
-#include "program/update.h"
 #include "program/web_settings.h"
+#include "text/utf8.h"
 
 namespace kw {
 
@@ -54,13 +54,15 @@ void Toggle(Session& session, controls::Name memo) {
 
 // --- links ------------------------------------------------------------------------------------
 
-// The longest part of a refused address that its box shows; a longer one is cut.
-constexpr std::size_t kShownAddressMaxBytes = 200;
+// The most characters of a refused address that its box shows; a longer one is cut.
+constexpr std::size_t kShownAddressMaxCharacters = 200;
 
 // Hands the address to the browser. Only web addresses go: the address is a setting, and another
 // scheme would have the desktop open a file or start a program. A refused address is shown, with
 // the setting that holds it, in the box the window shows when no browser starts; it came from
-// the settings file, so it is shown as printable ASCII and cut when long.
+// the settings file, so it is shown with "?" for a character that is invisible or would change how
+// the box shows the text around it (a control, a bidirectional override) and for bytes that are
+// no UTF-8, and cut when long.
 void OpenLink(Session& session, WebSetting link) {
     const std::string& url = session.web.get(link);
     if (IsWebAddress(url)) return session.platform().openUrl(url);
@@ -71,7 +73,7 @@ void OpenLink(Session& session, WebSetting link) {
                 "This link was not opened: only web addresses, http:// or https:// with no "
                 "blanks or control characters, go to the browser.\r\n\r\n[" +
                     std::string(k.section) + "] " + k.key + "=" +
-                    PrintableAscii(url, kShownAddressMaxBytes) +
+                    utf8::Shown(url, kShownAddressMaxCharacters) +
                     "\r\n\r\nCorrect the address in the settings file while the program is "
                     "closed.",
                 {MessageButton::Ok});

@@ -17,8 +17,9 @@ constexpr int kPaddles = 4;
 
 // Pictures of the window's picture list.
 constexpr std::int32_t kLampOff = 20;         // lamp of bank n on: 20 + n
-constexpr std::int32_t kDeviceBankBase = 31;  // device picture after bank n got the focus: 31 + n
+constexpr std::int32_t kDeviceBankBase = 31;  // device picture of bank n: 31 + n
 constexpr std::int32_t kDeviceOnlyPaddles = 35;
+constexpr std::int32_t kDeviceNoBank = 36;  // the controller with no bank named
 constexpr std::int32_t kPanelModifiers = 26;
 constexpr std::int32_t kPanelSwitchButtons = 30;
 constexpr std::int32_t kPaddleNoSkill = 0;
@@ -49,7 +50,27 @@ void ShowPaddleRow(Model& model, int row, std::uint32_t color) {
     }
 }
 
-// Bank n's change handler (also run for XBOXElite_4, which belongs to bank 3).
+// The device picture names the set of paddle skills that the paddle boxes show: the paddles' own
+// in the only-paddles mode; in the other modes the bank they show (the current bank), or none.
+void ShowDevicePicture(Model& model) {
+    const std::int32_t mode = Mode(model);
+    if (!data::IsEliteMode(mode)) return;
+    const std::int32_t bank = model.tables().currentModifier;
+    std::int32_t picture = kDeviceOnlyPaddles;
+    if (mode != data::kEliteOnlyPaddles)
+        picture = bank >= 1 && bank <= kBanks ? kDeviceBankBase + bank : kDeviceNoBank;
+    model.at(controls::elite::DevicePicture).listIndex = picture;
+}
+
+// After the banks in use or the shown set changed: the skills list marks the skills of the paddles
+// that count, and the device picture names the shown set.
+void ShowPaddleSets(Session& session) {
+    MarkAssignedSkills(session);
+    ShowDevicePicture(session.model());
+}
+
+// Bank n's change handler: the bank is switched on or off, by the user or by a console pick that
+// changed the button's text; the device picture and the skills list follow.
 void BankChange(Session& session, int bank) {
     Model& model = session.model();
     Control& combo = BankCombo(model, bank);
@@ -64,6 +85,7 @@ void BankChange(Session& session, int bank) {
         session.tables().currentModifier = 0;
         ClearModifierSkillSet(session, bank);
     }
+    ShowPaddleSets(session);
 }
 
 // Bank n's focus-in handler. The focus on a bank button that is off changes no bank: the paddle
@@ -74,12 +96,12 @@ void BankEnter(Session& session, int bank) {
     Control& combo = BankCombo(model, bank);
     if (combo.itemIndex > 0) {
         combo.color = elite::BankTint(bank);
-        model.at(controls::elite::DevicePicture).listIndex = kDeviceBankBase + bank;
         session.tables().currentModifier = bank;
         ShowModifierSkillSet(session, bank);
     } else {
         combo.color = colors::clWhite;
     }
+    ShowDevicePicture(model);
 }
 
 void BankExit(Session& session, int bank) {
@@ -94,16 +116,12 @@ bool IsSwitchButton(Session& session, const Control* sender) {
 // view's business, so the model has nothing to change here.
 void BringGenerateButtonToFront(Session&) {}
 
-// A mode switch: the bank hints, the mode's controls and its paddle skills.
-void SwitchMode(Session& session, std::int32_t mode, const char* bankHint) {
+// A mode switch: the mode's controls, the bank hints among them, and its paddle skills.
+void SwitchMode(Session& session, std::int32_t mode) {
     Model& model = session.model();
     if (Mode(model) == mode) return;
-    if (bankHint)
-        for (int n = 1; n <= kBanks; ++n) BankCombo(model, n).hint = bankHint;
     model.at(controls::elite::Mode).listIndex = mode;
     elite::ShowModeControls(session, mode);
-    if (mode == data::kEliteOnlyPaddles)
-        model.at(controls::elite::DevicePicture).listIndex = kDeviceOnlyPaddles;
     RefreshModifierView(session);
 }
 
@@ -144,7 +162,11 @@ void ShowModeControls(Session& session, std::int32_t mode) {
     panel.visible = banks;
     if (banks) panel.listIndex = switchButton ? kPanelSwitchButtons : kPanelModifiers;
     for (int n = 1; n <= kBanks; ++n) {
-        BankCombo(model, n).visible = banks;
+        Control& combo = BankCombo(model, n);
+        combo.visible = banks;
+        // The hint names the buttons' role in the mode; the only-paddles mode hides them and
+        // leaves it. Set with the mode's controls, a restart in a mode gives its hint too.
+        if (banks) combo.hint = switchButton ? "Switch Button" : "Modifier Button";
         Lamp(model, n).visible = banks;
     }
     model.at(controls::elite::SwitchButton).visible = switchButton;
@@ -169,6 +191,7 @@ void RestorePaddleView(Model& model, const PaddleView& view) {
         combo.color = box.color;
     }
     model.tables().currentModifier = view.currentBank;
+    ShowDevicePicture(model);
 }
 
 std::uint32_t BankTint(int bank) {
@@ -232,21 +255,23 @@ void ReenterActiveBanks(Session& session) {
 void RefreshModifierView(Session& session) {
     Model& model = session.model();
     const std::int32_t mode = Mode(model);
-    if (mode == data::kEliteOnlyPaddles)
+    if (mode == data::kEliteOnlyPaddles) {
+        // The boxes show the paddles' own skills, no bank's.
         ShowPaddleRow(model, 0, colors::clWhite);
-    else if (mode == data::kEliteUseModifiers || mode == data::kEliteSwitchButtons)
+        session.tables().currentModifier = 0;
+    } else if (mode == data::kEliteUseModifiers || mode == data::kEliteSwitchButtons) {
         ReenterActiveBanks(session);
+    }
+    ShowPaddleSets(session);
     BringGenerateButtonToFront(session);
 }
 
 // --- event handlers ---------------------------------------------------------------------------
 
-KW_HANDLER(LMD_UseModifiersClick) {
-    SwitchMode(session, data::kEliteUseModifiers, "Modifier Button");
-}
-KW_HANDLER(LMD_StoreBtnsClick) { SwitchMode(session, data::kEliteSwitchButtons, "Switch Button"); }
+KW_HANDLER(LMD_UseModifiersClick) { SwitchMode(session, data::kEliteUseModifiers); }
+KW_HANDLER(LMD_StoreBtnsClick) { SwitchMode(session, data::kEliteSwitchButtons); }
 KW_HANDLER(LMD_OnlyPaddlesClick) {
-    SwitchMode(session, data::kEliteOnlyPaddles, nullptr);
+    SwitchMode(session, data::kEliteOnlyPaddles);
     BringGenerateButtonToFront(session);
 }
 

@@ -22,7 +22,8 @@ void ShowModeControls(Session& session, std::int32_t mode);
 std::uint32_t BankTint(int bank);
 
 // What the paddle skill boxes LMDSkills_1 to LMDSkills_4 show (skill and colour) and which bank
-// they belong to (CurrentModifier). Put back from code, so no paddle handler runs.
+// they belong to (CurrentModifier). Put back from code, so no paddle handler runs; the device
+// picture then names that bank again.
 struct PaddleView {
     struct Box {
         std::int32_t skill = -1;
@@ -45,8 +46,9 @@ void MarkAssignedSkills(Session& session);
 // For each bank 1..3 whose button is not on its off entry, in order: makes it the current bank,
 // runs its change and enter handlers and gives its combo the focus. The last one stays shown.
 void ReenterActiveBanks(Session& session);
-// Shows the mode's paddle skills (row 0 in white for only-paddles, else the active banks again)
-// and brings the generate button to the front.
+// Shows the mode's paddle skills (row 0 in white for only-paddles, which shows no bank, else the
+// active banks again), marks the skills of the paddles that count, shows the device picture of
+// the shown set and brings the generate button to the front.
 void RefreshModifierView(Session& session);
 
 }  // namespace kw

@@ -19,7 +19,8 @@ namespace {
 constexpr std::int32_t kConsoleOfAMissingFile = 1;
 
 // Shows the Elite tab's view of the saved mode: the mode's controls, then the paddle skills of
-// the mode's row or of the banks in use.
+// the mode's row or of the banks in use, with the skills list and the device picture that go
+// with them.
 void RestoreEliteView(Session& session) {
     const std::int32_t mode = session.model().at(controls::elite::Mode).listIndex;
     if (!data::IsEliteMode(mode)) return;

@@ -45,14 +45,19 @@ std::string RandomSuffix() {
     return buf;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
+// What the system said of the call that just failed.
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+// Writes all the bytes; the error of the write that failed.
+std::error_code WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0) return LastError();
+        if (n == 0) return std::make_error_code(std::errc::io_error);
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
-    return true;
+    return {};
 }
 
 }  // namespace
@@ -60,27 +65,32 @@ bool WriteAll(int fd, std::string_view bytes) {
 ReadResult ReadRegularFile(const fs::path& path, std::size_t limit) {
     // Only a regular file is opened at all: opening a device can have effects of its own.
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0)
-        return {errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Failed, {}};
-    if (!S_ISREG(st.st_mode)) return {ReadStatus::NotAFile, {}};
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return {ReadStatus::Missing, {}, {}};
+        return {ReadStatus::Failed, {}, LastError()};
+    }
+    if (!S_ISREG(st.st_mode)) return {ReadStatus::NotAFile, {}, {}};
     // Non-blocking, and checked again once open: a named pipe put in its place meanwhile is
     // neither waited on nor read.
     Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0) return {errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed, {}};
-    if (::fstat(fd.get(), &st) != 0) return {ReadStatus::Failed, {}};
-    if (!S_ISREG(st.st_mode)) return {ReadStatus::NotAFile, {}};
-    if (static_cast<std::uintmax_t>(st.st_size) > limit) return {ReadStatus::TooLarge, {}};
+    if (fd.get() < 0) {
+        if (errno == ENOENT) return {ReadStatus::Missing, {}, {}};
+        return {ReadStatus::Failed, {}, LastError()};
+    }
+    if (::fstat(fd.get(), &st) != 0) return {ReadStatus::Failed, {}, LastError()};
+    if (!S_ISREG(st.st_mode)) return {ReadStatus::NotAFile, {}, {}};
+    if (static_cast<std::uintmax_t>(st.st_size) > limit) return {ReadStatus::TooLarge, {}, {}};
 
-    ReadResult result{ReadStatus::Ok, {}};
+    ReadResult result{ReadStatus::Ok, {}, {}};
     std::vector<char> buf(64 * 1024);
     for (;;) {
         const ssize_t n = ::read(fd.get(), buf.data(), buf.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return {ReadStatus::Failed, {}};
+        if (n < 0) return {ReadStatus::Failed, {}, LastError()};
         if (n == 0) break;
         // The file may have grown since it was measured.
         if (result.bytes.size() + static_cast<std::size_t>(n) > limit)
-            return {ReadStatus::TooLarge, {}};
+            return {ReadStatus::TooLarge, {}, {}};
         result.bytes.append(buf.data(), static_cast<std::size_t>(n));
     }
     return result;
@@ -94,12 +104,14 @@ std::optional<fs::file_type> KindAt(const fs::path& path) {
     return s.type();
 }
 
-bool MayWrite(const fs::path& path) {
-    if (KindAt(path) != fs::file_type::regular) return false;
+std::error_code OpenForWritingError(const fs::path& path) {
+    const auto notAFile = std::make_error_code(std::errc::not_supported);
+    if (KindAt(path) != fs::file_type::regular) return notAFile;
     Fd fd(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0) return false;
+    if (fd.get() < 0) return LastError();
     struct stat st {};
-    return ::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode);
+    if (::fstat(fd.get(), &st) != 0) return LastError();
+    return S_ISREG(st.st_mode) ? std::error_code() : notAFile;
 }
 
 namespace {
@@ -118,19 +130,23 @@ std::optional<FreshFile> CreateFresh(const fs::path& dir, const std::string& pre
 }
 
 // Creates a new file of a fresh name with exactly `mode`, writes `bytes` and, when `durable`,
-// flushes it to disk.
+// flushes it to disk; `error` is the error of the first step that failed.
 std::optional<fs::path> MakeFreshFile(const fs::path& dir, const std::string& prefix,
-                                      std::string_view bytes, fs::perms mode, bool durable) {
+                                      std::string_view bytes, fs::perms mode, bool durable,
+                                      std::error_code& error) {
     const auto bits = static_cast<mode_t>(mode & fs::perms::all);
     const std::optional<FreshFile> fresh = CreateFresh(dir, prefix, bits);
-    if (!fresh) return std::nullopt;
+    if (!fresh) {
+        error = LastError();
+        return std::nullopt;
+    }
     Fd fd(fresh->fd);
     // The creation mask may have taken bits away; the file gets exactly the mode asked for.
-    bool ok = ::fchmod(fd.get(), bits) == 0;
-    ok = ok && WriteAll(fd.get(), bytes);
-    ok = ok && (!durable || ::fsync(fd.get()) == 0);
-    ok = fd.close() && ok;
-    if (ok) return fresh->path;
+    error = ::fchmod(fd.get(), bits) == 0 ? std::error_code() : LastError();
+    if (!error) error = WriteAll(fd.get(), bytes);
+    if (!error && durable && ::fsync(fd.get()) != 0) error = LastError();
+    if (!fd.close() && !error) error = LastError();
+    if (!error) return fresh->path;
     ::unlink(fresh->path.c_str());
     return std::nullopt;
 }
@@ -145,13 +161,15 @@ bool IsHexSuffix(std::string_view s) {
 }  // namespace
 
 std::optional<fs::path> WriteFreshFile(const fs::path& dir, const std::string& prefix,
-                                       std::string_view bytes, fs::perms mode) {
-    return MakeFreshFile(dir, prefix, bytes, mode, true);
+                                       std::string_view bytes, fs::perms mode,
+                                       std::error_code& error) {
+    return MakeFreshFile(dir, prefix, bytes, mode, true, error);
 }
 
 std::optional<fs::path> CreateFreshFile(const fs::path& dir, const std::string& prefix,
                                         fs::perms mode) {
-    return MakeFreshFile(dir, prefix, {}, mode, false);
+    std::error_code ignored;
+    return MakeFreshFile(dir, prefix, {}, mode, false, ignored);
 }
 
 std::optional<FreshFile> OpenFreshFile(const fs::path& dir, const std::string& prefix,
@@ -183,20 +201,37 @@ void SyncFolder(const fs::path& dir) {
     if (fd.get() >= 0) ::fsync(fd.get());
 }
 
-bool RenameWithoutReplacing(const fs::path& from, const fs::path& to) {
+bool RenameWithoutReplacing(const fs::path& from, const fs::path& to, std::error_code& error) {
+    error.clear();
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
         return true;
-    if (errno != EINVAL && errno != ENOSYS) return false;
+    if (errno != EINVAL && errno != ENOSYS) {
+        error = LastError();
+        return false;
+    }
     // A file system without that rename: a hard link fails when the name is taken.
     if (::link(from.c_str(), to.c_str()) == 0) {
         ::unlink(from.c_str());
         return true;
     }
-    if (errno == EEXIST) return false;
+    if (errno == EEXIST) {
+        error = LastError();
+        return false;
+    }
     // Nor hard links: look first, then rename.
     struct stat st {};
-    if (::lstat(to.c_str(), &st) == 0 || errno != ENOENT) return false;
-    return ::rename(from.c_str(), to.c_str()) == 0;
+    if (::lstat(to.c_str(), &st) == 0) {
+        error = std::make_error_code(std::errc::file_exists);
+        return false;
+    }
+    if (errno == ENOENT && ::rename(from.c_str(), to.c_str()) == 0) return true;
+    error = LastError();
+    return false;
+}
+
+bool RenameWithoutReplacing(const fs::path& from, const fs::path& to) {
+    std::error_code ignored;
+    return RenameWithoutReplacing(from, to, ignored);
 }
 
 bool EntryAt(const fs::path& path) {
@@ -231,7 +266,7 @@ bool AppendToRegularFile(const fs::path& path, std::string_view bytes) {
     if (fd.get() < 0) return false;
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) return false;
-    return WriteAll(fd.get(), bytes) && fd.close();
+    return !WriteAll(fd.get(), bytes) && fd.close();
 }
 
 void KeepToOwner(const fs::path& path) {

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace kw::files {
@@ -26,6 +27,7 @@ enum class ReadStatus {
 struct ReadResult {
     ReadStatus status = ReadStatus::Missing;
     std::string bytes;
+    std::error_code error;  // what the system said, when Failed
 };
 
 // Reads a regular file of at most `limit` bytes. The file is opened without blocking and checked
@@ -35,17 +37,19 @@ ReadResult ReadRegularFile(const std::filesystem::path& path, std::size_t limit)
 // The path's kind, links followed; std::nullopt when nothing is there.
 std::optional<std::filesystem::file_type> KindAt(const std::filesystem::path& path);
 
-// True when the regular file at `path` may be opened for writing by this process (it is not
-// opened if it is anything else).
-bool MayWrite(const std::filesystem::path& path);
+// What the system says when this process opens the regular file at `path` for writing: no error
+// when it may write it. Anything else than a regular file is not opened (not_supported).
+std::error_code OpenForWritingError(const std::filesystem::path& path);
 
 // Writes `bytes` to a new file in `dir` named `prefix` followed by 16 hexadecimal digits (never
 // an existing file), created with `mode` from the start and flushed to disk. Returns its path;
-// std::nullopt when it could not be written whole (then nothing is left behind).
+// std::nullopt when it could not be written whole (then nothing is left behind), and `error` then
+// holds what the system said at the step that failed (creating, writing, flushing or closing it).
 std::optional<std::filesystem::path> WriteFreshFile(const std::filesystem::path& dir,
                                                     const std::string& prefix,
                                                     std::string_view bytes,
-                                                    std::filesystem::perms mode);
+                                                    std::filesystem::perms mode,
+                                                    std::error_code& error);
 // Creates an empty new file as WriteFreshFile does, without flushing it.
 std::optional<std::filesystem::path> CreateFreshFile(const std::filesystem::path& dir,
                                                      const std::string& prefix,
@@ -72,7 +76,10 @@ std::vector<std::string> RemoveStaleFreshFiles(const std::filesystem::path& dir,
 // Flushes a folder's entries (a rename in it) to disk. Best effort.
 void SyncFolder(const std::filesystem::path& dir);
 
-// Renames `from` to `to` only when nothing is at `to`; false otherwise or on failure.
+// Renames `from` to `to` only when nothing is at `to`; false otherwise or on failure, and `error`
+// then holds what the system said (file_exists when something is at `to`).
+bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to,
+                            std::error_code& error);
 bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // True when anything is at `path`, a link included (to nothing too).

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace kw {
@@ -87,6 +88,7 @@ struct SettingsFileRead {
     };
     Status status = Status::Missing;
     std::string text;
+    std::error_code error;  // what the system said, when Failed
 };
 
 // Reads the settings file at `path` (links followed). Text is taken as it is (UTF-8 or any other
@@ -106,10 +108,11 @@ std::int32_t LoadSettings(Session& session);
 // keys replaced in place or added; its other sections, keys and comments stay.
 std::string SettingsFileText(const Session& session, std::string_view existing);
 
-// A save that could not write the file; the previous file is left whole.
+// A save that could not write the file; the previous file is left whole. Its message is "Unable
+// to write to PATH", a blank line and the reason in plain words.
 class SettingsWriteError : public std::runtime_error {
 public:
-    explicit SettingsWriteError(const std::filesystem::path& path);
+    SettingsWriteError(const std::filesystem::path& path, const std::string& reason);
 };
 
 // Writes the settings to Session::settingsPath (nothing when there is none). A link is followed
@@ -120,9 +123,11 @@ public:
 // name beside it ("NAME.unreadable", then "NAME.unreadable-2", ...) and the user is told where it
 // went; the save then writes a fresh file. A text larger than kSettingsFileLimit, which the next
 // start would refuse, is written without its blank lines. Throws SettingsWriteError ("Unable to
-// write to PATH") when the file cannot be written, without touching it: a path that is no regular
-// file (a folder, named pipe, device or socket, also behind a link), a file that may not be written
-// or read, a text too large even without its blank lines, or a failed write. A file that holds the
+// write to PATH" and why) when the file cannot be written, without touching it: a path that is no
+// regular file (a folder, named pipe, device or socket, also behind a link), a file that may not be
+// written or read, a text too large even without its blank lines (the reason then says what to
+// remove), or a failed write (the reason says what the system said at the step that failed: a
+// read-only folder, a full disk, ...). A file that holds the
 // update password loses its group's and other users' access first, even when the save then fails.
 void SaveSettings(Session& session);
 

@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "program/session.h"
 #include "program/settings.h"
+#include "text/utf8.h"
 
 namespace kw {
 
@@ -17,24 +18,6 @@ namespace fs = std::filesystem;
 namespace {
 
 // --- text --------------------------------------------------------------------------------------
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
 
 // UTF-16 code units (after the byte-order mark) as UTF-8; std::nullopt for an odd byte count or
 // a lone surrogate.
@@ -51,13 +34,13 @@ std::optional<std::string> Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
         const char16_t u = unit(i);
         if (u >= 0xDC00 && u <= 0xDFFF) return std::nullopt;
         if (u < 0xD800 || u > 0xDBFF) {
-            AppendUtf8(out, u);
+            utf8::Append(out, u);
             continue;
         }
         if (i + 2 >= bytes.size()) return std::nullopt;
         const char16_t low = unit(i + 2);
         if (low < 0xDC00 || low > 0xDFFF) return std::nullopt;
-        AppendUtf8(out, 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (low - 0xDC00));
+        utf8::Append(out, 0x10000 + ((static_cast<char32_t>(u) - 0xD800) << 10) + (low - 0xDC00));
         i += 2;
     }
     return out;
@@ -93,28 +76,84 @@ std::string WithoutBlankLines(std::string_view text) {
 }
 
 // The file a save replaces: the path itself, or the end of the chain of links it starts;
-// std::nullopt when the chain does not end (a loop).
-std::optional<fs::path> FollowLinks(fs::path path) {
+// std::nullopt when the chain does not end (a loop) or a link cannot be read (`error` says why).
+std::optional<fs::path> FollowLinks(fs::path path, std::error_code& error) {
     for (int hops = 0; hops < 40; ++hops) {
-        std::error_code ec;
-        if (!fs::is_symlink(fs::symlink_status(path, ec))) return path;
-        const fs::path next = fs::read_symlink(path, ec);
-        if (ec) return std::nullopt;
+        if (!fs::is_symlink(fs::symlink_status(path, error))) return path;
+        const fs::path next = fs::read_symlink(path, error);
+        if (error) return std::nullopt;
         path = next.is_absolute() ? next : path.parent_path() / next;
+    }
+    error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+    return std::nullopt;
+}
+
+constexpr int kMostAsideNames = 100;
+
+// Moves an unreadable file to the first free name "NAME.unreadable", "NAME.unreadable-2", ...;
+// std::nullopt when it cannot be moved (`error` says why: file_exists when every name is taken).
+std::optional<fs::path> MoveAside(const fs::path& file, std::error_code& error) {
+    for (int n = 1; n <= kMostAsideNames; ++n) {
+        fs::path aside = file;
+        aside += n == 1 ? std::string(".unreadable") : ".unreadable-" + std::to_string(n);
+        if (files::RenameWithoutReplacing(file, aside, error)) return aside;
+        if (!files::EntryAt(aside)) return std::nullopt;  // not a taken name
     }
     return std::nullopt;
 }
 
-// Moves an unreadable file to the first free name "NAME.unreadable", "NAME.unreadable-2", ...
-std::optional<fs::path> MoveAside(const fs::path& file) {
-    for (int n = 1; n <= 100; ++n) {
-        fs::path aside = file;
-        aside += n == 1 ? std::string(".unreadable") : ".unreadable-" + std::to_string(n);
-        if (files::RenameWithoutReplacing(file, aside)) return aside;
-        std::error_code ec;
-        if (!fs::exists(fs::symlink_status(aside, ec))) return std::nullopt;  // not a taken name
+// --- why a save failed: the reason its error box gives after "Unable to write to PATH" ---------
+
+// A step that failed on the file itself or on an entry of its folder.
+enum class Failed { File, Folder };
+
+// What the system said at that step, in plain words; an error without words of its own here in
+// the system's own.
+std::string InWords(std::error_code error, Failed where, const fs::path& dir) {
+    using E = std::errc;
+    if (error == E::permission_denied || error == E::operation_not_permitted)
+        return where == Failed::File
+                   ? "The file is read-only for you (permission denied)."
+                   : "The folder " + dir.string() + " is read-only for you (permission denied).";
+    if (error == E::read_only_file_system) return "The disk it is on is read-only.";
+    if (error == E::no_space_on_device) return "The disk is full.";
+    if (error == E::not_a_directory) return "A part of its folder's path is a file, not a folder.";
+    if (error == E::too_many_symbolic_link_levels)
+        return "It is a link that leads round in a circle of links.";
+    return "The system says: " + error.message() + ".";
+}
+
+// What is at a path that is no regular file.
+std::string NotAFile(const fs::path& target) {
+    switch (files::KindAt(target).value_or(fs::file_type::unknown)) {
+        case fs::file_type::directory: return "It is a folder, not a file.";
+        case fs::file_type::fifo: return "It is a named pipe, not a file.";
+        case fs::file_type::block:
+        case fs::file_type::character: return "It is a device, not a file.";
+        case fs::file_type::socket: return "It is a socket, not a file.";
+        default: return "It is no regular file.";
     }
-    return std::nullopt;
+}
+
+std::string FolderNotMade(const fs::path& dir, std::error_code error) {
+    if (error == std::errc::not_a_directory) return InWords(error, Failed::Folder, dir);
+    return "Its folder " + dir.string() + " could not be made (" + error.message() + ").";
+}
+
+std::string NotMovedAside(const fs::path& file, std::error_code error) {
+    const std::string name = file.filename().string();
+    return "The file could not be read as settings, and it could not be moved aside. " +
+           (error == std::errc::file_exists
+                ? "The names " + name + ".unreadable to " + name + ".unreadable-" +
+                      std::to_string(kMostAsideNames) + " are all taken."
+                : InWords(error, Failed::Folder, file.parent_path()));
+}
+
+std::string TooLarge() {
+    return "With the settings written into it the file would grow past " +
+           std::to_string(kSettingsFileLimit >> 20) +
+           " MiB, which Kickwright does not read. Remove what was added to it by hand (sections "
+           "and keys that Kickwright does not write) while Kickwright is closed.";
 }
 
 // Folders whose entries may be created: tried by creating one.
@@ -147,15 +186,15 @@ SettingsFileRead ReadSettingsFile(const fs::path& path) {
     using S = SettingsFileRead::Status;
     files::ReadResult raw = files::ReadRegularFile(path, kSettingsFileLimit);
     switch (raw.status) {
-        case files::ReadStatus::Missing: return {S::Missing, {}};
-        case files::ReadStatus::NotAFile: return {S::NotAFile, {}};
-        case files::ReadStatus::TooLarge: return {S::Unreadable, {}};
-        case files::ReadStatus::Failed: return {S::Failed, {}};
+        case files::ReadStatus::Missing: return {S::Missing, {}, {}};
+        case files::ReadStatus::NotAFile: return {S::NotAFile, {}, {}};
+        case files::ReadStatus::TooLarge: return {S::Unreadable, {}, {}};
+        case files::ReadStatus::Failed: return {S::Failed, {}, raw.error};
         case files::ReadStatus::Ok: break;
     }
     std::optional<std::string> text = SettingsTextFromBytes(raw.bytes);
-    if (!text) return {S::Unreadable, {}};
-    return {S::Text, std::move(*text)};
+    if (!text) return {S::Unreadable, {}, {}};
+    return {S::Text, std::move(*text), {}};
 }
 
 std::int32_t LoadSettings(Session& session) {
@@ -167,8 +206,8 @@ std::int32_t LoadSettings(Session& session) {
     return LoadSettingsText(session, file.text);
 }
 
-SettingsWriteError::SettingsWriteError(const fs::path& path)
-    : std::runtime_error("Unable to write to " + path.string()) {}
+SettingsWriteError::SettingsWriteError(const fs::path& path, const std::string& reason)
+    : std::runtime_error("Unable to write to " + path.string() + "\r\n\r\n" + reason) {}
 
 std::string MovedAsideNotice(const fs::path& file, const fs::path& movedTo,
                              bool unreadableAtStart) {
@@ -186,12 +225,13 @@ std::string MovedAsideNotice(const fs::path& file, const fs::path& movedTo,
 void SaveSettings(Session& session) {
     if (!session.settingsPath) return;
     const fs::path shown = *session.settingsPath;
-    const std::optional<fs::path> target = FollowLinks(shown);
-    if (!target) throw SettingsWriteError(shown);
+    std::error_code ec;
+    const std::optional<fs::path> target = FollowLinks(shown, ec);
+    if (!target) throw SettingsWriteError(shown, InWords(ec, Failed::File, shown.parent_path()));
     fs::path dir = target->parent_path();
     if (dir.empty()) dir = ".";
-    std::error_code ec;
-    fs::create_directories(dir, ec);
+    if (fs::create_directories(dir, ec); ec && !fs::is_directory(dir))
+        throw SettingsWriteError(shown, FolderNotMade(dir, ec));
     // A file that holds the update password is its owner's alone, even when this save fails.
     const bool password = !session.web.get(WebSetting::UpdatePassword).empty();
     if (password) files::KeepToOwner(*target);
@@ -200,9 +240,13 @@ void SaveSettings(Session& session) {
     const SettingsFileRead existing = ReadSettingsFile(*target);
     // Only a regular file is ever replaced, and only one this program may write: a read-only
     // file is not replaced behind the user, nor one whose keys could not be kept.
-    if (existing.status == S::NotAFile || existing.status == S::Failed)
-        throw SettingsWriteError(shown);
-    if (existing.status != S::Missing && !files::MayWrite(*target)) throw SettingsWriteError(shown);
+    if (existing.status == S::NotAFile) throw SettingsWriteError(shown, NotAFile(*target));
+    if (existing.status == S::Failed)
+        throw SettingsWriteError(shown, "The file could not be read (" + existing.error.message() +
+                                            "), so what else it holds could not be kept.");
+    if (existing.status != S::Missing)
+        if (const std::error_code denied = files::OpenForWritingError(*target))
+            throw SettingsWriteError(shown, InWords(denied, Failed::File, dir));
     // The old file's permissions; a first file, or one that holds the update password, is the
     // user's alone from the start.
     fs::perms mode = fs::perms::owner_read | fs::perms::owner_write;
@@ -213,8 +257,8 @@ void SaveSettings(Session& session) {
 
     RemoveStaleTemporaryFiles(dir, target->filename());
     if (existing.status == S::Unreadable) {
-        const std::optional<fs::path> aside = MoveAside(*target);
-        if (!aside) throw SettingsWriteError(shown);
+        const std::optional<fs::path> aside = MoveAside(*target, ec);
+        if (!aside) throw SettingsWriteError(shown, NotMovedAside(*target, ec));
         session.platform().showMessage(
             MessageKind::Warning, "Warning",
             MovedAsideNotice(shown, *aside, session.settingsUnreadableAtStart),
@@ -232,14 +276,15 @@ void SaveSettings(Session& session) {
     // a save that is too large even without them leaves the old file as it is.
     std::string text = SettingsFileText(session, base);
     if (text.size() > kSettingsFileLimit) text = WithoutBlankLines(text);
-    if (text.size() > kSettingsFileLimit) throw SettingsWriteError(shown);
+    if (text.size() > kSettingsFileLimit) throw SettingsWriteError(shown, TooLarge());
     const std::optional<fs::path> temp =
-        files::WriteFreshFile(dir, TemporaryPrefix(target->filename()), text, mode);
-    if (!temp) throw SettingsWriteError(shown);
+        files::WriteFreshFile(dir, TemporaryPrefix(target->filename()), text, mode, ec);
+    if (!temp) throw SettingsWriteError(shown, InWords(ec, Failed::Folder, dir));
     fs::rename(*temp, *target, ec);
     if (ec) {
+        const std::error_code renameError = ec;
         fs::remove(*temp, ec);
-        throw SettingsWriteError(shown);
+        throw SettingsWriteError(shown, InWords(renameError, Failed::Folder, dir));
     }
     files::SyncFolder(dir);
 }

@@ -1,5 +1,7 @@
 #include "program/web_settings.h"
 
+#include "text/utf8.h"
+
 namespace kw {
 
 const std::array<WebSettingKey, kWebSettingCount>& WebSettingKeys() {
@@ -26,6 +28,16 @@ WebSettings::WebSettings() {
     for (const WebSettingKey& k : WebSettingKeys()) set(k.id, k.fallback);
 }
 
+namespace {
+
+// The blanks beyond ASCII (the space separators): no-break, wide and narrow spaces.
+bool IsBlank(char32_t code) {
+    return code == 0xA0 || code == 0x1680 || (code >= 0x2000 && code <= 0x200A) || code == 0x202F ||
+           code == 0x205F || code == 0x3000;
+}
+
+}  // namespace
+
 bool IsWebAddress(std::string_view url) {
     std::string_view rest;
     for (std::string_view scheme : {"http://", "https://"}) {
@@ -39,8 +51,11 @@ bool IsWebAddress(std::string_view url) {
         if (same) rest = url.substr(scheme.size());
     }
     if (rest.empty() || rest.front() == '/') return false;
-    for (unsigned char c : url)
-        if (c <= ' ' || c == 0x7F) return false;
+    for (std::string_view left = url; !left.empty();) {
+        const utf8::Char c = utf8::Decode(left);
+        if (!c.valid || c.code <= ' ' || utf8::IsHidden(c.code) || IsBlank(c.code)) return false;
+        left.remove_prefix(c.length);
+    }
     return true;
 }
 

@@ -66,9 +66,11 @@ private:
     std::array<std::string, kWebSettingCount> values_;
 };
 
-// True for an address the browser may be handed: "http://" or "https://" followed by a host,
-// with no blanks or control characters. Other schemes (file:, javascript:, a program's own
-// scheme) would make the desktop open or run something other than a web page.
+// True for an address the browser may be handed: "http://" or "https://" followed by a host, in
+// UTF-8, with no blanks (the space separators beyond ASCII too) and no character that a box would
+// not show as itself (utf8::IsHidden: controls, bidirectional overrides, ...). Other schemes
+// (file:, javascript:, a program's own scheme) would make the desktop open or run something other
+// than a web page.
 bool IsWebAddress(std::string_view url);
 
 }  // namespace kw

@@ -162,6 +162,19 @@ private slots:
                 return CurrentRow(list);
             };
         };
+        // A bank lamp of the Elite tab, in the use-modifiers mode: off, or lit by a button
+        // picked for its bank.
+        auto lamp = [&p](bool lit) {
+            return [&p, lit] {
+                p.window.pages()->tab(1)->click();
+                QWidget* mode = p.widget(ctl::elite::PickUseModifiers);
+                QTest::mouseClick(mode, Qt::LeftButton, {}, mode->rect().center());
+                QWidget* bank = p.widget(ctl::elite::Bank1);
+                bank->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(bank, lit ? Qt::Key_End : Qt::Key_Home);
+                return Whole(p.widget(ctl::elite::BankLamps[0]));
+            };
+        };
         const Case cases[] = {
             {"a D-pad skill box in the colour it lights",
              [&] {
@@ -182,6 +195,8 @@ private slots:
             {"a label link of the header bar", named(ctl::header::PenaltyLabel), true},
             {"the current row of a list, marked", list(true), true},
             {"the current row of a list, not marked", list(false), true},
+            {"a bank lamp, off", lamp(false), true},
+            {"a bank lamp, lit", lamp(true), true},
         };
         for (const Case& c : cases) {
             const Target target = c.prepare();

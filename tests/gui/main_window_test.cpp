@@ -35,6 +35,7 @@
 #include "data/lists.h"
 #include "program/session.h"
 #include "support/local_http_server.h"
+#include "support/screens.h"
 #include "support/tab_stops.h"
 
 using kw::Control;
@@ -1583,29 +1584,11 @@ private slots:
 // at its default size, and a laptop one of 1366 x 768. The frame the platform draws around a
 // window is 2 pixels wide.
 int main(int argc, char** argv) {
-    QTemporaryDir dir;
-    const QString config = dir.filePath(QStringLiteral("screens.json"));
-    QFile file(config);
-    if (!file.open(QIODevice::WriteOnly)) return 1;
-    file.write(R"({"windowFrameMargins": true, "screens": [
+    return kw::test::RunOnScreens<MainWindowTest>(argc, argv, R"([
         {"name": "desktop", "x": 0, "y": 0, "width": 1920, "height": 1080,
          "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
         {"name": "laptop", "x": 1920, "y": 0, "width": 1366, "height": 768,
-         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    file.close();
-    std::vector<char*> args(argv, argv + argc);
-    QByteArray flag("-platform");
-    QByteArray platform = "offscreen:configfile=" + config.toUtf8();
-    if (qEnvironmentVariable("QT_QPA_PLATFORM") == QStringLiteral("offscreen")) {
-        args.push_back(flag.data());
-        args.push_back(platform.data());
-    }
-    int count = static_cast<int>(args.size());
-    args.push_back(nullptr);
-    QApplication app(count, args.data());
-    app.setAttribute(Qt::AA_Use96Dpi, true);
-    MainWindowTest test;
-    return QTest::qExec(&test, argc, argv);
+         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}])");
 }
 
 #include "main_window_test.moc"

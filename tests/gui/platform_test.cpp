@@ -266,12 +266,12 @@ private slots:
         for (int index : {0, 4, 12, 77})
             QVERIFY2(Blank(Draw(index)), qPrintable(QString::number(index)));
         const int roles[] = {13, 14, 20, 21, 22, 23, 26, 27, 28, 29, 30, 31, 32,
-                             33, 34, 35, 39, 40, 41, 50, 51, 52, 53, 62, 63, 64,
-                             65, 66, 67, 68, 69, 70, 75, 76, 79, 80, 81, 82};
+                             33, 34, 35, 36, 39, 40, 41, 50, 51, 52, 53, 62, 63,
+                             64, 65, 66, 67, 68, 69, 70, 75, 76, 79, 80, 81, 82};
         for (int index : roles) QVERIFY2(!Blank(Draw(index)), qPrintable(QString::number(index)));
         // States of one picture look different from each other.
         for (auto [from, to] :
-             {std::pair{20, 23}, {27, 29}, {32, 35}, {50, 53}, {62, 66}, {67, 70}})
+             {std::pair{20, 23}, {27, 29}, {32, 36}, {50, 53}, {62, 66}, {67, 70}})
             for (int a = from; a <= to; ++a)
                 for (int b = a + 1; b <= to; ++b) QVERIFY(Draw(a) != Draw(b));
     }

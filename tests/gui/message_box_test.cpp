@@ -1,0 +1,226 @@
+// The message boxes show their whole text: never wider than the work area of the window's screen,
+// a word too long for a line broken so that every character shows, the text plain and
+// selectable; a short box as any QMessageBox shows it.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <string>
+
+#include "app/message_box.h"
+#include "app/qt_platform.h"
+#include "support/screens.h"
+
+using kw::MessageButton;
+using kw::MessageKind;
+
+namespace {
+
+QScreen* ScreenNamed(const char* name) {
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->name() == QLatin1String(name)) return screen;
+    return nullptr;
+}
+
+// What a shown box looked like.
+struct Seen {
+    QRect frame;   // the box with its window frame, on the desktop
+    QSize size;    // the box itself
+    QString text;  // QMessageBox::text()
+    Qt::TextFormat format = Qt::AutoText;
+    QString shownText;  // what the visible text widget holds
+    Qt::TextInteractionFlags flags;
+    bool wrapped = false;  // the text view shows it, not the label
+    bool whole = false;    // every line within the widget, every character laid out
+    QString why;           // when not whole
+    bool bold = false;     // any character drawn bold (markup read)
+};
+
+// Whether the view shows every character: each line no wider than the view's text area, all lines
+// within its height, and as many characters laid out as the text holds.
+void CheckView(const QTextEdit& view, Seen& seen) {
+    const int room = view.viewport()->width();
+    const QTextDocument& doc = *view.document();
+    int characters = 0;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            characters += line.textLength();
+            if (line.naturalTextWidth() > room + 0.5)
+                seen.why += QStringLiteral("line of %1 px in %2 px; ")
+                                .arg(line.naturalTextWidth())
+                                .arg(room);
+        }
+        characters += block.next().isValid() ? 1 : 0;  // the line break between blocks
+        for (const QTextLayout::FormatRange& r : layout->formats())
+            seen.bold = seen.bold || r.format.fontWeight() > QFont::Normal;
+        seen.bold = seen.bold || block.charFormat().fontWeight() > QFont::Normal;
+    }
+    if (characters != doc.characterCount() - 1)
+        seen.why += QStringLiteral("%1 of %2 characters laid out; ")
+                        .arg(characters)
+                        .arg(doc.characterCount() - 1);
+    if (doc.size().height() > view.viewport()->height() + 0.5)
+        seen.why += QStringLiteral("text of %1 px in %2 px; ")
+                        .arg(doc.size().height())
+                        .arg(view.viewport()->height());
+    if (!view.parentWidget()->rect().contains(view.geometry()))
+        seen.why += QStringLiteral("view outside the box; ");
+    seen.whole = seen.why.isEmpty();
+}
+
+// Runs `show`, which shows one box; the box is read and then answered with its first button.
+Seen Look(const std::function<void()>& show) {
+    Seen seen;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<kw::gui::MessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        timer.stop();
+        seen.frame = box->frameGeometry();
+        seen.size = box->size();
+        seen.text = box->text();
+        seen.format = box->textFormat();
+        if (const QTextEdit* view = box->wrappedText()) {
+            seen.wrapped = true;
+            seen.shownText = view->toPlainText();
+            seen.flags = view->textInteractionFlags();
+            CheckView(*view, seen);
+        } else {
+            const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            seen.shownText = label->text();
+            seen.flags = label->textInteractionFlags();
+            seen.whole = label->isVisible() && label->minimumSizeHint().width() <= label->width();
+            if (!seen.whole) seen.why = QStringLiteral("the label is cut");
+        }
+        box->buttons().first()->click();
+    });
+    timer.start(5);
+    show();
+    return seen;
+}
+
+// A window shown on a screen, nearly as large as its work area, and the platform whose boxes
+// stand over it.
+struct WindowOn {
+    explicit WindowOn(QScreen* screen) {
+        window.setScreen(screen);
+        window.setGeometry(screen->availableGeometry().adjusted(20, 40, -20, -20));
+        window.show();
+        platform.setWindow(&window);
+    }
+    QWidget window;
+    kw::gui::QtPlatform platform;
+};
+
+// The box of a refused link whose address is a word of 300 characters, and the box of a failed
+// save whose path is long.
+const std::string kLongAddress = "file:///ex\u00E4mple/?" + std::string(283, 'x');
+const std::string kRefusedLink =
+    "This link was not opened: only web addresses, http:// or https:// with no blanks or control "
+    "characters, go to the browser.\r\n\r\n[Links] Forum=" +
+    kLongAddress + "\r\n\r\nCorrect the address in the settings file while the program is closed.";
+std::string LongPath() {
+    std::string path = "/home/player";
+    for (int i = 0; i < 12; ++i) path += "/settings-folder-" + std::to_string(i);
+    return path + "/kickwright.ini";
+}
+
+}  // namespace
+
+class MessageBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void longWordsBreakAndTheBoxFitsTheScreen() {
+        const std::string save = "Unable to write to " + LongPath() + "\r\n\r\nThe disk is full.";
+        for (const char* screenName : {"laptop", "narrow"}) {
+            QScreen* screen = ScreenNamed(screenName);
+            QVERIFY(screen);
+            WindowOn on(screen);
+            QVERIFY(QTest::qWaitForWindowExposed(&on.window));
+            kw::gui::QtPlatform& platform = on.platform;
+            for (const std::string& text : {kRefusedLink, save}) {
+                const QString expected = QString::fromStdString(text).replace(
+                    QStringLiteral("\r\n"), QStringLiteral("\n"));
+                const Seen seen = Look([&] {
+                    platform.showMessage(MessageKind::Warning, "Kickwright", text,
+                                         {MessageButton::Ok});
+                });
+                const QString where =
+                    QStringLiteral("%1, %2").arg(QLatin1String(screenName), expected.left(30));
+                QVERIFY2(screen->availableGeometry().contains(seen.frame),
+                         qPrintable(where + QStringLiteral(": %1,%2 %3x%4")
+                                                .arg(seen.frame.x())
+                                                .arg(seen.frame.y())
+                                                .arg(seen.frame.width())
+                                                .arg(seen.frame.height())));
+                // The label breaks a path at its slashes; no label breaks the address.
+                if (text == kRefusedLink) QVERIFY2(seen.wrapped, qPrintable(where));
+                QVERIFY2(seen.whole, qPrintable(where + QStringLiteral(": ") + seen.why));
+                QCOMPARE(seen.text, expected);
+                QCOMPARE(seen.shownText, expected);
+                QCOMPARE(seen.format, Qt::PlainText);
+                QVERIFY(seen.flags & Qt::TextSelectableByMouse);
+            }
+        }
+    }
+
+    // Markup in a long text is shown as it stands.
+    void aLongTextStaysPlain() {
+        const std::string text = "<b>" + std::string(400, 'y') + "</b> &amp; <br>";
+        const Seen seen = Look([&] {
+            kw::gui::QtPlatform().showMessage(MessageKind::Error, "Kickwright", text,
+                                              {MessageButton::Ok});
+        });
+        QVERIFY(seen.wrapped);
+        QVERIFY2(seen.whole, qPrintable(seen.why));
+        QCOMPARE(seen.shownText, QString::fromStdString(text));
+        QVERIFY(!seen.bold);
+    }
+
+    // A box whose text fits is the box a plain QMessageBox would be; a text as wide as a
+    // QMessageBox wraps it at its words is not broken.
+    void aBoxThatFitsLooksAsAQMessageBox() {
+        WindowOn on(ScreenNamed("laptop"));
+        QVERIFY(QTest::qWaitForWindowExposed(&on.window));
+        kw::gui::QtPlatform& platform = on.platform;
+        const std::string sentence =
+            "The settings file could not be read, so Kickwright started with the default "
+            "settings. The unreadable file has been kept as /home/player/kickwright.ini.unreadable.";
+        for (const std::string& text : {std::string("Careful"), sentence}) {
+            const Seen seen = Look([&] {
+                platform.showMessage(MessageKind::Warning, "Kickwright", text,
+                                     {MessageButton::Yes, MessageButton::No});
+            });
+            QVERIFY(!seen.wrapped);
+            QVERIFY2(seen.whole, qPrintable(seen.why));
+            QMessageBox plain(QMessageBox::Warning, QStringLiteral("Kickwright"),
+                              QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No,
+                              &on.window);
+            plain.setTextFormat(Qt::PlainText);
+            plain.setTextInteractionFlags(Qt::TextSelectableByMouse);
+            plain.show();
+            QCOMPARE(seen.size, plain.size());
+        }
+    }
+};
+
+int main(int argc, char** argv) {
+    return kw::test::RunOnScreens<MessageBoxTest>(argc, argv, R"([
+        {"name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 768,
+         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+        {"name": "narrow", "x": 1366, "y": 0, "width": 800, "height": 600,
+         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}])");
+}
+
+#include "message_box_test.moc"
