@@ -346,25 +346,32 @@ TEST_F(LayoutTest, StartingValuesOfTheControls) {
     // A colour combo's item k names the colour that colour statement k lights (LED 1 blue,
     // LED 2 red, LED 3 green, LED 4 pink): the scripts print it beside the statement.
     const std::pair<const char*, const char*> named[] = {
-        {"colorled(2,0,0,0);", "clBlue"},     {"colorled(0,2,0,0); ", "clRed"},
-        {"colorled(0,0,2,0); ", "clLime"},    {"colorled(0,0,0,2); ", "clFuchsia"},
-        {"colorled(2,0,2,0);", "clSkyBlue"},  {"colorled(0,2,2,0);", "clYellow"},
+        {"colorled(2,0,0,0);", "clBlue"},    {"colorled(0,2,0,0); ", "clRed"},
+        {"colorled(0,0,2,0); ", "clLime"},   {"colorled(0,0,0,2); ", "clFuchsia"},
+        {"colorled(2,0,2,0);", "clSkyBlue"}, {"colorled(0,2,2,0);", "clYellow"},
         {"colorled(2,2,2,2);", "clWhite"}};
     for (std::size_t k = 0; k < std::size(named); ++k) {
         EXPECT_EQ(model_.at("ListBox2").items[k], named[k].first) << k;
         EXPECT_EQ(model_.at("ShotColor_2").items[k], named[k].second) << k;
     }
 
-    // Highlight lists: rows as the highlight rules count them, focus on row 0.
+    // Highlight lists: rows as the highlight rules count them, focus on row 0; all but the
+    // celebrations mark the skills in use.
     const struct {
         const char* list;
         int rows;
-    } lists[] = {{"lst1", 50},           {"LMDTextListBox3", 50}, {"SkillsList_ZOTA18", 54},
-                 {"LBOneWaySkills", 52}, {"LMDTextListBox4", 31}, {"LMDTextListBox2", 27},
-                 {"LMDTextListBox1", 81}};
+        bool marks = true;
+    } lists[] = {{"lst1", 50},
+                 {"LMDTextListBox3", 50},
+                 {"SkillsList_ZOTA18", 54},
+                 {"LBOneWaySkills", 52},
+                 {"LMDTextListBox4", 31},
+                 {"LMDTextListBox2", 27},
+                 {"LMDTextListBox1", 81, false}};
     for (const auto& l : lists) {
         const Control& c = model_.at(l.list);
         EXPECT_EQ(c.count(), l.rows) << l.list;
+        EXPECT_EQ(c.marksInUse, l.marks) << l.list;
         EXPECT_EQ(c.itemIndex, 0) << l.list;
         EXPECT_EQ(std::count(c.selected.begin(), c.selected.end(), true), 0) << l.list;
     }

@@ -43,6 +43,29 @@ TEST_F(SessionTest, ARowSelectionInATextListIsOneUserAction) {
     EXPECT_EQ(std::vector<bool>(81, false), list.selected);
 }
 
+// A list that marks the skills in use keeps the marks that its tab's choices give: the user's
+// keys and clicks move its current row only, which Copy copies.
+TEST_F(SessionTest, AListThatMarksSkillsInUseKeepsItsMarks) {
+    session.startUp();
+    Control& list = session.model().at("lst1");
+    ASSERT_TRUE(list.marksInUse);
+    session.select(session.model().at("cbbSkills0"), 12);  // "12. Elastico" is in use
+    const std::vector<bool> marks = list.selected;
+    ASSERT_TRUE(marks.at(12));
+
+    actions = 0;
+    session.selectRows(list, {false, true}, 1);  // a click on row 1, which selects it alone
+    EXPECT_EQ(actions, 1);
+    EXPECT_EQ(list.itemIndex, 1);
+    EXPECT_EQ(list.selected, marks);
+    session.selectRows(list, {}, 49);
+    EXPECT_EQ(list.itemIndex, 49);
+    EXPECT_EQ(list.selected, marks);
+    session.rightClick(list);
+    session.menu(session.model().at("Copy1"));
+    EXPECT_EQ(platform.clipboard(), list.items[49]);
+}
+
 TEST_F(SessionTest, AnEditInAScriptEditorGivesTheMemoItsLines) {
     Control& memo = session.model().at("SyntaxMemo17");
     const struct {

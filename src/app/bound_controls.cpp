@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -750,10 +751,13 @@ class TextListView : public BoundControl {
 public:
     TextListView(Control& c, Dispatcher& d, QWidget* parent)
         : BoundControl(c, d, new QListWidget(parent)), list_(static_cast<QListWidget*>(widget_)) {
-        list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        // A list that marks what is in use shows the marks that code sets: the user's keys and
+        // clicks move its current row only. In the other lists the user selects rows.
+        list_->setSelectionMode(c.marksInUse ? QAbstractItemView::NoSelection
+                                             : QAbstractItemView::ExtendedSelection);
         list_->setUniformItemSizes(true);
         list_->setMinimumSize(250, 160);
-        // The user's selection goes to the model; the view then shows the model's.
+        // The user's selection and current row go to the model; the view then shows the model's.
         auto sync = [this] {
             std::vector<bool> selected(control_.items.size(), false);
             for (QListWidgetItem* item : list_->selectedItems()) {
@@ -793,11 +797,16 @@ protected:
             list_->addItems(ToQt(control_.items));
             items_ = control_.items;
         }
+        // Through the selection model, which also marks the rows of a list the user selects
+        // nothing in.
+        QItemSelectionModel* selection = list_->selectionModel();
         for (int row = 0; row < list_->count(); ++row) {
             const bool on =
                 row < static_cast<int>(control_.selected.size()) && control_.selected[row];
-            QListWidgetItem* item = list_->item(row);
-            if (item->isSelected() != on) item->setSelected(on);
+            const QModelIndex index = list_->model()->index(row, 0);
+            if (selection->isSelected(index) != on)
+                selection->select(index,
+                                  on ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
         }
         if (list_->currentRow() != control_.itemIndex) {
             list_->setCurrentRow(control_.itemIndex, QItemSelectionModel::NoUpdate);

@@ -105,9 +105,8 @@ public:
     using PageBuilder = std::function<QWidget*(int index, QStackedWidget* stack)>;
 
     PageControlView(Control& control, Dispatcher& dispatcher, QWidget* parent, int rows);
-    // Adds the next page with its tab caption.
-    void addPage(const QString& caption, QWidget* page);
-    // Adds the next page with its tab caption; the page builder makes it when it is first shown.
+    // Adds the next page with its tab caption; the page builder makes it when it is first shown
+    // (or asked for by ensurePage), so a strip's tabs may all be made before its pages.
     void addLazyPage(const QString& caption);
     void setPageBuilder(PageBuilder build) { build_ = std::move(build); }
     // Builds page `index` now when it has not been built yet.
@@ -121,6 +120,8 @@ protected:
     void refreshValue() override;
 
 private:
+    // Adds the next page with its tab caption.
+    void addPage(const QString& caption, QWidget* page);
     // A key pressed on a tab; true when it is the strip's.
     bool tabKey(QObject* tab, const QKeyEvent& key);
 

@@ -33,6 +33,22 @@ bool IsWordByte(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
+// Keys that only change what the next key means (Shift before Tab).
+bool IsModifierKey(int key) {
+    switch (key) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R:
+        case Qt::Key_Hyper_L:
+        case Qt::Key_Hyper_R: return true;
+        default: return false;
+    }
+}
+
 QString ToQString(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
 }
@@ -328,6 +344,21 @@ void ScriptEditor::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void ScriptEditor::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (leaving_ && !IsModifierKey(key)) {
+        leaving_ = false;
+        const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+        if ((key == Qt::Key_Tab && modifiers == Qt::NoModifier) ||
+            (key == Qt::Key_Backtab && (modifiers & ~Qt::ShiftModifier) == Qt::NoModifier)) {
+            // On along the window's Tab order, as Tab goes from any other control.
+            QWidget::focusNextPrevChild(key == Qt::Key_Tab);
+            event->accept();
+            return;
+        }
+    }
+    // An Esc that has nothing to close arms Tab and Shift+Tab; Scintilla gets it all the same.
+    if (editable_ && key == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        leaving_ = !isListActive() && !isCallTipActive();
     if (editable_ && event->modifiers() == Qt::ControlModifier &&
         (event->key() == Qt::Key_J || event->key() == Qt::Key_E)) {
         if (event->key() == Qt::Key_J)
@@ -347,6 +378,16 @@ void ScriptEditor::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QsciScintilla::keyPressEvent(event);
+}
+
+void ScriptEditor::focusOutEvent(QFocusEvent* event) {
+    leaving_ = false;
+    QsciScintilla::focusOutEvent(event);
+}
+
+void ScriptEditor::mousePressEvent(QMouseEvent* event) {
+    leaving_ = false;
+    QsciScintilla::mousePressEvent(event);
 }
 
 void ScriptEditor::foldLine(int line) {

@@ -74,7 +74,11 @@ public:
     void foldLine(int line) override;
 
 protected:
+    // Esc, then Tab or Shift+Tab, moves the focus to the next or the previous control, as in other
+    // code editors; Tab alone indents. An Esc that closes an open list or call tip does not.
     void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     // The text as Scintilla draws it, then the indentation guides.
     void paintEvent(QPaintEvent* event) override;
@@ -131,6 +135,8 @@ private:
     bool guides_;
     bool plainAccessible_ = false;
     bool pastLastLine_ = false;
+    // An Esc was the last key: Tab or Shift+Tab now leaves the editor.
+    bool leaving_ = false;
     // The replacements in the undo history, by the token that marks their step.
     std::vector<Replacement> replacements_;
     // The view that the step being undone or redone brings back.

@@ -276,11 +276,15 @@ QWidget* ViewBuilder::buildPage(int index, QWidget* parent) {
     scroll->setFrameShape(QFrame::NoFrame);
     // No Tab stop of its own: it shows no focus, and it scrolls to the control that has it.
     scroll->setFocusPolicy(Qt::NoFocus);
-    auto* host = new QWidget(scroll);
+    scroll->setWidget(sheet(page, scroll));
+    return scroll;
+}
+
+QWidget* ViewBuilder::sheet(const Control& page, QWidget* parent) {
+    auto* host = new QWidget(parent);
     host->setObjectName(QString::fromStdString(page.name));
     fillSheet(page.name, host);
-    scroll->setWidget(host);
-    return scroll;
+    return host;
 }
 
 BoundControl* ViewBuilder::statusBar(QWidget* parent) {
@@ -423,13 +427,18 @@ QWidget* ViewBuilder::group(const GroupPlan& plan, QWidget* parent,
             content->layout()->setContentsMargins(0, 0, 0, 0);
             inner->addWidget(content);
         } else if (auto* pages = dynamic_cast<PageControlView*>(b)) {
-            for (Control* page : childrenOf(c->name)) {
+            // The tabs first, so that the strip comes before its pages in Tab order; then the
+            // pages, each built at once.
+            std::vector<const Control*> sheets;
+            for (const Control* page : childrenOf(c->name)) {
                 if (page->kind != Kind::Page) continue;
-                auto* host = new QWidget(pages->stack());
-                host->setObjectName(QString::fromStdString(page->name));
-                fillSheet(page->name, host);
-                pages->addPage(QString::fromStdString(page->caption), host);
+                sheets.push_back(page);
+                pages->addLazyPage(QString::fromStdString(page->caption));
             }
+            pages->setPageBuilder([this, sheets](int index, QStackedWidget* stack) {
+                return sheet(*sheets[static_cast<std::size_t>(index)], stack);
+            });
+            for (int i = 0; i < pages->pageCount(); ++i) pages->ensurePage(i);
         }
 
         // Companions: small pictures and choices that belong to the row's control.

@@ -49,6 +49,8 @@ private:
 
     BoundControl* bind(Control& control, QWidget* parent);
     QWidget* buildPage(int index, QWidget* parent);
+    // The widget of a tab sheet (or page) with its groups, named after it.
+    QWidget* sheet(const Control& page, QWidget* parent);
     // The groups of a tab sheet (or page, or panel) in their columns, inside `host`.
     void fillSheet(std::string_view sheet, QWidget* host);
     QWidget* group(const GroupPlan& plan, QWidget* parent, std::vector<const Control*>& placed);

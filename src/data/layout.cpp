@@ -113,6 +113,10 @@ public:
         c_.role = std::move(r);
         return *this;
     }
+    Row& marksInUse() {
+        c_.marksInUse = true;
+        return *this;
+    }
 
 private:
     Control& c_;
@@ -170,6 +174,8 @@ public:
     }
     // A multi-select highlight list; the focus starts on item 0 and nothing is selected.
     Row textList(Name name, Picker list) { return add(name, Kind::TextList).items(list).index(0); }
+    // A highlight list of a skill tab: its selected rows mark the skills in use.
+    Row skillsInUse(Name name, Picker list) { return textList(name, list).marksInUse(); }
     Row hiddenList(Name name) { return add(name, Kind::HiddenList).fixedLines().hidden(); }
     Row memo(Name name) { return add(name, Kind::Memo).fixedLines().hidden(); }
     // A script buffer or script view: one line holding a single blank.
@@ -346,7 +352,7 @@ void DpadSkills(Builder& b) {
         .role("additional skill: button pressed");
     b.label(dpad::AdditionalFirstLabel, "hold").role("additional skill trigger");
     b.label(dpad::AdditionalSecondLabel, "press").role("additional skill trigger");
-    b.textList(dpad::SkillsInUse, Picker::DpadSkills)
+    b.skillsInUse(dpad::SkillsInUse, Picker::DpadSkills)
         .popup(window::ListCopyMenu)
         .role("skills in use");
     b.hiddenList(dpad::RunStatements).role("skill id to run statement");
@@ -395,7 +401,7 @@ void Elite(Builder& b) {
         b.add(elite::Paddles[n], Kind::PaddleCombo)
             .items(Picker::DpadSkills)
             .role(std::string("skill of paddle ") + kPaddles[n]);
-    b.textList(elite::SkillsInUse, Picker::DpadSkills).role("skills assigned to paddles");
+    b.skillsInUse(elite::SkillsInUse, Picker::DpadSkills).role("skills assigned to paddles");
     for (int n = 1; n <= 3; ++n)
         b.image(elite::BankLamps[n - 1], 20).hidden().role(Num("lamp of bank ", n));
     b.image(elite::ModePanel, 26).role("mode panel");
@@ -429,7 +435,7 @@ void InstantSkills(Builder& b) {
     b.buttons(instant::Skill3LeftButton, Picker::Buttons25, 6).role("third skill to the left");
     b.buttons(instant::Skill3RightButton, Picker::Buttons25, 3).role("third skill to the right");
     b.buttons(instant::Skill4Button, Picker::Buttons21, 8).role("one-way skill (skill 4)");
-    b.textList(instant::SkillsInUse, Picker::Skills)
+    b.skillsInUse(instant::SkillsInUse, Picker::Skills)
         .blankRows(4)
         .popup(window::ListCopyMenu)
         .role("instant skills in use");
@@ -541,7 +547,7 @@ void OneWaySkills(Builder& b) {
         .index(0)
         .popup(window::ColourMenu)
         .role("skill combined with skill 4");
-    b.textList(one_way::SkillsInUse, Picker::Skills)
+    b.skillsInUse(one_way::SkillsInUse, Picker::Skills)
         .blankRows(2)
         .popup(window::ListCopyMenu)
         .role("one-way skills in use");
@@ -870,7 +876,7 @@ void Edition17(Builder& b) {
             .hidden()
             .role(n == 1 ? std::string("colour of the default skill")
                          : std::string("colour of D-pad ") + kDirections[n - 2]);
-    b.textList(edition17::SkillsInUse, Picker::Edition17Marks)
+    b.skillsInUse(edition17::SkillsInUse, Picker::Edition17Marks)
         .popup(window::ListCopyMenu)
         .role("skills in use");
     b.image(edition17::ButtonStrip, 50).role("generate, copy and clear buttons");
@@ -925,7 +931,9 @@ void Edition16(Builder& b) {
         b.colorCombo(edition16::Colours[n], n)
             .hidden()
             .role(std::string("colour of D-pad ") + kDirections[n - 1]);
-    b.textList(edition16::SkillsInUse, Picker::Edition16Marks).blankRows(1).role("skills in use");
+    b.skillsInUse(edition16::SkillsInUse, Picker::Edition16Marks)
+        .blankRows(1)
+        .role("skills in use");
     b.speedButton(edition16::Copy, "Copy Script").disabled().role("copy the edition-16 script");
     b.speedButton(edition16::Generate, "").role("generate the edition-16 script");
     b.speedButton(edition16::Clear, "Clear Script").role("clear the edition-16 script");

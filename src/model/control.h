@@ -105,6 +105,9 @@ struct Control {
     std::int32_t itemIndex = -1;  // also a page control's ActivePageIndex
     std::string shownText;        // list combo: the text currently shown
     std::vector<bool> selected;   // text list: per-item selected flag
+    // A text list whose selected flags mark what is in use (skills chosen on its tab): only code
+    // sets them; the user moves the list's current row (ItemIndex) and nothing else.
+    bool marksInUse = false;
 
     bool ledValue = false;
     std::int32_t groupIndex = 0;

@@ -248,8 +248,11 @@ void Session::menu(Control& item) {
 
 void Session::selectRows(Control& list, std::vector<bool> selected, std::int32_t current) {
     guarded([&] {
-        selected.resize(list.items.size(), false);
-        list.selected = std::move(selected);
+        // A list that marks what is in use keeps its marks: the user moves its current row.
+        if (!list.marksInUse) {
+            selected.resize(list.items.size(), false);
+            list.selected = std::move(selected);
+        }
         list.itemIndex = current >= 0 && current < list.count() ? current : -1;
     });
 }

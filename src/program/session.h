@@ -132,7 +132,8 @@ public:
     void mouse(Control& c, Event e);  // MouseDown/Up/Enter/Leave with the left button
     void menu(Control& item);
     // The user selects rows of a multi-select text list: the selected flag per item and the item
-    // that holds the focus (its ItemIndex, -1 none). No handler runs.
+    // that holds the focus (its ItemIndex, -1 none). A list that marks what is in use keeps its
+    // marks: only the item that holds the focus moves. No handler runs.
     void selectRows(Control& list, std::vector<bool> selected, std::int32_t current);
     // The user edits the text of a script editor: the memo's lines become the text's lines, split
     // at each CR LF, LF or CR (a text that ends with a line break ends with an empty line; an

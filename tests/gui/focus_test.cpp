@@ -145,12 +145,20 @@ private slots:
             bool text;  // a control with plain text, which the frame must not touch
         };
         auto named = [&](ctl::Name name) { return [&p, name] { return Whole(p.widget(name)); }; };
-        auto list = [&p](Qt::KeyboardModifiers modifiers) {
-            return [&p, modifiers] {
+        // The second row of a skills-in-use list current, among the rows above and below it
+        // marked; itself marked or not.
+        auto list = [&p](bool marked) {
+            return [&p, marked] {
+                kw::Control& skills = p.session.model().at(ctl::dpad::SkillsInUse);
+                std::vector<bool> marks(skills.items.size(), false);
+                marks[0] = marks[2] = true;
+                marks[1] = marked;
+                p.window.dispatcher().act(
+                    [&](kw::Session& s) { s.guard([&] { skills.selected = marks; }); });
                 QWidget* list = p.widget(ctl::dpad::SkillsInUse);
                 list->setFocus(Qt::TabFocusReason);
                 QTest::keyClick(list, Qt::Key_Home);
-                QTest::keyClick(list, Qt::Key_Down, modifiers);
+                QTest::keyClick(list, Qt::Key_Down);
                 return CurrentRow(list);
             };
         };
@@ -185,8 +193,8 @@ private slots:
             {"an LED switch", named(ctl::dpad::ColourIndication), true},
             {"a picture link of the header bar", named(ctl::header::ForumLink), false},
             {"a label link of the header bar", named(ctl::header::PenaltyLabel), true},
-            {"the current row of a list, selected", list(Qt::NoModifier), true},
-            {"the current row of a list, not selected", list(Qt::ControlModifier), true},
+            {"the current row of a list, marked", list(true), true},
+            {"the current row of a list, not marked", list(false), true},
             {"a bank lamp, off", lamp(false), true},
             {"a bank lamp, lit", lamp(true), true},
         };

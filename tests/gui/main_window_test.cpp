@@ -36,6 +36,7 @@
 #include "program/session.h"
 #include "support/local_http_server.h"
 #include "support/screens.h"
+#include "support/tab_stops.h"
 
 using kw::Control;
 using kw::Kind;
@@ -279,14 +280,11 @@ QByteArray NameOf(const QWidget* w) {
                                      : w->objectName().toUtf8();
 }
 
-// The next widget Tab gives the focus to, as Qt finds it.
-QWidget* NextTabStop(QWidget* from) {
-    for (QWidget* w = from->nextInFocusChain(); w != from; w = w->nextInFocusChain())
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() &&
-            !from->isAncestorOf(w))
-            return w;
-    return from;
-}
+// A control and the tab it is on.
+struct OnPage {
+    const char* name;
+    int page;
+};
 
 // A widget as its parent shows it: over what the parent paints beneath it (a click area over a
 // picture shows the picture).
@@ -295,7 +293,7 @@ QImage Seen(QWidget* w) { return w->parentWidget()->grab(w->geometry()).toImage(
 // Tabs from the widget that has the focus round the window back to it and notes the stops. Each
 // stop must show the focus: it looks otherwise while it has the focus than once the focus is
 // outside it (a stop that holds the next stops is compared when Tab has left them all). A
-// script editor keeps Tab for its text; the focus leaves it for the stop Tab would give.
+// script editor keeps Tab for its text: Esc, then Tab, leaves it for the stop Tab would give.
 void TabRound(const QByteArray& where, std::vector<QWidget*>& stops) {
     QWidget* first = QApplication::focusWidget();
     QVERIFY2(first, where);
@@ -304,11 +302,12 @@ void TabRound(const QByteArray& where, std::vector<QWidget*>& stops) {
     do {
         stops.push_back(at);
         focused.emplace_back(at, Seen(at));
-        if (qobject_cast<kw::gui::ScriptEditor*>(at))
-            NextTabStop(at)->setFocus(Qt::TabFocusReason);
-        else
-            QTest::keyClick(at, Qt::Key_Tab);
+        QWidget* expected = kw::test::NextTabStop(at);
+        if (qobject_cast<kw::gui::ScriptEditor*>(at)) QTest::keyClick(at, Qt::Key_Escape);
+        QTest::keyClick(at, Qt::Key_Tab);
         QWidget* next = QApplication::focusWidget();
+        QVERIFY2(next == expected, where + ": Tab from " + NameOf(at) + " to " +
+                                       (next ? NameOf(next) : QByteArray("nothing")));
         QVERIFY2(next && next != at, where + ": Tab stays on " + NameOf(at));
         for (auto it = focused.begin(); it != focused.end();) {
             const auto& [stop, look] = *it;
@@ -326,8 +325,15 @@ void TabRound(const QByteArray& where, std::vector<QWidget*>& stops) {
 
 // Whether `b` may follow `a` in the Tab order of a page read in columns: in the innermost sheet
 // that holds both, b's group stands in a column to the right of a's, or in the same column and
-// not above it. Stops within one group follow its rows.
+// not above it. Stops within one group follow its rows; a page control's tab strip comes before
+// its pages, at the top of its column.
 bool ReadsAfter(QWidget* a, QWidget* b) {
+    for (QWidget* w = a->parentWidget(); w; w = w->parentWidget())
+        if (w->property("pageControl").toBool() && w->isAncestorOf(b)) {
+            auto* pages = w->findChild<QStackedWidget*>(QStringLiteral("pages"));
+            if (pages && pages->isAncestorOf(a) && !pages->isAncestorOf(b)) return false;
+            break;
+        }
     QWidget* sheet = a->parentWidget();
     while (sheet &&
            !(dynamic_cast<kw::gui::ColumnsLayout*>(sheet->layout()) && sheet->isAncestorOf(b)))
@@ -684,6 +690,108 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text().toStdString(), p.control("lst1").items[20]);
         QCOMPARE(p.control("lst1").selected, highlighted);
         ExpectWidgetsShowModel(p);
+    }
+
+    // The lists that mark the skills in use keep the marks that their tab's choices give under
+    // the user's keys and clicks: those move the current row, which Copy copies. The
+    // celebrations list marks nothing: the user selects its rows.
+    void theSkillsInUseListsKeepTheirMarksUnderKeysAndClicks() {
+        Program p;
+        QVERIFY(QTest::qWaitForWindowActive(&p.window));
+        const OnPage lists[] = {
+            {"lst1", 0},           {"LMDTextListBox3", 1},  {"SkillsList_ZOTA18", 2},
+            {"LBOneWaySkills", 4}, {"LMDTextListBox4", 12}, {"LMDTextListBox2", 13}};
+        for (const auto& l : lists) {
+            p.openPage(l.page);
+            Control& c = p.control(l.name);
+            QVERIFY2(c.marksInUse, l.name);
+            auto* list = p.widget<QListWidget>(l.name);
+            QVERIFY(list);
+            const int last = list->count() - 1;
+            // Marks as the highlight handlers set them, the first row and the last among them.
+            std::vector<bool> marks(c.items.size(), false);
+            for (int row : {0, 2, 3, 7, last}) marks[static_cast<std::size_t>(row)] = true;
+            QVERIFY(p.window.dispatcher().act(
+                [&](kw::Session& s) { s.guard([&] { c.selected = marks; }); }));
+            QApplication::setActiveWindow(&p.window);  // back from the last list's menu
+            list->setFocus(Qt::TabFocusReason);
+            QWidget* viewport = list->viewport();
+            auto key = [list](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+                return [list, k, m] { QTest::keyClick(list, k, m); };
+            };
+            // The centre of a row, scrolled into sight first as the user would.
+            auto rowAt = [list](int row) {
+                list->scrollToItem(list->item(row));
+                return list->visualItemRect(list->item(row)).center();
+            };
+            auto click = [&](int row, Qt::KeyboardModifiers m = Qt::NoModifier) {
+                return [&, row, m] { QTest::mouseClick(viewport, Qt::LeftButton, m, rowAt(row)); };
+            };
+            const struct {
+                const char* what;
+                std::function<void()> act;
+                int current;  // -1: where the view's page step puts it
+            } steps[] = {
+                {"Home", key(Qt::Key_Home), 0},
+                {"Down", key(Qt::Key_Down), 1},
+                {"Shift+Down", key(Qt::Key_Down, Qt::ShiftModifier), 2},
+                {"Space", key(Qt::Key_Space), 2},
+                {"Ctrl+Space", key(Qt::Key_Space, Qt::ControlModifier), 2},
+                {"Up", key(Qt::Key_Up), 1},
+                {"End", key(Qt::Key_End), last},
+                {"PgUp", key(Qt::Key_PageUp), -1},
+                {"PgDown", key(Qt::Key_PageDown), last},
+                {"Ctrl+A", key(Qt::Key_A, Qt::ControlModifier), last},
+                {"a click", click(5), 5},
+                {"Ctrl+click", click(3, Qt::ControlModifier), 3},
+                {"Shift+click", click(6, Qt::ShiftModifier), 6},
+                {"a drag",
+                 [&] {
+                     QTest::mousePress(viewport, Qt::LeftButton, {}, rowAt(1));
+                     const QPoint to = rowAt(4);
+                     QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to),
+                                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+                     QApplication::sendEvent(viewport, &move);
+                     QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+                 },
+                 4},
+            };
+            for (const auto& step : steps) {
+                step.act();
+                const QByteArray what = QByteArray(l.name) + ", " + step.what;
+                QVERIFY2(c.selected == marks, what);
+                for (int row = 0; row <= last; ++row)
+                    QVERIFY2(list->item(row)->isSelected() == marks[static_cast<std::size_t>(row)],
+                             what + ", row " + QByteArray::number(row));
+                QVERIFY2(c.itemIndex == list->currentRow(), what);
+                QVERIFY2(step.current < 0 || c.itemIndex == step.current, what);
+                QVERIFY2(QApplication::focusWidget() == list, what);
+            }
+            if (c.popupMenu.empty()) continue;  // the Elite and edition-16 lists have no menu
+            bool shown = false;
+            PickFromNextMenu(QStringLiteral("Copy"), shown);
+            QTest::keyClick(list, Qt::Key_Menu);
+            QVERIFY(shown);
+            QCOMPARE(QApplication::clipboard()->text().toStdString(), c.items[4]);
+            QCOMPARE(c.selected, marks);
+        }
+
+        p.openPage(11);
+        Control& c = p.control("LMDTextListBox1");
+        QVERIFY(!c.marksInUse);
+        auto* list = p.widget<QListWidget>("LMDTextListBox1");
+        auto rowAt = [list](int row) { return list->visualItemRect(list->item(row)).center(); };
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowAt(3));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, rowAt(5));
+        std::vector<bool> rows(c.items.size(), false);
+        rows[3] = rows[5] = true;
+        QCOMPARE(c.selected, rows);
+        QCOMPARE(c.itemIndex, 5);
+        QTest::keyClick(list, Qt::Key_Down);
+        rows.assign(c.items.size(), false);
+        rows[6] = true;
+        QCOMPARE(c.selected, rows);
+        ExpectWidgetsShowModel(p, 11);
     }
 
     void theHintOfTheControlUnderTheMouseShowsInTheStatusBar() {
@@ -1114,7 +1222,9 @@ private slots:
             std::vector<QWidget*> stops;
             TabRound("special mods, page " + QByteArray::number(k), stops);
             if (QTest::currentTestFailed()) return;
+            // The inner strip is the page's first stop after the window's strip.
             QCOMPARE(tabsAmong(stops).back(), static_cast<QWidget*>(inner[k]));
+            QCOMPARE(stops.at(1), static_cast<QWidget*>(inner[k]));
         }
     }
 
@@ -1190,12 +1300,9 @@ private slots:
     void theArrowKeysMoveTheCheckOfARadioGroup() {
         Program p;
         QVERIFY(QTest::qWaitForWindowActive(&p.window));
-        const struct {
-            const char* name;
-            int page;
-        } groups[] = {{"RGrVMSpeed", 9},          {"RadGrLeft", 12},
-                      {"RadGrOneDir", 12},        {"LMDRadioGroupLEFT", 13},
-                      {"LMDRadioGroupRight", 13}, {"RadGroup_OneDirectionZ16", 13}};
+        const OnPage groups[] = {{"RGrVMSpeed", 9},          {"RadGrLeft", 12},
+                                 {"RadGrOneDir", 12},        {"LMDRadioGroupLEFT", 13},
+                                 {"LMDRadioGroupRight", 13}, {"RadGroup_OneDirectionZ16", 13}};
         for (const auto& g : groups) {
             p.openPage(g.page);
             QApplication::processEvents();
@@ -1243,8 +1350,9 @@ private slots:
     }
 
     // Tab walks each page in its reading order, the columns from left to right and each from the
-    // top down, and reaches every stop of the page, radio groups and buttons included, before a
-    // script editor, which keeps Tab for its text: the editor is the page's last stop.
+    // top down (the special mods' inner tab strip first, over its pages), and reaches every stop
+    // of the page, radio groups and buttons included, before a script editor, which keeps Tab
+    // for its text: the editor is the page's last stop.
     void tabWalksEachPageInReadingOrderUpToItsScriptEditor() {
         Program p;
         QVERIFY(QTest::qWaitForWindowActive(&p.window));

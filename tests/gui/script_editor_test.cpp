@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QStackedWidget>
 #include <QtTest>
 #include <algorithm>
 #include <memory>
@@ -22,8 +23,9 @@
 #include "app/script_editor.h"
 #include "app/script_lexer.h"
 #include "program/session.h"
-#include "syntax/analyzer.h"
 #include "support/shown_program.h"
+#include "support/tab_stops.h"
+#include "syntax/analyzer.h"
 #include "syntax/lines.h"
 
 using kw::Control;
@@ -779,6 +781,86 @@ private slots:
         Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(field->text(), QStringLiteral("3005"));
         QCOMPARE(e->text(), QStringLiteral(" abc"));
+    }
+
+    // Esc, then Tab or Shift+Tab, leaves an editor for the next or the previous stop of the
+    // window's Tab order: the editor is its page's last stop, with CLEAR just before it. Tab alone
+    // indents and Shift+Tab unindents; an Esc followed by another key, or by the focus leaving
+    // and coming back, is forgotten; an Esc that closes the completion list or a call tip keeps
+    // the focus in the editor, and Tab then indents.
+    void escThenTabLeavesTheEditor() {
+        const struct {
+            const char* memo;
+            const char* before;  // the stop before the editor
+        } editors[] = {{"SyntaxMemo17", "img_clear"}, {"SyntaxMemo13", "LMDSpeedButton104"}};
+        for (const auto& c : editors) {
+            Program p;
+            ScriptEditor* e = p.activeEditorOf(c.memo);
+            QVERIFY(e);
+            QWidget* before = p.window.widgetOf(c.before);
+            QVERIFY(before);
+            const QByteArray memo(c.memo);
+            auto lastLine = [e] { return e->text(e->lines() - 1); };
+            // Whether the focus and the editor's last line are as expected after a step.
+            auto at = [&](QWidget* focus, const QString& line) {
+                return QApplication::focusWidget() == focus && lastLine() == line;
+            };
+            CaretOnNewLastLine(e);
+            Key(Qt::Key_Tab);
+            QVERIFY2(at(e, QStringLiteral("\t")), memo + ": Tab");
+            Key(Qt::Key_Backtab, Qt::ShiftModifier);
+            QVERIFY2(at(e, QString()), memo + ": Shift+Tab");
+            Key(Qt::Key_Escape);
+            QTest::keyClicks(e, QStringLiteral("x"));
+            Key(Qt::Key_Tab);
+            QVERIFY2(at(e, QStringLiteral("x\t")), memo + ": Esc, x, Tab");
+            Key(Qt::Key_Backspace);
+            Key(Qt::Key_Backspace);
+            Key(Qt::Key_Escape);
+            before->setFocus(Qt::MouseFocusReason);
+            e->setFocus(Qt::MouseFocusReason);
+            Key(Qt::Key_Tab);
+            QVERIFY2(at(e, QStringLiteral("\t")), memo + ": Esc, away and back, Tab");
+            Key(Qt::Key_Backspace);
+
+            // Esc, Shift+Tab: to CLEAR, whose Tab leads back into the editor.
+            Key(Qt::Key_Escape);
+            Key(Qt::Key_Backtab, Qt::ShiftModifier);
+            QVERIFY2(at(before, QString()), memo + ": Esc, Shift+Tab");
+            Key(Qt::Key_Tab);
+            QVERIFY2(at(e, QString()), memo + ": Tab from the stop before");
+            // Esc, Tab: on as Tab goes from the page's last stop.
+            QWidget* next = kw::test::NextTabStop(e);
+            QVERIFY(next != e && !p.window.pages()->stack()->currentWidget()->isAncestorOf(next));
+            Key(Qt::Key_Escape);
+            Key(Qt::Key_Tab);
+            QVERIFY2(at(next, QString()), memo + ": Esc, Tab");
+            QCOMPARE(p.session.focused(), &p.control(next->objectName().toUtf8().constData()));
+
+            // The completion list and a call tip close first.
+            p.act([&](kw::Session& s) { s.click(p.control("LMDImg_XB1")); });
+            e->setFocus(Qt::TabFocusReason);
+            QTest::keyClicks(e, QStringLiteral("XB1_"));
+            Key(Qt::Key_E, Qt::ControlModifier);
+            QVERIFY(e->isListActive());
+            Key(Qt::Key_Escape);
+            QVERIFY(!e->isListActive());
+            Key(Qt::Key_Tab);
+            QVERIFY2(at(e, QStringLiteral("XB1_\t")), memo + ": Esc closing the list, Tab");
+            Key(Qt::Key_Backspace);
+            Send(e, QsciScintillaBase::SCI_CALLTIPSHOW,
+                 static_cast<unsigned long>(Send(e, QsciScintillaBase::SCI_GETCURRENTPOS)),
+                 reinterpret_cast<long>("tip"));
+            QVERIFY(e->isCallTipActive());
+            Key(Qt::Key_Escape);
+            QVERIFY(!e->isCallTipActive());
+            Key(Qt::Key_Backtab, Qt::ShiftModifier);
+            QVERIFY2(at(e, QStringLiteral("XB1_")), memo + ": Esc closing a call tip, Shift+Tab");
+            // A second Esc arms the keys.
+            Key(Qt::Key_Escape);
+            Key(Qt::Key_Backtab, Qt::ShiftModifier);
+            QVERIFY2(at(before, QStringLiteral("XB1_")), memo + ": Esc, Esc, Shift+Tab");
+        }
     }
 
     // Help texts are English, not script: read-only plain text with no highlighting.
