@@ -316,8 +316,8 @@ std::string PaddedTo(std::string text, std::size_t size) {
 // What a save that would pass the read limit says.
 const std::string kTooLarge =
     "With the settings written into it the file would grow past 4 MiB, which Kickwright does not "
-    "read. Remove what was added to it by hand (sections and keys that Kickwright does not write) "
-    "while Kickwright is closed.";
+    "read. Remove what was added to it by hand (sections, keys and comments that Kickwright does "
+    "not write) while Kickwright is closed.";
 
 // A save never writes a file that the next start would refuse, and keeps what the file's rules
 // keep. Each file is started from and closed, then started from and closed once more.

@@ -152,8 +152,8 @@ std::string NotMovedAside(const fs::path& file, std::error_code error) {
 std::string TooLarge() {
     return "With the settings written into it the file would grow past " +
            std::to_string(kSettingsFileLimit >> 20) +
-           " MiB, which Kickwright does not read. Remove what was added to it by hand (sections "
-           "and keys that Kickwright does not write) while Kickwright is closed.";
+           " MiB, which Kickwright does not read. Remove what was added to it by hand (sections, "
+           "keys and comments that Kickwright does not write) while Kickwright is closed.";
 }
 
 // Folders whose entries may be created: tried by creating one.
