@@ -247,8 +247,10 @@ void ReenterActiveBanks(Session& session) {
         session.tables().currentModifier = n;
         BankChange(session, n);
         BankEnter(session, n);
-        // The window also sends the combo a Tab key; moving the focus on is the view's part.
-        session.setFocused(&BankCombo(model, n));
+        // The focus leaves the bank re-entered before, whose button turns white again: only the
+        // last one's stays tinted. The window also sends the combo a Tab key; moving the focus
+        // on is the view's part.
+        session.giveFocus(BankCombo(model, n));
     }
 }
 

@@ -44,7 +44,8 @@ void ClearModifierSkillSet(Session& session, int bank);
 // Rebuilds the highlight of LMDTextListBox3 from the paddle table and the mode.
 void MarkAssignedSkills(Session& session);
 // For each bank 1..3 whose button is not on its off entry, in order: makes it the current bank,
-// runs its change and enter handlers and gives its combo the focus. The last one stays shown.
+// runs its change and enter handlers and gives its combo the focus (as a user's move of the focus
+// does, whitening the button of the bank before). The last one stays shown, its button tinted.
 void ReenterActiveBanks(Session& session);
 // Shows the mode's paddle skills (row 0 in white for only-paddles, which shows no bank, else the
 // active banks again), marks the skills of the paddles that count, shows the device picture of
