@@ -181,8 +181,9 @@ TEST_F(EliteTest, SwitchButtonLeavesTheCurrentBankAndThePaddleBoxes) {
 
 // A bank button wears its bank's colour while it holds the focus with its bank in use, or when
 // its bank was just picked (its button changed, its lamp clicked); the focus leaving it turns it
-// white. So a re-entry of the banks in use, which gives each button the focus in turn, leaves only
-// the last one tinted, and giving the focus to the button that has it changes nothing.
+// white, and a console pick changes no colour but that of a button it switches off. So a re-entry
+// of the banks in use, which gives each button the focus in turn, leaves only the last one tinted,
+// and giving the focus to the button that has it changes nothing.
 TEST_F(EliteTest, OnlyTheBankButtonThatHasTheFocusOrWasJustPickedIsTinted) {
     constexpr std::uint32_t L = colors::clLime, A = colors::clAqua, F = colors::clFuchsia;
     click("LMD_UseModifiers");
@@ -199,6 +200,20 @@ TEST_F(EliteTest, OnlyTheBankButtonThatHasTheFocusOrWasJustPickedIsTinted) {
     click("LMD_Img_2");
     EXPECT_EQ(bankColors(), (C{W, A, W}));
     EXPECT_EQ(tables().currentModifier, 2);
+    // A console pick, whose refill runs the change handler of every bank button, shows no other
+    // bank: the buttons keep their colours, but for one that the new console switches off.
+    click("LMDImg_PS4");
+    EXPECT_EQ(bankColors(), (C{W, A, W}));
+    EXPECT_EQ(tables().currentModifier, 2);
+    click("LMDImg_XB1");
+    focus("XBOXElite_2");
+    select("XBOXElite_2", 22);  // the paddle XB1_PR1, which the Xbox 360 lacks
+    EXPECT_EQ(bankColors(), (C{W, A, W}));
+    click("LMDImg_XB360");
+    ASSERT_EQ(at("XBOXElite_2").itemIndex, -1);
+    EXPECT_EQ(bankColors(), (C{W, W, W}));
+    click("LMDImg_XB1");
+    select("XBOXElite_2", 3);
 
     click("LMD_OnlyPaddles");
     click("LMD_StoreBtns");
