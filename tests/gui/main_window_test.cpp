@@ -517,6 +517,49 @@ private slots:
         QCOMPARE(p.session.tables().currentModifier, 2);
     }
 
+    // A bank button is tinted while it has the focus with its bank shown, and only then (or just
+    // after a pick). The focus that the window moves itself, to the page another tab opens and
+    // back to the bank button when the Elite tab opens again, moves for the program too: the
+    // button turns white as the page goes and takes its bank's colour again as it comes back.
+    void aBankButtonsTintFollowsTheFocusAcrossTabs() {
+        QTemporaryDir dir;
+        Program p(SettingsFile(dir,
+                               "[MENU]\r\nON_OFF=27\r\n"
+                               "[Modifiers]\r\nSelect1=2\r\nSelect2=3\r\nSelect3=4\r\n"));
+        QVERIFY(QTest::qWaitForWindowActive(&p.window));
+        auto tints = [&] {
+            QList<QColor> shown;
+            for (const char* bank : {"XBOXElite_1", "XBOXElite_2", "XBOXElite_3"})
+                shown << p.widget(bank)->palette().color(QPalette::Button);
+            return shown;
+        };
+        const QColor white(Qt::white), fuchsia(0xff, 0x00, 0xff);
+        auto focusedControl = [&]() -> QByteArray {
+            const Control* c = p.session.focused();
+            return c ? QByteArray::fromStdString(c->name) : QByteArray("none");
+        };
+        QCOMPARE(Press(Qt::Key_Tab, Qt::ControlModifier), QByteArray("Skill_1_L"));
+        QCOMPARE(focusedControl(), QByteArray("Skill_1_L"));
+        QCOMPARE(p.control("XBOXElite_3").color, kw::colors::clWhite);
+        QCOMPARE(Press(Qt::Key_Tab), QByteArray("Skill_1_R"));
+        QCOMPARE(Press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier),
+                 QByteArray("XBOXElite_3"));
+        QCOMPARE(focusedControl(), QByteArray("XBOXElite_3"));
+        QCOMPARE(tints(), (QList<QColor>{white, white, fuchsia}));
+        QCOMPARE(p.control("XBOXElite_3").color, kw::colors::clFuchsia);
+        QCOMPARE(p.control("LMD_BX_Device").listIndex, 34);
+        QCOMPARE(p.session.tables().currentModifier, 3);
+
+        // The same when the focus moved on to bank 2 before: the last bank entered is shown.
+        QCOMPARE(Press(Qt::Key_Backtab), QByteArray("XBOXElite_2"));
+        QCOMPARE(Press(Qt::Key_Tab, Qt::ControlModifier), QByteArray("Skill_1_R"));
+        QCOMPARE(tints(), (QList<QColor>{white, white, white}));
+        QCOMPARE(Press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier),
+                 QByteArray("XBOXElite_2"));
+        QCOMPARE(tints(), (QList<QColor>{white, QColor(0x00, 0xff, 0xff), white}));
+        QCOMPARE(p.control("LMD_BX_Device").listIndex, 33);
+    }
+
     void aPageIsBuiltOnItsFirstVisitAndShowsTheModel() {
         Program p;
         // Start-up builds the widgets of the page the first show opens, and no other.
