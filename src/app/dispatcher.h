@@ -1,7 +1,7 @@
 // The one road from the widgets to the program: every user action on a widget becomes one action
 // of the session (the same calls the headless driver makes). Actions never overlap: while one runs
 // (a message box may be open inside it) or while the view mirrors the model, widget signals are
-// not user actions and are dropped.
+// not user actions and are dropped; only where the keyboard focus went is handed on afterwards.
 #pragma once
 
 #include <QPointer>
