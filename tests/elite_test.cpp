@@ -38,6 +38,12 @@ protected:
             out.push_back(at(p).itemIndex);
         return out;
     }
+    std::vector<std::uint32_t> bankColors() {
+        std::vector<std::uint32_t> out;
+        for (const char* b : {"XBOXElite_1", "XBOXElite_2", "XBOXElite_3"})
+            out.push_back(at(b).color);
+        return out;
+    }
     std::vector<std::uint32_t> paddleColors() {
         std::vector<std::uint32_t> out;
         for (const char* p : {"LMDSkills_1", "LMDSkills_2", "LMDSkills_3", "LMDSkills_4"})
@@ -171,6 +177,53 @@ TEST_F(EliteTest, SwitchButtonLeavesTheCurrentBankAndThePaddleBoxes) {
         EXPECT_EQ(tables().paddleSkills[1][1], 30);
         EXPECT_EQ(tables().paddleSkills[3][1], 0);
     }
+}
+
+// A bank button wears its bank's colour while it holds the focus with its bank in use, or when
+// its bank was just picked (its button changed, its lamp clicked); the focus leaving it turns it
+// white, and a console pick changes no colour but that of a button it switches off. So a re-entry
+// of the banks in use, which gives each button the focus in turn, leaves only the last one tinted,
+// and giving the focus to the button that has it changes nothing.
+TEST_F(EliteTest, OnlyTheBankButtonThatHasTheFocusOrWasJustPickedIsTinted) {
+    constexpr std::uint32_t L = colors::clLime, A = colors::clAqua, F = colors::clFuchsia;
+    click("LMD_UseModifiers");
+    for (int n = 1; n <= 3; ++n) {
+        const std::string bank = "XBOXElite_" + std::to_string(n);
+        focus(bank.c_str());
+        select(bank.c_str(), n + 1);
+    }
+    EXPECT_EQ(bankColors(), (C{W, W, F}));
+    focus("XBOXElite_1");
+    EXPECT_EQ(bankColors(), (C{L, W, W}));
+    focus("LMD_Img_2");
+    EXPECT_EQ(bankColors(), (C{W, W, W}));
+    click("LMD_Img_2");
+    EXPECT_EQ(bankColors(), (C{W, A, W}));
+    EXPECT_EQ(tables().currentModifier, 2);
+    // A console pick, whose refill runs the change handler of every bank button, shows no other
+    // bank: the buttons keep their colours, but for one that the new console switches off.
+    click("LMDImg_PS4");
+    EXPECT_EQ(bankColors(), (C{W, A, W}));
+    EXPECT_EQ(tables().currentModifier, 2);
+    click("LMDImg_XB1");
+    focus("XBOXElite_2");
+    select("XBOXElite_2", 22);  // the paddle XB1_PR1, which the Xbox 360 lacks
+    EXPECT_EQ(bankColors(), (C{W, A, W}));
+    click("LMDImg_XB360");
+    ASSERT_EQ(at("XBOXElite_2").itemIndex, -1);
+    EXPECT_EQ(bankColors(), (C{W, W, W}));
+    click("LMDImg_XB1");
+    select("XBOXElite_2", 3);
+
+    click("LMD_OnlyPaddles");
+    click("LMD_StoreBtns");
+    EXPECT_EQ(bankColors(), (C{W, W, F}));
+    EXPECT_EQ(session_.focused(), &at("XBOXElite_3"));
+    EXPECT_EQ(at("LMD_BX_Device").listIndex, 34);
+    at("LMD_BX_Device").listIndex = 1;
+    focus("XBOXElite_3");  // has the focus already: no handler runs
+    EXPECT_EQ(at("LMD_BX_Device").listIndex, 1);
+    EXPECT_EQ(bankColors(), (C{W, W, F}));
 }
 
 TEST_F(EliteTest, LampClickShowsItsBank) {

@@ -152,6 +152,23 @@ TEST(FormShowTest, ModifiersModeReentersTheBanksInUse) {
     EXPECT_FALSE(m.visible("LMDImg_ModifBtn"));
 }
 
+// The re-entry gives each bank button in use the focus in turn, as the user's Tab would: each
+// turns white again as the focus leaves it, and only the shown bank's, which keeps the focus, is
+// tinted.
+TEST(FormShowTest, OnlyTheShownBanksButtonIsTinted) {
+    for (const char* mode : {"27", "29"}) {
+        SCOPED_TRACE(mode);
+        Started p(std::string(kPaddles) + "[MENU]\nON_OFF=" + mode +
+                  "\n[Modifiers]\nSelect1=1\nSelect2=2\nSelect3=3\n");
+        Model& m = p.model();
+        EXPECT_EQ(p.session.focused(), &m.at("XBOXElite_3"));
+        EXPECT_EQ(m.at("LMD_BX_Device").listIndex, 34);
+        EXPECT_EQ(m.at("XBOXElite_1").color, colors::clWhite);
+        EXPECT_EQ(m.at("XBOXElite_2").color, colors::clWhite);
+        EXPECT_EQ(m.at("XBOXElite_3").color, colors::clFuchsia);
+    }
+}
+
 TEST(FormShowTest, OnlyPaddlesModeShowsRowZeroInWhite) {
     Started p(std::string(kPaddles) + "[MENU]\nON_OFF=28\n[Modifiers]\nSelect1=1\nSelect2=2\n");
     Model& m = p.model();

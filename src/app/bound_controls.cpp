@@ -961,7 +961,12 @@ bool BoundControl::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::FocusIn: {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) break;
+            // Qt moves the focus itself while the view shows the model (a page change gives it to
+            // the page shown): the session learns that once the view is done.
+            if (dispatcher_.busy())
+                dispatcher_.focusLater(control_, qobject_cast<QWidget*>(watched));
+            else
                 act([&](Session& s) { s.focus(control_); });
             break;
         }

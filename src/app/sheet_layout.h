@@ -1,6 +1,7 @@
 // How the window arranges the controls of each tab sheet: groups under captions that say what
 // their controls do, set in columns. A row names its control, optionally a label control before
-// it ("label>control") and small companions after it ("control+swatch").
+// it ("label>control") and small companions after it ("control+swatch"). The companions of a
+// group's rows form a column of their own beside the rows, which Tab reaches after the rows.
 #pragma once
 
 #include <string_view>

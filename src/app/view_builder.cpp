@@ -402,6 +402,8 @@ QWidget* ViewBuilder::group(const GroupPlan& plan, QWidget* parent,
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(5);
     Group entry{outer, {}};
+    // The rows' companions with the cell each row keeps for them.
+    std::vector<std::pair<QHBoxLayout*, std::vector<Control*>>> companions;
     int row = 0;
     for (const char* text : plan.rows) {
         const RowPlan r = ParseRow(text);
@@ -441,8 +443,8 @@ QWidget* ViewBuilder::group(const GroupPlan& plan, QWidget* parent,
             for (int i = 0; i < pages->pageCount(); ++i) pages->ensurePage(i);
         }
 
-        // Companions: small pictures and choices that belong to the row's control.
-        QHBoxLayout* extras = nullptr;
+        // Companions: small pictures and choices that belong to the row's control, beside it.
+        std::vector<Control*> found;
         for (std::string_view name : r.companions) {
             Control* companion = find(name);
             if (!companion) {
@@ -451,14 +453,13 @@ QWidget* ViewBuilder::group(const GroupPlan& plan, QWidget* parent,
             }
             placed.push_back(companion);
             entry.members.push_back(companion);
-            BoundControl* cb = bind(*companion, box);
-            if (!cb) continue;
-            if (!extras) extras = new QHBoxLayout;
-            extras->addWidget(cb->widget());
+            found.push_back(companion);
         }
-        if (extras) {
-            extras->addStretch();
+        QHBoxLayout* extras = nullptr;
+        if (!found.empty()) {
+            extras = new QHBoxLayout;
             grid->addLayout(extras, row, 2);
+            companions.push_back({extras, std::move(found)});
         }
 
         if (IsField(c->kind)) {
@@ -482,6 +483,15 @@ QWidget* ViewBuilder::group(const GroupPlan& plan, QWidget* parent,
             grid->addWidget(w, row, 0, 1, Grows(*c) ? 4 : extras ? 2 : 3);
         }
         ++row;
+    }
+    // The companions stand in a column of their own, to the right of the rows; Tab order follows
+    // the order the widgets are made in, so those that take the focus (a bank's lamp, a skill's
+    // colour) are made after every control of the group: Tab goes down the rows, then down the
+    // companions.
+    for (auto& [extras, members] : companions) {
+        for (Control* companion : members)
+            if (BoundControl* cb = bind(*companion, box)) extras->addWidget(cb->widget());
+        extras->addStretch();
     }
     grid->setColumnStretch(3, 1);
     // Only a group with a list or a script view takes more height than its rows need.

@@ -95,11 +95,12 @@ void Pick(Model& model, Console console) {
     if (console == Console::XboxOne)
         model.setItems(model.at(controls::window::ButtonNameCompletion), buttons);
     // The refill runs the change handlers of the Elite tab's bank buttons, which load a bank into
-    // the paddle skill boxes or empty them. A console pick never costs a paddle skill: the boxes
-    // and the current bank are put back as the user left them.
-    const elite::PaddleView paddles = elite::SavePaddleView(model);
+    // the paddle skill boxes or empty them, and tint every bank button in use. A console pick
+    // never costs a paddle skill, nor shows another bank: the boxes, the current bank and the
+    // bank buttons' colours are put back as the user left them.
+    const elite::BankView shown = elite::SaveBankView(model);
     RefillControllerButtonLists(model);
-    elite::RestorePaddleView(model, paddles);
+    elite::RestoreBankView(model, shown);
 }
 
 }  // namespace kw::console

@@ -173,24 +173,31 @@ void ShowModeControls(Session& session, std::int32_t mode) {
     model.at(controls::elite::SwitchButtonPicture).visible = switchButton;
 }
 
-PaddleView SavePaddleView(const Model& model) {
-    PaddleView view;
+BankView SaveBankView(const Model& model) {
+    BankView view;
     for (int c = 1; c <= kPaddles; ++c) {
         const Control& combo = model.at(controls::elite::Paddles[static_cast<std::size_t>(c - 1)]);
         view.boxes[static_cast<std::size_t>(c - 1)] = {combo.itemIndex, combo.color};
     }
     view.currentBank = model.tables().currentModifier;
+    for (int n = 1; n <= kBanks; ++n)
+        view.bankColors[static_cast<std::size_t>(n - 1)] =
+            model.at(controls::elite::Banks[static_cast<std::size_t>(n - 1)]).color;
     return view;
 }
 
-void RestorePaddleView(Model& model, const PaddleView& view) {
+void RestoreBankView(Model& model, const BankView& view) {
     for (int c = 1; c <= kPaddles; ++c) {
         Control& combo = PaddleCombo(model, c);
-        const PaddleView::Box& box = view.boxes[static_cast<std::size_t>(c - 1)];
+        const BankView::Box& box = view.boxes[static_cast<std::size_t>(c - 1)];
         model.setItemIndex(combo, box.skill);
         combo.color = box.color;
     }
     model.tables().currentModifier = view.currentBank;
+    for (int n = 1; n <= kBanks; ++n)
+        BankCombo(model, n).color = BankInUse(model, n)
+                                        ? view.bankColors[static_cast<std::size_t>(n - 1)]
+                                        : colors::clWhite;
     ShowDevicePicture(model);
 }
 
@@ -247,8 +254,10 @@ void ReenterActiveBanks(Session& session) {
         session.tables().currentModifier = n;
         BankChange(session, n);
         BankEnter(session, n);
-        // The window also sends the combo a Tab key; moving the focus on is the view's part.
-        session.setFocused(&BankCombo(model, n));
+        // The focus leaves the bank re-entered before, whose button turns white again: only the
+        // last one's stays tinted. The window also sends the combo a Tab key; moving the focus
+        // on is the view's part.
+        session.giveFocus(BankCombo(model, n));
     }
 }
 

@@ -21,19 +21,21 @@ void ShowModeControls(Session& session, std::int32_t mode);
 // Tint of the bank button and paddle combos while bank n (1..3) is shown; white otherwise.
 std::uint32_t BankTint(int bank);
 
-// What the paddle skill boxes LMDSkills_1 to LMDSkills_4 show (skill and colour) and which bank
-// they belong to (CurrentModifier). Put back from code, so no paddle handler runs; the device
-// picture then names that bank again.
-struct PaddleView {
+// Which bank the tab shows: what the paddle skill boxes LMDSkills_1 to LMDSkills_4 show (skill
+// and colour), which bank they belong to (CurrentModifier) and the bank buttons' colours. Put
+// back from code, so no handler runs; the device picture then names that bank again, and a bank
+// button whose bank is no longer in use stays white.
+struct BankView {
     struct Box {
         std::int32_t skill = -1;
         std::uint32_t color = 0;
     };
     std::array<Box, 4> boxes;
     std::int32_t currentBank = 0;
+    std::array<std::uint32_t, 3> bankColors{};
 };
-PaddleView SavePaddleView(const Model& model);
-void RestorePaddleView(Model& model, const PaddleView& view);
+BankView SaveBankView(const Model& model);
+void RestoreBankView(Model& model, const BankView& view);
 
 }  // namespace elite
 
@@ -44,7 +46,8 @@ void ClearModifierSkillSet(Session& session, int bank);
 // Rebuilds the highlight of LMDTextListBox3 from the paddle table and the mode.
 void MarkAssignedSkills(Session& session);
 // For each bank 1..3 whose button is not on its off entry, in order: makes it the current bank,
-// runs its change and enter handlers and gives its combo the focus. The last one stays shown.
+// runs its change and enter handlers and gives its combo the focus (as a user's move of the focus
+// does, whitening the button of the bank before). The last one stays shown, its button tinted.
 void ReenterActiveBanks(Session& session);
 // Shows the mode's paddle skills (row 0 in white for only-paddles, which shows no bank, else the
 // active banks again), marks the skills of the paddles that count, shows the device picture of

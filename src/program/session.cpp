@@ -212,14 +212,14 @@ void Session::endEdit() {
 }
 
 void Session::focus(Control& c) {
-    guarded(
-        [&] {
-            Control* previous = focused_;
-            focused_ = &c;
-            if (previous && previous != &c) fire(*previous, Event::Exit);
-            if (previous != &c) fire(c, Event::Enter);
-        },
-        &c == openEdit_ ? OpenEdit::Keep : OpenEdit::End);
+    guarded([&] { giveFocus(c); }, &c == openEdit_ ? OpenEdit::Keep : OpenEdit::End);
+}
+
+void Session::giveFocus(Control& c) {
+    Control* previous = std::exchange(focused_, &c);
+    if (previous == &c) return;
+    if (previous) fire(*previous, Event::Exit);
+    fire(c, Event::Enter);
 }
 
 void Session::rightClick(Control& c) {

@@ -165,8 +165,10 @@ public:
     // Runs the handler bound to the control's event, if any.
     void fire(Control& c, Event e);
     Control* focused() const { return focused_; }
-    // Records that code gave the focus to a control (no enter/exit handlers run).
-    void setFocused(Control* c) { focused_ = c; }
+    // Code gives a control the input focus, which moves as when the user moves it: the exit
+    // handler of the control that had it runs, then this control's enter handler; nothing runs
+    // when the control has it already.
+    void giveFocus(Control& c);
     Control* popupComponent() const { return popup_; }
     MouseButton mouseButton() const { return mouseButton_; }
 

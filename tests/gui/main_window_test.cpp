@@ -9,6 +9,7 @@
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -323,10 +324,36 @@ void TabRound(const QByteArray& where, std::vector<QWidget*>& stops) {
     QCOMPARE(at, first);
 }
 
+// Where a stop stands in its group: in the rows (a control with its label before it, or a control
+// across the group) or among the companions beside them, which form a column of their own to
+// the right; and the cell of the group's grid that holds it.
+struct InGroup {
+    bool companion = false;
+    QWidget* cell = nullptr;
+};
+InGroup PlaceInGroup(QWidget* group, QWidget* w) {
+    QGridLayout* grid = qobject_cast<QGridLayout*>(group->layout());
+    for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!grid) grid = qobject_cast<QGridLayout*>(child->layout());
+    if (!grid) return {};
+    QWidget* cell = w;
+    while (cell->parentWidget() != grid->parentWidget()) cell = cell->parentWidget();
+    for (int i = 0; i < grid->count(); ++i) {
+        QLayoutItem* item = grid->itemAt(i);
+        if (item->widget() != cell && !(item->layout() && item->layout()->indexOf(cell) >= 0))
+            continue;
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(i, &row, &column, &rows, &columns);
+        return {column >= 2, cell};
+    }
+    return {false, cell};
+}
+
 // Whether `b` may follow `a` in the Tab order of a page read in columns: in the innermost sheet
 // that holds both, b's group stands in a column to the right of a's, or in the same column and
-// not above it. Stops within one group follow its rows; a page control's tab strip comes before
-// its pages, at the top of its column.
+// not above it. Within a group the rows come first, from the top down, then the companions that
+// take the focus (a bank's lamp, a skill's colour), from the top down; a page control's tab strip
+// comes before its pages, at the top of its column.
 bool ReadsAfter(QWidget* a, QWidget* b) {
     for (QWidget* w = a->parentWidget(); w; w = w->parentWidget())
         if (w->property("pageControl").toBool() && w->isAncestorOf(b)) {
@@ -343,10 +370,15 @@ bool ReadsAfter(QWidget* a, QWidget* b) {
         while (w->parentWidget() != sheet) w = w->parentWidget();
         return w;
     };
-    const QWidget* first = groupOf(a);
-    const QWidget* second = groupOf(b);
-    return first == second || first->x() < second->x() ||
-           (first->x() == second->x() && first->y() <= second->y());
+    QWidget* first = groupOf(a);
+    QWidget* second = groupOf(b);
+    if (first == second) {
+        const InGroup from = PlaceInGroup(first, a);
+        const InGroup to = PlaceInGroup(first, b);
+        if (from.companion != to.companion) return to.companion;
+        return from.cell == to.cell || from.cell->y() <= to.cell->y();
+    }
+    return first->x() < second->x() || (first->x() == second->x() && first->y() <= second->y());
 }
 
 // The tabs of a page control's strip, in order.
@@ -355,6 +387,21 @@ QList<QAbstractButton*> TabsOf(QWidget* pageControl) {
     for (QAbstractButton* b : pageControl->findChildren<QAbstractButton*>())
         if (b->property("tab").toBool()) tabs << b;
     return tabs;
+}
+
+// A settings file with this text in `dir`, for a program that starts from it.
+std::filesystem::path SettingsFile(const QTemporaryDir& dir, const QByteArray& text) {
+    const QString path = dir.filePath(QStringLiteral("kickwright.ini"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) return {};
+    return path.toStdString();
+}
+
+// Presses a key where the focus is, as the user does, and names the widget the focus is on then.
+QByteArray Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? NameOf(focus) : QByteArray("nothing");
 }
 
 // Picks `item` from the popup menu that opens next; `shown` tells whether one opened.
@@ -412,19 +459,105 @@ private slots:
 
     void firstShowGivesTheFocusToTheLastActiveBank() {
         QTemporaryDir dir;
-        const std::filesystem::path ini =
-            dir.filePath(QStringLiteral("kickwright.ini")).toStdString();
-        QFile file(QString::fromStdString(ini.string()));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[Modifiers]\r\nSelect1=0\r\nSelect2=2\r\nSelect3=3\r\n[MENU]\r\nON_OFF=27\r\n");
-        file.close();
-        Program p(ini);
+        Program p(SettingsFile(
+            dir, "[Modifiers]\r\nSelect1=0\r\nSelect2=2\r\nSelect3=3\r\n[MENU]\r\nON_OFF=27\r\n"));
         QVERIFY(QTest::qWaitForWindowActive(&p.window));
         QCOMPARE(p.session.tables().currentModifier, 3);
         QCOMPARE(p.session.focused(), &p.control("XBOXElite_3"));
         QCOMPARE(QApplication::focusWidget(), p.widget("XBOXElite_3"));
         QVERIFY(p.widget("XBOXElite_1")->isVisible());
         QVERIFY(!p.widget("XBOXElite_4")->isVisible());
+    }
+
+    // The bank buttons and the switch button are one column of Tab stops and the bank lamps the
+    // next, so the keyboard reaches the paddle skills of any bank with every bank in use: Space on
+    // a bank's lamp shows its paddle skills, and Tab goes on to the paddle boxes without entering
+    // another bank's button, whose focus would show that bank instead.
+    void theKeyboardReachesEveryBanksPaddleSkills() {
+        QTemporaryDir dir;
+        Program p(SettingsFile(dir,
+                               "[MENU]\r\nON_OFF=29\r\n"
+                               "[Modifiers]\r\nSelect1=2\r\nSelect2=3\r\nSelect3=4\r\n"));
+        QVERIFY(QTest::qWaitForWindowActive(&p.window));
+        QCOMPARE(QApplication::focusWidget(), p.widget("XBOXElite_3"));
+        QCOMPARE(Press(Qt::Key_Backtab), QByteArray("XBOXElite_2"));
+        QCOMPARE(Press(Qt::Key_Backtab), QByteArray("XBOXElite_1"));
+        QList<QByteArray> stops;
+        for (int i = 0; i < 6; ++i) stops << Press(Qt::Key_Tab);
+        QCOMPARE(stops, (QList<QByteArray>{"XBOXElite_2", "XBOXElite_3", "XBOXElite_4", "LMD_Img_1",
+                                           "LMD_Img_2", "LMD_Img_3"}));
+        QCOMPARE(p.session.tables().currentModifier, 3);
+
+        QCOMPARE(Press(Qt::Key_Backtab), QByteArray("LMD_Img_2"));
+        Press(Qt::Key_Space);
+        QCOMPARE(p.session.tables().currentModifier, 2);
+        QCOMPARE(p.control("LMD_BX_Device").listIndex, 33);
+        auto isBankButton = [](const QByteArray& name) {
+            return QList<QByteArray>{"XBOXElite_1", "XBOXElite_2", "XBOXElite_3", "XBOXElite_4"}
+                .contains(name);
+        };
+        QByteArray at;
+        for (int i = 0; i < 20 && at != "LMDSkills_2"; ++i) {
+            at = Press(Qt::Key_Tab);
+            QVERIFY2(!isBankButton(at), at);
+        }
+        QCOMPARE(at, QByteArray("LMDSkills_2"));
+        QCOMPARE(p.session.tables().currentModifier, 2);
+        QCOMPARE(p.control("LMDSkills_2").color, kw::colors::clAqua);
+        Press(Qt::Key_Down);
+        QCOMPARE(p.session.tables().paddleSkills[2][2], 1);
+        QCOMPARE(p.session.tables().paddleSkills[1][2], 0);
+        QCOMPARE(p.session.tables().paddleSkills[3][2], 0);
+        // Back up the page, the lamps come before any bank button.
+        for (int i = 0; i < 20 && at != "LMD_Img_3"; ++i) {
+            at = Press(Qt::Key_Backtab);
+            QVERIFY2(!isBankButton(at), at);
+        }
+        QCOMPARE(at, QByteArray("LMD_Img_3"));
+        QCOMPARE(p.session.tables().currentModifier, 2);
+    }
+
+    // A bank button is tinted while it has the focus with its bank shown, and only then (or just
+    // after a pick). The focus that the window moves itself, to the page another tab opens and
+    // back to the bank button when the Elite tab opens again, moves for the program too: the
+    // button turns white as the page goes and takes its bank's colour again as it comes back.
+    void aBankButtonsTintFollowsTheFocusAcrossTabs() {
+        QTemporaryDir dir;
+        Program p(SettingsFile(dir,
+                               "[MENU]\r\nON_OFF=27\r\n"
+                               "[Modifiers]\r\nSelect1=2\r\nSelect2=3\r\nSelect3=4\r\n"));
+        QVERIFY(QTest::qWaitForWindowActive(&p.window));
+        auto tints = [&] {
+            QList<QColor> shown;
+            for (const char* bank : {"XBOXElite_1", "XBOXElite_2", "XBOXElite_3"})
+                shown << p.widget(bank)->palette().color(QPalette::Button);
+            return shown;
+        };
+        const QColor white(Qt::white), fuchsia(0xff, 0x00, 0xff);
+        auto focusedControl = [&]() -> QByteArray {
+            const Control* c = p.session.focused();
+            return c ? QByteArray::fromStdString(c->name) : QByteArray("none");
+        };
+        QCOMPARE(Press(Qt::Key_Tab, Qt::ControlModifier), QByteArray("Skill_1_L"));
+        QCOMPARE(focusedControl(), QByteArray("Skill_1_L"));
+        QCOMPARE(p.control("XBOXElite_3").color, kw::colors::clWhite);
+        QCOMPARE(Press(Qt::Key_Tab), QByteArray("Skill_1_R"));
+        QCOMPARE(Press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier),
+                 QByteArray("XBOXElite_3"));
+        QCOMPARE(focusedControl(), QByteArray("XBOXElite_3"));
+        QCOMPARE(tints(), (QList<QColor>{white, white, fuchsia}));
+        QCOMPARE(p.control("XBOXElite_3").color, kw::colors::clFuchsia);
+        QCOMPARE(p.control("LMD_BX_Device").listIndex, 34);
+        QCOMPARE(p.session.tables().currentModifier, 3);
+
+        // The same when the focus moved on to bank 2 before: the last bank entered is shown.
+        QCOMPARE(Press(Qt::Key_Backtab), QByteArray("XBOXElite_2"));
+        QCOMPARE(Press(Qt::Key_Tab, Qt::ControlModifier), QByteArray("Skill_1_R"));
+        QCOMPARE(tints(), (QList<QColor>{white, white, white}));
+        QCOMPARE(Press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier),
+                 QByteArray("XBOXElite_2"));
+        QCOMPARE(tints(), (QList<QColor>{white, QColor(0x00, 0xff, 0xff), white}));
+        QCOMPARE(p.control("LMD_BX_Device").listIndex, 33);
     }
 
     void aPageIsBuiltOnItsFirstVisitAndShowsTheModel() {
