@@ -12,12 +12,14 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <chrono>
 
 #include "app/pictures.h"
+#include "app/wrapped_text.h"
 #include "platform/files.h"
 
 namespace kw::gui {
@@ -27,6 +29,9 @@ namespace {
 constexpr int kBillboardWidth = 126;
 constexpr int kBillboardHeight = 267;
 constexpr int kBillboardTop = 8;
+// The width of the wizard's text, and the least it is given on a screen too narrow for that.
+constexpr int kTextWidth = 360;
+constexpr int kNarrowestText = 120;
 // How many numbered names ("name (2).ext", ...) a download tries when its name is taken.
 constexpr int kNameTries = 99;
 // The longest piece of the network library's own words in a message or the log.
@@ -77,12 +82,12 @@ UpdateWizard::UpdateWizard(UpdateSettings settings, Folders folders, QWidget* pa
     left->addWidget(billboard);
     left->addStretch(1);
 
-    text_ = new QLabel(this);
+    // The text may name a long path or file name: it breaks where it must, and every character
+    // shows. It can be selected and copied; the keyboard reaches it when it has to be scrolled.
+    text_ = new WrappedText(this);
     text_->setObjectName(QStringLiteral("message"));
-    text_->setWordWrap(true);
-    text_->setTextFormat(Qt::PlainText);
-    text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    text_->setMinimumWidth(360);
+    text_->setFocusPolicy(Qt::ClickFocus);
+    text_->setColumnWidth(kTextWidth);
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("progress"));
     progress_->setRange(0, 1000);
@@ -132,22 +137,61 @@ UpdateWizard::~UpdateWizard() {
     discardPartial();
 }
 
-QString UpdateWizard::message() const { return text_->text(); }
+QString UpdateWizard::message() const { return text_->toPlainText(); }
 
 void UpdateWizard::showEvent(QShowEvent* event) {
+    // The wizard starts at once, and is placed at the size of its first text.
+    if (!started_) start();
     QDialog::showEvent(event);
-    if (!started_) start();  // the wizard starts at once
 }
 
 void UpdateWizard::setStage(Stage stage, const QString& text) {
     stage_ = stage;
-    text_->setText(text);
-    download_->setEnabled(stage == Stage::Available);
-    progress_->setVisible(stage == Stage::Downloading);
+    text_->setPlainText(text);
+    const bool offered = stage == Stage::Available;
     const bool running = stage == Stage::Checking || stage == Stage::Downloading;
-    cancel_->setText(running || stage == Stage::Available ? QStringLiteral("Cancel")
-                                                          : QStringLiteral("Close"));
+    download_->setEnabled(offered);
+    progress_->setVisible(stage == Stage::Downloading);
+    cancel_->setText(running || offered ? QStringLiteral("Cancel") : QStringLiteral("Close"));
+    // Enter takes the step the text offers: Download, or Close once the wizard is done. While a
+    // transfer runs it stops it only from the Cancel button itself.
+    download_->setDefault(offered);
+    cancel_->setDefault(!running && !offered);
+    if (offered) download_->setFocus();
+    fitToScreen();
     emit stageChanged(stage);
+}
+
+void UpdateWizard::fitToScreen() {
+    const std::optional<QSize> room = RoomOnScreen(*this);
+    if (!room) return;
+    QLayout& box = *layout();
+    // The text's column, narrower on a screen too narrow for it.
+    text_->setColumnWidth(kTextWidth);
+    box.invalidate();
+    const int besideText = box.totalSizeHint().width() - kTextWidth;
+    text_->setColumnWidth(
+        std::max(kNarrowestText, std::min(kTextWidth, room->width() - besideText)));
+    box.invalidate();
+    box.activate();
+    // As tall as the text needs, and never smaller while shown (the text changes with each step);
+    // within the screen, where a taller text scrolls.
+    const int width = std::min(
+        std::max(isVisible() ? this->width() : 0, box.totalSizeHint().width()), room->width());
+    const int needed = box.totalHeightForWidth(width);
+    const int height = std::min(
+        std::max({isVisible() ? this->height() : 0, needed, minimumHeight()}), room->height());
+    text_->setFocusPolicy(needed > height ? Qt::StrongFocus : Qt::ClickFocus);
+    resize(width, height);
+    // A wizard on the screen stays within its work area.
+    if (!testAttribute(Qt::WA_Mapped) || !screen()) return;
+    const QRect area = screen()->availableGeometry();
+    QRect frame = frameGeometry();
+    if (frame.right() > area.right()) frame.moveRight(area.right());
+    if (frame.bottom() > area.bottom()) frame.moveBottom(area.bottom());
+    if (frame.left() < area.left()) frame.moveLeft(area.left());
+    if (frame.top() < area.top()) frame.moveTop(area.top());
+    if (frame.topLeft() != frameGeometry().topLeft()) move(frame.topLeft());
 }
 
 void UpdateWizard::fail(const QString& text, const QString& logStep) {
