@@ -286,6 +286,11 @@ QNetworkReply* UpdateWizard::get(const QString& url) {
     QNetworkReply* reply = network_.get(request);
     connect(reply, &QNetworkReply::downloadProgress, this,
             [this] { lastDataMs_ = clock_.elapsed(); });
+#if QT_CONFIG(ssl)
+    // A secure connection refused for the server's certificate, not for any other reason.
+    connect(reply, &QNetworkReply::sslErrors, reply,
+            [reply] { reply->setProperty("kwCertificateRefused", true); });
+#endif
     return reply;
 }
 
@@ -408,9 +413,11 @@ QString UpdateWizard::networkProblem(QNetworkReply* reply) const {
         case QNetworkReply::TimeoutError:
             return QStringLiteral("The connection to the update server timed out.");
         case QNetworkReply::SslHandshakeFailedError:
-            return QStringLiteral(
-                "No secure connection to the update server could be set up: its certificate "
-                "was not accepted.");
+            if (reply->property("kwCertificateRefused").toBool())
+                return QStringLiteral(
+                    "No secure connection to the update server could be set up: its "
+                    "certificate was not accepted.");
+            [[fallthrough]];  // no https:// there, say
         default:
             return QStringLiteral("The connection to the update server failed (%1).")
                 .arg(Qt(PrintableAscii(reply->errorString().toStdString(), kDetailMaxBytes)));

@@ -13,6 +13,10 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -479,6 +483,26 @@ const std::vector<Hostile>& HostileCases() {
     return cases;
 }
 
+// A certificate that no authority signed, with its key, for a server on 127.0.0.1.
+constexpr const char* kSelfSigned = R"(-----BEGIN CERTIFICATE-----
+MIIBoTCCAUegAwIBAgIUZq7iXGLkFZomTU0Pt42DzxmboOAwCgYIKoZIzj0EAwIw
+JTEjMCEGA1UEAwwadXBkYXRlcy5raWNrd3JpZ2h0LmV4YW1wbGUwIBcNMjYxMjE1
+MDUxMTUyWhgPMjEyNjExMjEwNTExNTJaMCUxIzAhBgNVBAMMGnVwZGF0ZXMua2lj
+a3dyaWdodC5leGFtcGxlMFkwEwYHKoZIzj0CAQYIKoZIzj0DAQcDQgAE6bW3EZFM
+AeTvRc95AjljFABRcw95Omjyy01kkEGjCcRqRcebcNosf7A7m4sV/mIPV2nVhZXP
+TNhxRatJ/pCgVKNTMFEwHQYDVR0OBBYEFMrYKMV60HU1QZIRKd8kuOVK08NyMB8G
+A1UdIwQYMBaAFMrYKMV60HU1QZIRKd8kuOVK08NyMA8GA1UdEwEB/wQFMAMBAf8w
+CgYIKoZIzj0EAwIDSAAwRQIhAOM/Tht5mi+Hv7InmMzWeTtneBoNR+VYe4S92nOV
+NL0xAiB9gefj0AFUn3UmRpQMFnGuou581LkWUcvGCMpkXNWZzg==
+-----END CERTIFICATE-----
+)";
+constexpr const char* kSelfSignedKey = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgX6zEeUMVjuSYH/tF
+HHmAFswvulyNeNwJECclE0BC1myhRANCAATptbcRkUwB5O9Fz3kCOWMUAFFzD3k6
+aPLLTWSQQaMJxGpFx5tw2ix/sDubixX+Yg9XadWFlc9M2HFFq0n+kKBU
+-----END PRIVATE KEY-----
+)";
+
 // --- the text on the screen -------------------------------------------------------------------
 
 // Why the wizard does not show its whole text on its screen; empty when it does. Every line of the
@@ -807,6 +831,42 @@ private slots:
         QVERIFY(!w.isVisible());
         QVERIFY(run.files(run.updates()).isEmpty());
         QVERIFY(run.log().contains(QStringLiteral("Cancelled by the user")));
+    }
+
+    // A secure connection that fails blames the certificate only when that was refused.
+    void aSecureConnectionThatFailsSaysWhy() {
+        if (!QSslSocket::supportsSsl()) QSKIP("no TLS on this computer");
+        // A plain HTTP server, which answers a request it cannot read as such and hangs up.
+        QTcpServer plain;
+        QObject::connect(&plain, &QTcpServer::newConnection, [&plain] {
+            QTcpSocket* socket = plain.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                socket->readAll();
+                socket->write("HTTP/1.1 400 Bad Request\r\nConnection: close\r\n\r\n");
+                socket->disconnectFromHost();
+            });
+        });
+        QVERIFY(plain.listen(QHostAddress::LocalHost));
+        Run run(QStringLiteral("https://127.0.0.1:%1/kw/").arg(plain.serverPort()));
+        UpdateWizard& w = run.open();
+        QTRY_COMPARE_WITH_TIMEOUT(w.stage(), Stage::Failed, kWaitMs);
+        QVERIFY2(
+            w.message().startsWith(QStringLiteral("The connection to the update server failed (")),
+            qPrintable(w.message()));
+        QVERIFY2(!w.message().contains(QStringLiteral("certificate")), qPrintable(w.message()));
+
+        QSslServer tls;
+        QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+        config.setLocalCertificate(QSslCertificate(QByteArray(kSelfSigned)));
+        config.setPrivateKey(QSslKey(QByteArray(kSelfSignedKey), QSsl::Ec));
+        tls.setSslConfiguration(config);
+        QVERIFY(tls.listen(QHostAddress::LocalHost));
+        Run signedByNobody(QStringLiteral("https://127.0.0.1:%1/kw/").arg(tls.serverPort()));
+        UpdateWizard& w2 = signedByNobody.open();
+        QTRY_COMPARE_WITH_TIMEOUT(w2.stage(), Stage::Failed, kWaitMs);
+        QCOMPARE(w2.message(),
+                 QStringLiteral("No secure connection to the update server could be set up: its "
+                                "certificate was not accepted. Nothing was downloaded."));
     }
 
     // A long path, file name or error shows whole: lines break within a word where they must, the
