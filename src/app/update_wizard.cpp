@@ -21,6 +21,7 @@
 #include "app/pictures.h"
 #include "app/wrapped_text.h"
 #include "platform/files.h"
+#include "text/utf8.h"
 
 namespace kw::gui {
 
@@ -43,7 +44,11 @@ constexpr std::chrono::minutes kStalePartAge{1};
 
 QString Qt(const std::string& s) { return QString::fromStdString(s); }
 std::filesystem::path Path(const QString& s) { return std::filesystem::path(s.toStdString()); }
-QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
+// A path as the wizard shows it: each character as itself, but "?" for a character that is
+// invisible or changes how the text around it is shown (a line break, a bidirectional override)
+// and for bytes that are no UTF-8, so that the path shown is the path.
+QString Shown(std::string_view path) { return Qt(utf8::Shown(path, std::string_view::npos)); }
+QString Shown(const QString& path) { return Shown(QDir::toNativeSeparators(path).toStdString()); }
 // A limit in milliseconds as seconds: "30", "0.3".
 QString Seconds(int ms) { return QString::number(ms / 1000.0); }
 
@@ -210,9 +215,9 @@ void UpdateWizard::log(const QString& step) const {
 // --- the check --------------------------------------------------------------------------------
 
 QString UpdateWizard::settingsFileNamed() const {
-    return settings_.settingsFile ? QStringLiteral("the settings file %1")
-                                        .arg(Native(Qt(settings_.settingsFile->string())))
-                                  : QStringLiteral("the settings file");
+    return settings_.settingsFile
+               ? QStringLiteral("the settings file %1").arg(Shown(settings_.settingsFile->string()))
+               : QStringLiteral("the settings file");
 }
 
 void UpdateWizard::start() {
@@ -387,7 +392,7 @@ QString UpdateWizard::networkProblem(QNetworkReply* reply) const {
                 .arg(file ? file->size : 0);
         case Stop::NotWritten:
             return QStringLiteral("It could not be written in %1: %2.")
-                .arg(Native(folder_), partial_ ? partial_->errorString() : QString());
+                .arg(Shown(folder_), partial_ ? partial_->errorString() : QString());
         default: break;
     }
     switch (error) {
@@ -540,7 +545,7 @@ void UpdateWizard::removeStalePartFiles(const QString& folder) const {
 QString UpdateWizard::savedSoFar() const {
     if (saved_.isEmpty()) return QStringLiteral("Nothing was saved.");
     QStringList paths;
-    for (const QString& path : saved_) paths << Native(path);
+    for (const QString& path : saved_) paths << Shown(path);
     return QStringLiteral("What was downloaded before it was checked and stays saved: %1.")
         .arg(paths.join(QStringLiteral(", ")));
 }
@@ -563,7 +568,7 @@ void UpdateWizard::download() {
         free && *free < total) {
         fail(QStringLiteral("There is not enough free space in %1 for the update: it needs %2 "
                             "bytes. Nothing was downloaded.")
-                 .arg(Native(folder_))
+                 .arg(Shown(folder_))
                  .arg(total),
              QStringLiteral("Not enough free space: %1 bytes needed").arg(total));
         return;
@@ -576,7 +581,7 @@ void UpdateWizard::download() {
 void UpdateWizard::downloadNext() {
     if (next_ == newer_.size()) {
         QStringList lines;
-        for (const QString& path : saved_) lines << Native(path);
+        for (const QString& path : saved_) lines << Shown(path);
         log(QStringLiteral("Update downloaded"));
         setStage(Stage::Done,
                  QStringLiteral("The new version was downloaded and its SHA-256 sum checked. It "
@@ -596,7 +601,7 @@ void UpdateWizard::downloadNext() {
     if (!fresh || !partial_->open(fresh->fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
         if (fresh) QFile::remove(Qt(fresh->path.string()));
         partial_.reset();
-        fail(QStringLiteral("%1 cannot be written to. %2").arg(Native(folder_), savedSoFar()),
+        fail(QStringLiteral("%1 cannot be written to. %2").arg(Shown(folder_), savedSoFar()),
              QStringLiteral("Cannot write in %1").arg(folder_));
         return;
     }
@@ -668,7 +673,7 @@ void UpdateWizard::fileFinished() {
     QString problem = networkProblem(reply);
     if (problem.isEmpty() && (partial_->error() != QFileDevice::NoError || !partial_->flush()))
         problem = QStringLiteral("It could not be written in %1: %2.")
-                      .arg(Native(folder_), partial_->errorString());
+                      .arg(Shown(folder_), partial_->errorString());
     if (!problem.isEmpty()) {
         discardPartial();
         fail(QStringLiteral("The download of %1 failed. %2 %3").arg(name, problem, savedSoFar()),
@@ -704,7 +709,7 @@ void UpdateWizard::fileFinished() {
     if (target.isEmpty()) {
         discardPartial();
         fail(QStringLiteral("%1 could not be saved in %2. %3")
-                 .arg(name, Native(folder_), savedSoFar()),
+                 .arg(name, Shown(folder_), savedSoFar()),
              QStringLiteral("Saving %1 in %2 failed").arg(name, folder_));
         return;
     }

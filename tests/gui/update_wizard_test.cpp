@@ -594,6 +594,17 @@ const std::vector<LongText>& LongTexts() {
              deep(run);
          },
          settingsFile},
+        {"no server, the settings in a folder whose name breaks a line and turns text round",
+         [](Server&, Run& run) {
+             run.settings.server.clear();
+             const QString folder = QStringLiteral("Spieler\u202Eexe.txt\nzweite Zeile");
+             QDir(run.dir.path()).mkpath(folder);
+             run.settings.settingsFile =
+                 run.path(folder + QStringLiteral("/kickwright.ini")).toStdString();
+         },
+         [](const Run& run) {
+             return run.path(QStringLiteral("Spieler?exe.txt?zweite Zeile/kickwright.ini"));
+         }},
         {"a file of a 199-character name",
          [](Server& server, Run&) {
              const QByteArray release = Release(2000);
@@ -870,7 +881,8 @@ private slots:
     }
 
     // A long path, file name or error shows whole: lines break within a word where they must, the
-    // wizard stays within the screen's work area, and a text taller than that scrolls.
+    // wizard stays within the screen's work area, and a text taller than that scrolls. A path shows
+    // as it is, a character that would break its line or turn it round as "?".
     void aLongTextShowsWholeWithinTheScreen_data() {
         QTest::addColumn<int>("row");
         for (std::size_t i = 0; i < LongTexts().size(); ++i)
