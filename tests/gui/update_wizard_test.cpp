@@ -18,10 +18,8 @@
 #include <QSslServer>
 #include <QSslSocket>
 #include <QTemporaryDir>
-#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QTextLayout>
 #include <QtTest>
 #include <chrono>
 #include <filesystem>
@@ -31,6 +29,7 @@
 #include "app/update_wizard.h"
 #include "support/local_http_server.h"
 #include "support/screens.h"
+#include "support/whole_text.h"
 
 using kw::gui::UpdateWizard;
 using Stage = UpdateWizard::Stage;
@@ -503,6 +502,21 @@ aPLLTWSQQaMJxGpFx5tw2ix/sDubixX+Yg9XadWFlc9M2HFFq0n+kKBU
 -----END PRIVATE KEY-----
 )";
 
+// A server that offers kw.zip, 1000 bytes of version 16.1.
+void OfferNewerZip(kw::test::LocalHttpServer& server) {
+    const QByteArray release = Release(1000);
+    server.route("/kw/update.inf", {Manifest("16.1", "kw.zip", release)});
+    server.route("/kw/kw.zip", {release});
+}
+
+// One test row for each case of a table, named as the case.
+template <typename Case>
+void AddRows(const std::vector<Case>& cases) {
+    QTest::addColumn<int>("row");
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        QTest::newRow(cases[i].name) << static_cast<int>(i);
+}
+
 // --- the text on the screen -------------------------------------------------------------------
 
 // Why the wizard does not show its whole text on its screen; empty when it does. Every line of the
@@ -510,28 +524,10 @@ aPLLTWSQQaMJxGpFx5tw2ix/sDubixX+Yg9XadWFlc9M2HFFq0n+kKBU
 // view's height, or else the view scrolls and the keyboard reaches it; the wizard, frame included,
 // is within the work area of its screen.
 QString WhyNotWhole(const UpdateWizard& w) {
-    QString why;
     const auto* view = w.findChild<QTextEdit*>(QStringLiteral("message"));
     if (!view || !view->isVisible()) return QStringLiteral("no text shown");
-    const int room = view->viewport()->width();
+    QString why = kw::test::WhyNotWholeAcross(*view);
     const QTextDocument& doc = *view->document();
-    int characters = 0;
-    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
-        const QTextLayout* layout = block.layout();
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            const QTextLine line = layout->lineAt(i);
-            characters += line.textLength();
-            if (line.naturalTextWidth() > room + 0.5)
-                why += QStringLiteral("a line of %1 px in %2 px; ")
-                           .arg(line.naturalTextWidth())
-                           .arg(room);
-        }
-        characters += block.next().isValid() ? 1 : 0;  // the line break between blocks
-    }
-    if (characters != doc.characterCount() - 1)
-        why += QStringLiteral("%1 of %2 characters laid out; ")
-                   .arg(characters)
-                   .arg(doc.characterCount() - 1);
     if (doc.size().height() > view->viewport()->height() + 0.5 &&
         (!view->verticalScrollBar()->isVisible() || !(view->focusPolicy() & Qt::TabFocus)))
         why += QStringLiteral("text of %1 px in %2 px, not to be scrolled by the keyboard; ")
@@ -808,9 +804,7 @@ private slots:
 
     void aProgramFolderThatCannotBeWrittenSendsTheDownloadToTheDownloadFolder() {
         kw::test::LocalHttpServer server;
-        const QByteArray release = Release(1000);
-        server.route("/kw/update.inf", {Manifest("16.1", "kw.zip", release)});
-        server.route("/kw/kw.zip", {release});
+        OfferNewerZip(server);
         Run run(server.folder());
         // A folder below a plain file can be neither made nor written, not even by root.
         QFile plain(QDir(run.dir.path()).filePath(QStringLiteral("plain")));
@@ -883,11 +877,7 @@ private slots:
     // A long path, file name or error shows whole: lines break within a word where they must, the
     // wizard stays within the screen's work area, and a text taller than that scrolls. A path shows
     // as it is, a character that would break its line or turn it round as "?".
-    void aLongTextShowsWholeWithinTheScreen_data() {
-        QTest::addColumn<int>("row");
-        for (std::size_t i = 0; i < LongTexts().size(); ++i)
-            QTest::newRow(LongTexts()[i].name) << static_cast<int>(i);
-    }
+    void aLongTextShowsWholeWithinTheScreen_data() { AddRows(LongTexts()); }
     void aLongTextShowsWholeWithinTheScreen() {
         QFETCH(int, row);
         const LongText& c = LongTexts()[static_cast<std::size_t>(row)];
@@ -911,9 +901,7 @@ private slots:
     // wizard offers (Download, then Close); Esc closes it.
     void theKeyboardAloneWorksTheWizard() {
         kw::test::LocalHttpServer server;
-        const QByteArray release = Release(1000);
-        server.route("/kw/update.inf", {Manifest("16.1", "kw.zip", release)});
-        server.route("/kw/kw.zip", {release});
+        OfferNewerZip(server);
         Run run(server.folder());
         UpdateWizard& w = run.open();
         w.activateWindow();
@@ -968,11 +956,7 @@ private slots:
         QVERIFY(!w3.isVisible());
     }
 
-    void aHostileServerOrAPlantedLink_data() {
-        QTest::addColumn<int>("row");
-        for (std::size_t i = 0; i < HostileCases().size(); ++i)
-            QTest::newRow(HostileCases()[i].name) << static_cast<int>(i);
-    }
+    void aHostileServerOrAPlantedLink_data() { AddRows(HostileCases()); }
     void aHostileServerOrAPlantedLink() {
         QFETCH(int, row);
         const Hostile& c = HostileCases()[static_cast<std::size_t>(row)];
