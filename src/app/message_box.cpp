@@ -2,13 +2,10 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QScreen>
-#include <QTextDocument>
 #include <QTextEdit>
-#include <QWindow>
-#include <QtMath>
 #include <algorithm>
-#include <memory>
+
+#include "app/wrapped_text.h"
 
 namespace kw::gui {
 
@@ -19,58 +16,18 @@ QLabel* TextLabel(const QMessageBox& box) {
     return box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
 }
 
-// The width of a window's frame where the window system has not told it yet (a box not shown
-// before): more than most frames take.
-constexpr int kAssumedFrameWidth = 16;
-
-// The text of a box as the label shows it, but breaking a word that is too long for a line
-// anywhere in it: plain, selectable by mouse and copied as it stands, on the box's background.
-class WrappedText final : public QTextEdit {
-public:
-    explicit WrappedText(const QLabel& label, QWidget* parent) : QTextEdit(parent) {
-        setObjectName(QStringLiteral("kw_msgbox_wrapped_text"));
-        setReadOnly(true);
-        setAcceptRichText(false);
-        setUndoRedoEnabled(false);
-        setTextInteractionFlags(label.textInteractionFlags());
-        setFocusPolicy(label.focusPolicy());
-        setFrameShape(QFrame::NoFrame);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setLineWrapMode(QTextEdit::WidgetWidth);
-        setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        document()->setDocumentMargin(0);
-        // Where the label's text starts: its contents margin and its indent.
-        const int indent = label.indent() < 0 ? 0 : label.indent();
-        setViewportMargins(label.contentsMargins().left() + indent, 0, 0, 0);
-        viewport()->setAutoFillBackground(false);
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::Text, palette.color(QPalette::WindowText));
-        setPalette(palette);
-        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-        policy.setHeightForWidth(true);
-        setSizePolicy(policy);
-    }
-
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override {
-        const QMargins margins = viewportMargins();
-        const std::unique_ptr<QTextDocument> measure(document()->clone());
-        measure->setTextWidth(std::max(1, width - margins.left() - margins.right()));
-        return qCeil(measure->size().height()) + margins.top() + margins.bottom();
-    }
-    // The width the box gives its text: the view asks for that much, so that the box, which lays
-    // itself out anew on each layout request, keeps the width it was given.
-    void setColumnWidth(int width) {
-        column_ = width;
-        updateGeometry();
-    }
-    QSize minimumSizeHint() const override { return {column_, fontMetrics().lineSpacing()}; }
-    QSize sizeHint() const override { return {column_, heightForWidth(column_)}; }
-
-private:
-    int column_ = 0;
-};
+// The box's text view, which shows the text as the label does: selectable as the label's, where
+// the label's text starts (its contents margin and its indent), and no taller than its text.
+WrappedText* TextViewLike(const QLabel& label, QWidget* parent) {
+    auto* view = new WrappedText(parent);
+    view->setObjectName(QStringLiteral("kw_msgbox_wrapped_text"));
+    view->setTextInteractionFlags(label.textInteractionFlags());
+    view->setFocusPolicy(label.focusPolicy());
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int indent = label.indent() < 0 ? 0 : label.indent();
+    view->setTextIndent(label.contentsMargins().left() + indent);
+    return view;
+}
 
 }  // namespace
 
@@ -101,12 +58,9 @@ void MessageBox::fitToScreen() {
     auto* grid = qobject_cast<QGridLayout*>(layout());
     const int at = grid && label ? grid->indexOf(label) : -1;
     if (at < 0) return;
-    const QScreen* screen = parentWidget() ? parentWidget()->window()->screen() : this->screen();
-    if (!screen) return;
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const int frameWidth = frame.left() + frame.right();
-    const int widest =
-        screen->availableGeometry().width() - (frameWidth > 0 ? frameWidth : kAssumedFrameWidth);
+    const std::optional<QSize> room = RoomOnScreen(*this);
+    if (!room) return;
+    const int widest = room->width();
     // The label as the box lays it out: one whose text needs more room than it gets is cut.
     grid->activate();
     if (label->minimumSizeHint().width() <= label->width() && width() <= widest) return;
@@ -114,7 +68,7 @@ void MessageBox::fitToScreen() {
     // The view takes the label's place, as wide as the label can be in a box that fits.
     const int boxWidth = std::min(width(), widest);
     const int besideText = width() - label->width();
-    if (!view_) view_ = new WrappedText(*label, this);
+    if (!view_) view_ = TextViewLike(*label, this);
     auto& view = static_cast<WrappedText&>(*view_);
     if (grid->indexOf(view_) < 0) {
         int row = 0, column = 0, rows = 1, columns = 1;

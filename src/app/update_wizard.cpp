@@ -12,13 +12,16 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <chrono>
 
 #include "app/pictures.h"
+#include "app/wrapped_text.h"
 #include "platform/files.h"
+#include "text/utf8.h"
 
 namespace kw::gui {
 
@@ -27,6 +30,9 @@ namespace {
 constexpr int kBillboardWidth = 126;
 constexpr int kBillboardHeight = 267;
 constexpr int kBillboardTop = 8;
+// The width of the wizard's text, and the least it is given on a screen too narrow for that.
+constexpr int kTextWidth = 360;
+constexpr int kNarrowestText = 120;
 // How many numbered names ("name (2).ext", ...) a download tries when its name is taken.
 constexpr int kNameTries = 99;
 // The longest piece of the network library's own words in a message or the log.
@@ -38,7 +44,11 @@ constexpr std::chrono::minutes kStalePartAge{1};
 
 QString Qt(const std::string& s) { return QString::fromStdString(s); }
 std::filesystem::path Path(const QString& s) { return std::filesystem::path(s.toStdString()); }
-QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
+// A path as the wizard shows it: each character as itself, but "?" for a character that is
+// invisible or changes how the text around it is shown (a line break, a bidirectional override)
+// and for bytes that are no UTF-8, so that the path shown is the path.
+QString Shown(std::string_view path) { return Qt(utf8::Shown(path, std::string_view::npos)); }
+QString Shown(const QString& path) { return Shown(QDir::toNativeSeparators(path).toStdString()); }
 // A limit in milliseconds as seconds: "30", "0.3".
 QString Seconds(int ms) { return QString::number(ms / 1000.0); }
 
@@ -77,12 +87,12 @@ UpdateWizard::UpdateWizard(UpdateSettings settings, Folders folders, QWidget* pa
     left->addWidget(billboard);
     left->addStretch(1);
 
-    text_ = new QLabel(this);
+    // The text may name a long path or file name: it breaks where it must, and every character
+    // shows. It can be selected and copied; the keyboard reaches it when it has to be scrolled.
+    text_ = new WrappedText(this);
     text_->setObjectName(QStringLiteral("message"));
-    text_->setWordWrap(true);
-    text_->setTextFormat(Qt::PlainText);
-    text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    text_->setMinimumWidth(360);
+    text_->setFocusPolicy(Qt::ClickFocus);
+    text_->setColumnWidth(kTextWidth);
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("progress"));
     progress_->setRange(0, 1000);
@@ -132,22 +142,61 @@ UpdateWizard::~UpdateWizard() {
     discardPartial();
 }
 
-QString UpdateWizard::message() const { return text_->text(); }
+QString UpdateWizard::message() const { return text_->toPlainText(); }
 
 void UpdateWizard::showEvent(QShowEvent* event) {
+    // The wizard starts at once, and is placed at the size of its first text.
+    if (!started_) start();
     QDialog::showEvent(event);
-    if (!started_) start();  // the wizard starts at once
 }
 
 void UpdateWizard::setStage(Stage stage, const QString& text) {
     stage_ = stage;
-    text_->setText(text);
-    download_->setEnabled(stage == Stage::Available);
-    progress_->setVisible(stage == Stage::Downloading);
+    text_->setPlainText(text);
+    const bool offered = stage == Stage::Available;
     const bool running = stage == Stage::Checking || stage == Stage::Downloading;
-    cancel_->setText(running || stage == Stage::Available ? QStringLiteral("Cancel")
-                                                          : QStringLiteral("Close"));
+    download_->setEnabled(offered);
+    progress_->setVisible(stage == Stage::Downloading);
+    cancel_->setText(running || offered ? QStringLiteral("Cancel") : QStringLiteral("Close"));
+    // Enter takes the step the text offers: Download, or Close once the wizard is done. While a
+    // transfer runs it stops it only from the Cancel button itself.
+    download_->setDefault(offered);
+    cancel_->setDefault(!running && !offered);
+    if (offered) download_->setFocus();
+    fitToScreen();
     emit stageChanged(stage);
+}
+
+void UpdateWizard::fitToScreen() {
+    const std::optional<QSize> room = RoomOnScreen(*this);
+    if (!room) return;
+    QLayout& box = *layout();
+    // The text's column, narrower on a screen too narrow for it.
+    text_->setColumnWidth(kTextWidth);
+    box.invalidate();
+    const int besideText = box.totalSizeHint().width() - kTextWidth;
+    text_->setColumnWidth(
+        std::max(kNarrowestText, std::min(kTextWidth, room->width() - besideText)));
+    box.invalidate();
+    box.activate();
+    // As tall as the text needs, and never smaller while shown (the text changes with each step);
+    // within the screen, where a taller text scrolls.
+    const int width = std::min(
+        std::max(isVisible() ? this->width() : 0, box.totalSizeHint().width()), room->width());
+    const int needed = box.totalHeightForWidth(width);
+    const int height = std::min(
+        std::max({isVisible() ? this->height() : 0, needed, minimumHeight()}), room->height());
+    text_->setFocusPolicy(needed > height ? Qt::StrongFocus : Qt::ClickFocus);
+    resize(width, height);
+    // A wizard on the screen stays within its work area.
+    if (!testAttribute(Qt::WA_Mapped) || !screen()) return;
+    const QRect area = screen()->availableGeometry();
+    QRect frame = frameGeometry();
+    if (frame.right() > area.right()) frame.moveRight(area.right());
+    if (frame.bottom() > area.bottom()) frame.moveBottom(area.bottom());
+    if (frame.left() < area.left()) frame.moveLeft(area.left());
+    if (frame.top() < area.top()) frame.moveTop(area.top());
+    if (frame.topLeft() != frameGeometry().topLeft()) move(frame.topLeft());
 }
 
 void UpdateWizard::fail(const QString& text, const QString& logStep) {
@@ -166,9 +215,9 @@ void UpdateWizard::log(const QString& step) const {
 // --- the check --------------------------------------------------------------------------------
 
 QString UpdateWizard::settingsFileNamed() const {
-    return settings_.settingsFile ? QStringLiteral("the settings file %1")
-                                        .arg(Native(Qt(settings_.settingsFile->string())))
-                                  : QStringLiteral("the settings file");
+    return settings_.settingsFile
+               ? QStringLiteral("the settings file %1").arg(Shown(settings_.settingsFile->string()))
+               : QStringLiteral("the settings file");
 }
 
 void UpdateWizard::start() {
@@ -242,6 +291,11 @@ QNetworkReply* UpdateWizard::get(const QString& url) {
     QNetworkReply* reply = network_.get(request);
     connect(reply, &QNetworkReply::downloadProgress, this,
             [this] { lastDataMs_ = clock_.elapsed(); });
+#if QT_CONFIG(ssl)
+    // A secure connection refused for the server's certificate, not for any other reason.
+    connect(reply, &QNetworkReply::sslErrors, reply,
+            [reply] { reply->setProperty("kwCertificateRefused", true); });
+#endif
     return reply;
 }
 
@@ -338,7 +392,7 @@ QString UpdateWizard::networkProblem(QNetworkReply* reply) const {
                 .arg(file ? file->size : 0);
         case Stop::NotWritten:
             return QStringLiteral("It could not be written in %1: %2.")
-                .arg(Native(folder_), partial_ ? partial_->errorString() : QString());
+                .arg(Shown(folder_), partial_ ? partial_->errorString() : QString());
         default: break;
     }
     switch (error) {
@@ -364,9 +418,11 @@ QString UpdateWizard::networkProblem(QNetworkReply* reply) const {
         case QNetworkReply::TimeoutError:
             return QStringLiteral("The connection to the update server timed out.");
         case QNetworkReply::SslHandshakeFailedError:
-            return QStringLiteral(
-                "No secure connection to the update server could be set up: its certificate "
-                "was not accepted.");
+            if (reply->property("kwCertificateRefused").toBool())
+                return QStringLiteral(
+                    "No secure connection to the update server could be set up: its "
+                    "certificate was not accepted.");
+            [[fallthrough]];  // no https:// there, say
         default:
             return QStringLiteral("The connection to the update server failed (%1).")
                 .arg(Qt(PrintableAscii(reply->errorString().toStdString(), kDetailMaxBytes)));
@@ -489,7 +545,7 @@ void UpdateWizard::removeStalePartFiles(const QString& folder) const {
 QString UpdateWizard::savedSoFar() const {
     if (saved_.isEmpty()) return QStringLiteral("Nothing was saved.");
     QStringList paths;
-    for (const QString& path : saved_) paths << Native(path);
+    for (const QString& path : saved_) paths << Shown(path);
     return QStringLiteral("What was downloaded before it was checked and stays saved: %1.")
         .arg(paths.join(QStringLiteral(", ")));
 }
@@ -512,7 +568,7 @@ void UpdateWizard::download() {
         free && *free < total) {
         fail(QStringLiteral("There is not enough free space in %1 for the update: it needs %2 "
                             "bytes. Nothing was downloaded.")
-                 .arg(Native(folder_))
+                 .arg(Shown(folder_))
                  .arg(total),
              QStringLiteral("Not enough free space: %1 bytes needed").arg(total));
         return;
@@ -525,7 +581,7 @@ void UpdateWizard::download() {
 void UpdateWizard::downloadNext() {
     if (next_ == newer_.size()) {
         QStringList lines;
-        for (const QString& path : saved_) lines << Native(path);
+        for (const QString& path : saved_) lines << Shown(path);
         log(QStringLiteral("Update downloaded"));
         setStage(Stage::Done,
                  QStringLiteral("The new version was downloaded and its SHA-256 sum checked. It "
@@ -545,7 +601,7 @@ void UpdateWizard::downloadNext() {
     if (!fresh || !partial_->open(fresh->fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
         if (fresh) QFile::remove(Qt(fresh->path.string()));
         partial_.reset();
-        fail(QStringLiteral("%1 cannot be written to. %2").arg(Native(folder_), savedSoFar()),
+        fail(QStringLiteral("%1 cannot be written to. %2").arg(Shown(folder_), savedSoFar()),
              QStringLiteral("Cannot write in %1").arg(folder_));
         return;
     }
@@ -617,7 +673,7 @@ void UpdateWizard::fileFinished() {
     QString problem = networkProblem(reply);
     if (problem.isEmpty() && (partial_->error() != QFileDevice::NoError || !partial_->flush()))
         problem = QStringLiteral("It could not be written in %1: %2.")
-                      .arg(Native(folder_), partial_->errorString());
+                      .arg(Shown(folder_), partial_->errorString());
     if (!problem.isEmpty()) {
         discardPartial();
         fail(QStringLiteral("The download of %1 failed. %2 %3").arg(name, problem, savedSoFar()),
@@ -653,7 +709,7 @@ void UpdateWizard::fileFinished() {
     if (target.isEmpty()) {
         discardPartial();
         fail(QStringLiteral("%1 could not be saved in %2. %3")
-                 .arg(name, Native(folder_), savedSoFar()),
+                 .arg(name, Shown(folder_), savedSoFar()),
              QStringLiteral("Saving %1 in %2 failed").arg(name, folder_));
         return;
     }

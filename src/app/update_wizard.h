@@ -20,12 +20,13 @@
 
 #include "program/update.h"
 
-class QLabel;
 class QNetworkReply;
 class QProgressBar;
 class QPushButton;
 
 namespace kw::gui {
+
+class WrappedText;
 
 // How long a transfer may take. A transfer that receives nothing for `idleMs` stops; the manifest
 // must have arrived within `manifestMs`; a file that has been downloading for `slowAfterMs` stops
@@ -90,6 +91,9 @@ private:
     enum class Stop { None, Idle, ManifestTime, TooSlow, TooLong, WrongLength, NotWritten };
 
     void setStage(Stage stage, const QString& text);
+    // The wizard as large as its text needs, within the work area of its screen: a word too long
+    // for a line breaks, and a text taller than the screen allows scrolls.
+    void fitToScreen();
     void fail(const QString& text, const QString& logStep);
     void log(const QString& step) const;
     QString settingsFileNamed() const;
@@ -133,7 +137,7 @@ private:
     qint64 discarded_ = 0;
     QStringList saved_;
 
-    QLabel* text_ = nullptr;
+    WrappedText* text_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QPushButton* download_ = nullptr;
     QPushButton* cancel_ = nullptr;

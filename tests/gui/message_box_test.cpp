@@ -18,6 +18,7 @@
 #include "app/message_box.h"
 #include "app/qt_platform.h"
 #include "support/screens.h"
+#include "support/whole_text.h"
 
 using kw::MessageButton;
 using kw::MessageKind;
@@ -47,28 +48,13 @@ struct Seen {
 // Whether the view shows every character: each line no wider than the view's text area, all lines
 // within its height, and as many characters laid out as the text holds.
 void CheckView(const QTextEdit& view, Seen& seen) {
-    const int room = view.viewport()->width();
+    seen.why = kw::test::WhyNotWholeAcross(view);
     const QTextDocument& doc = *view.document();
-    int characters = 0;
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
-        const QTextLayout* layout = block.layout();
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            const QTextLine line = layout->lineAt(i);
-            characters += line.textLength();
-            if (line.naturalTextWidth() > room + 0.5)
-                seen.why += QStringLiteral("line of %1 px in %2 px; ")
-                                .arg(line.naturalTextWidth())
-                                .arg(room);
-        }
-        characters += block.next().isValid() ? 1 : 0;  // the line break between blocks
-        for (const QTextLayout::FormatRange& r : layout->formats())
+        for (const QTextLayout::FormatRange& r : block.layout()->formats())
             seen.bold = seen.bold || r.format.fontWeight() > QFont::Normal;
         seen.bold = seen.bold || block.charFormat().fontWeight() > QFont::Normal;
     }
-    if (characters != doc.characterCount() - 1)
-        seen.why += QStringLiteral("%1 of %2 characters laid out; ")
-                        .arg(characters)
-                        .arg(doc.characterCount() - 1);
     if (doc.size().height() > view.viewport()->height() + 0.5)
         seen.why += QStringLiteral("text of %1 px in %2 px; ")
                         .arg(doc.size().height())

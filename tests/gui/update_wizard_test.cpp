@@ -10,8 +10,16 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QTemporaryDir>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QtTest>
 #include <chrono>
 #include <filesystem>
@@ -20,6 +28,8 @@
 
 #include "app/update_wizard.h"
 #include "support/local_http_server.h"
+#include "support/screens.h"
+#include "support/whole_text.h"
 
 using kw::gui::UpdateWizard;
 using Stage = UpdateWizard::Stage;
@@ -472,6 +482,149 @@ const std::vector<Hostile>& HostileCases() {
     return cases;
 }
 
+// A certificate that no authority signed, with its key, for a server on 127.0.0.1.
+constexpr const char* kSelfSigned = R"(-----BEGIN CERTIFICATE-----
+MIIBoTCCAUegAwIBAgIUZq7iXGLkFZomTU0Pt42DzxmboOAwCgYIKoZIzj0EAwIw
+JTEjMCEGA1UEAwwadXBkYXRlcy5raWNrd3JpZ2h0LmV4YW1wbGUwIBcNMjYxMjE1
+MDUxMTUyWhgPMjEyNjExMjEwNTExNTJaMCUxIzAhBgNVBAMMGnVwZGF0ZXMua2lj
+a3dyaWdodC5leGFtcGxlMFkwEwYHKoZIzj0CAQYIKoZIzj0DAQcDQgAE6bW3EZFM
+AeTvRc95AjljFABRcw95Omjyy01kkEGjCcRqRcebcNosf7A7m4sV/mIPV2nVhZXP
+TNhxRatJ/pCgVKNTMFEwHQYDVR0OBBYEFMrYKMV60HU1QZIRKd8kuOVK08NyMB8G
+A1UdIwQYMBaAFMrYKMV60HU1QZIRKd8kuOVK08NyMA8GA1UdEwEB/wQFMAMBAf8w
+CgYIKoZIzj0EAwIDSAAwRQIhAOM/Tht5mi+Hv7InmMzWeTtneBoNR+VYe4S92nOV
+NL0xAiB9gefj0AFUn3UmRpQMFnGuou581LkWUcvGCMpkXNWZzg==
+-----END CERTIFICATE-----
+)";
+constexpr const char* kSelfSignedKey = R"(-----BEGIN PRIVATE KEY-----
+MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgX6zEeUMVjuSYH/tF
+HHmAFswvulyNeNwJECclE0BC1myhRANCAATptbcRkUwB5O9Fz3kCOWMUAFFzD3k6
+aPLLTWSQQaMJxGpFx5tw2ix/sDubixX+Yg9XadWFlc9M2HFFq0n+kKBU
+-----END PRIVATE KEY-----
+)";
+
+// A server that offers kw.zip, 1000 bytes of version 16.1.
+void OfferNewerZip(kw::test::LocalHttpServer& server) {
+    const QByteArray release = Release(1000);
+    server.route("/kw/update.inf", {Manifest("16.1", "kw.zip", release)});
+    server.route("/kw/kw.zip", {release});
+}
+
+// One test row for each case of a table, named as the case.
+template <typename Case>
+void AddRows(const std::vector<Case>& cases) {
+    QTest::addColumn<int>("row");
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        QTest::newRow(cases[i].name) << static_cast<int>(i);
+}
+
+// --- the text on the screen -------------------------------------------------------------------
+
+// Why the wizard does not show its whole text on its screen; empty when it does. Every line of the
+// text is within the view's width, and every character is laid out; the text is within the
+// view's height, or else the view scrolls and the keyboard reaches it; the wizard, frame included,
+// is within the work area of its screen.
+QString WhyNotWhole(const UpdateWizard& w) {
+    const auto* view = w.findChild<QTextEdit*>(QStringLiteral("message"));
+    if (!view || !view->isVisible()) return QStringLiteral("no text shown");
+    QString why = kw::test::WhyNotWholeAcross(*view);
+    const QTextDocument& doc = *view->document();
+    if (doc.size().height() > view->viewport()->height() + 0.5 &&
+        (!view->verticalScrollBar()->isVisible() || !(view->focusPolicy() & Qt::TabFocus)))
+        why += QStringLiteral("text of %1 px in %2 px, not to be scrolled by the keyboard; ")
+                   .arg(doc.size().height())
+                   .arg(view->viewport()->height());
+    if (!w.rect().contains(QRect(view->mapTo(&w, QPoint()), view->size())))
+        why += QStringLiteral("the text outside the wizard; ");
+    const QRect area = w.screen()->availableGeometry();
+    if (!area.contains(w.frameGeometry()))
+        why += QStringLiteral("the wizard at %1,%2 %3x%4 on a work area of %5x%6; ")
+                   .arg(w.frameGeometry().x())
+                   .arg(w.frameGeometry().y())
+                   .arg(w.frameGeometry().width())
+                   .arg(w.frameGeometry().height())
+                   .arg(area.width())
+                   .arg(area.height());
+    return why;
+}
+
+// A name of `length` characters with no place to break a line.
+QByteArray LongWord(const QByteArray& start, int length, const QByteArray& end = {}) {
+    return start + QByteArray(length - start.size() - end.size(), 'x') + end;
+}
+
+// A long text the wizard shows: what the server serves and where the settings file is, and a piece
+// of text that the wizard's text must hold whole.
+struct LongText {
+    const char* name;
+    std::function<void(kw::test::LocalHttpServer&, Run&)> arrange;
+    std::function<QString(const Run&)> quoted;
+};
+
+const std::vector<LongText>& LongTexts() {
+    using Server = kw::test::LocalHttpServer;
+    static const QByteArray kLongFile = LongWord("kickwright-16.1-", 199, ".tar.gz");
+    // Settings in a folder of one 220-character name, which no line can hold.
+    static const auto deep = [](Run& run) {
+        const QString folder = QString::fromLatin1(LongWord("Kickwright_player_", 220));
+        QDir(run.dir.path()).mkpath(folder);
+        run.settings.settingsFile =
+            run.path(folder + QStringLiteral("/kickwright.ini")).toStdString();
+        run.settings.log = run.path(folder + QStringLiteral("/WUPDATE.LOG")).toStdString();
+    };
+    static const auto settingsFile = [](const Run& run) {
+        return QString::fromStdString(run.settings.settingsFile->string());
+    };
+    static const std::vector<LongText> cases = {
+        {"no server, the settings in a folder of a long name",
+         [](Server&, Run& run) {
+             run.settings.server.clear();
+             deep(run);
+         },
+         settingsFile},
+        {"a password refused, the settings in a folder of a long name",
+         [](Server& server, Run& run) {
+             server.route("/kw/update.inf", {Manifest("17.0", "kw.tar.gz", "x")});
+             server.requireLogin("player", "the-right-one");
+             run.settings.userId = "player";
+             run.settings.password = kPassword.toStdString();
+             deep(run);
+         },
+         settingsFile},
+        {"no server, the settings in a folder whose name breaks a line and turns text round",
+         [](Server&, Run& run) {
+             run.settings.server.clear();
+             const QString folder = QStringLiteral("Spieler\u202Eexe.txt\nzweite Zeile");
+             QDir(run.dir.path()).mkpath(folder);
+             run.settings.settingsFile =
+                 run.path(folder + QStringLiteral("/kickwright.ini")).toStdString();
+         },
+         [](const Run& run) {
+             return run.path(QStringLiteral("Spieler?exe.txt?zweite Zeile/kickwright.ini"));
+         }},
+        {"a file of a 199-character name",
+         [](Server& server, Run&) {
+             const QByteArray release = Release(2000);
+             server.route("/kw/update.inf", {Manifest("16.1", kLongFile, release)});
+             server.route("/kw/" + kLongFile, {release});
+         },
+         [](const Run&) { return QString::fromLatin1(kLongFile); }},
+        {"forty files of long names, more than the screen holds",
+         [](Server& server, Run&) {
+             const QByteArray release = Release(100);
+             QByteArray manifest;
+             for (int i = 0; i < 40; ++i) {
+                 const QByteArray file = LongWord("kw" + QByteArray::number(i) + "-", 190, ".zip");
+                 manifest += Section("f" + QByteArray::number(i), "16.1", file, Sha256(release),
+                                     release.size());
+                 server.route("/kw/" + file, {release});
+             }
+             server.route("/kw/update.inf", {manifest});
+         },
+         [](const Run&) { return QString::fromLatin1(LongWord("kw39-", 190, ".zip")); }},
+    };
+    return cases;
+}
+
 }  // namespace
 
 class UpdateWizardTest : public QObject {
@@ -651,9 +804,7 @@ private slots:
 
     void aProgramFolderThatCannotBeWrittenSendsTheDownloadToTheDownloadFolder() {
         kw::test::LocalHttpServer server;
-        const QByteArray release = Release(1000);
-        server.route("/kw/update.inf", {Manifest("16.1", "kw.zip", release)});
-        server.route("/kw/kw.zip", {release});
+        OfferNewerZip(server);
         Run run(server.folder());
         // A folder below a plain file can be neither made nor written, not even by root.
         QFile plain(QDir(run.dir.path()).filePath(QStringLiteral("plain")));
@@ -687,11 +838,125 @@ private slots:
         QVERIFY(run.log().contains(QStringLiteral("Cancelled by the user")));
     }
 
-    void aHostileServerOrAPlantedLink_data() {
-        QTest::addColumn<int>("row");
-        for (std::size_t i = 0; i < HostileCases().size(); ++i)
-            QTest::newRow(HostileCases()[i].name) << static_cast<int>(i);
+    // A secure connection that fails blames the certificate only when that was refused.
+    void aSecureConnectionThatFailsSaysWhy() {
+        if (!QSslSocket::supportsSsl()) QSKIP("no TLS on this computer");
+        // A plain HTTP server, which answers a request it cannot read as such and hangs up.
+        QTcpServer plain;
+        QObject::connect(&plain, &QTcpServer::newConnection, [&plain] {
+            QTcpSocket* socket = plain.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+                socket->readAll();
+                socket->write("HTTP/1.1 400 Bad Request\r\nConnection: close\r\n\r\n");
+                socket->disconnectFromHost();
+            });
+        });
+        QVERIFY(plain.listen(QHostAddress::LocalHost));
+        Run run(QStringLiteral("https://127.0.0.1:%1/kw/").arg(plain.serverPort()));
+        UpdateWizard& w = run.open();
+        QTRY_COMPARE_WITH_TIMEOUT(w.stage(), Stage::Failed, kWaitMs);
+        QVERIFY2(
+            w.message().startsWith(QStringLiteral("The connection to the update server failed (")),
+            qPrintable(w.message()));
+        QVERIFY2(!w.message().contains(QStringLiteral("certificate")), qPrintable(w.message()));
+
+        QSslServer tls;
+        QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+        config.setLocalCertificate(QSslCertificate(QByteArray(kSelfSigned)));
+        config.setPrivateKey(QSslKey(QByteArray(kSelfSignedKey), QSsl::Ec));
+        tls.setSslConfiguration(config);
+        QVERIFY(tls.listen(QHostAddress::LocalHost));
+        Run signedByNobody(QStringLiteral("https://127.0.0.1:%1/kw/").arg(tls.serverPort()));
+        UpdateWizard& w2 = signedByNobody.open();
+        QTRY_COMPARE_WITH_TIMEOUT(w2.stage(), Stage::Failed, kWaitMs);
+        QCOMPARE(w2.message(),
+                 QStringLiteral("No secure connection to the update server could be set up: its "
+                                "certificate was not accepted. Nothing was downloaded."));
     }
+
+    // A long path, file name or error shows whole: lines break within a word where they must, the
+    // wizard stays within the screen's work area, and a text taller than that scrolls. A path shows
+    // as it is, a character that would break its line or turn it round as "?".
+    void aLongTextShowsWholeWithinTheScreen_data() { AddRows(LongTexts()); }
+    void aLongTextShowsWholeWithinTheScreen() {
+        QFETCH(int, row);
+        const LongText& c = LongTexts()[static_cast<std::size_t>(row)];
+        kw::test::LocalHttpServer server;
+        Run run(server.folder());
+        c.arrange(server, run);
+        UpdateWizard& w = run.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_VERIFY_WITH_TIMEOUT(w.stage() != Stage::Checking, kWaitMs);
+        const QString quoted = c.quoted(run);
+        QVERIFY2(w.message().contains(quoted), qPrintable(w.message()));
+        QVERIFY2(WhyNotWhole(w).isEmpty(), qPrintable(WhyNotWhole(w)));
+        if (w.stage() != Stage::Available) return;
+        w.download();
+        QTRY_COMPARE_WITH_TIMEOUT(w.stage(), Stage::Done, kWaitMs);
+        QVERIFY2(w.message().contains(quoted), qPrintable(w.message()));
+        QVERIFY2(WhyNotWhole(w).isEmpty(), qPrintable(WhyNotWhole(w)));
+    }
+
+    // Tab reaches every button, and the text when it must be scrolled; Enter takes the step the
+    // wizard offers (Download, then Close); Esc closes it.
+    void theKeyboardAloneWorksTheWizard() {
+        kw::test::LocalHttpServer server;
+        OfferNewerZip(server);
+        Run run(server.folder());
+        UpdateWizard& w = run.open();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTRY_COMPARE_WITH_TIMEOUT(w.stage(), Stage::Available, kWaitMs);
+        auto press = [&](Qt::Key key) { QTest::keyClick(w.focusWidget(), key); };
+        QCOMPARE(w.focusWidget(), w.downloadButton());
+        press(Qt::Key_Tab);
+        QCOMPARE(w.focusWidget(), w.cancelButton());
+        press(Qt::Key_Tab);
+        QCOMPARE(w.focusWidget(), w.downloadButton());
+        press(Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(w.stage(), Stage::Done, kWaitMs);
+        QCOMPARE(w.focusWidget(), w.cancelButton());
+        QCOMPARE(w.cancelButton()->text(), QStringLiteral("Close"));
+        press(Qt::Key_Tab);
+        QCOMPARE(w.focusWidget(), w.cancelButton());
+        press(Qt::Key_Return);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(w.savedFiles().size(), 1);
+
+        // Esc closes the wizard that offers a download, and downloads nothing.
+        Run offered(server.folder());
+        UpdateWizard& w2 = offered.open();
+        QTRY_COMPARE_WITH_TIMEOUT(w2.stage(), Stage::Available, kWaitMs);
+        QTest::keyClick(w2.focusWidget(), Qt::Key_Escape);
+        QVERIFY(!w2.isVisible());
+        QCOMPARE(w2.stage(), Stage::Available);
+        QVERIFY(!QFileInfo::exists(offered.updates()));
+
+        // A text taller than the screen: Tab reaches it, and End scrolls to its end.
+        kw::test::LocalHttpServer many;
+        LongTexts().back().arrange(many, run);
+        Run tall(many.folder());
+        UpdateWizard& w3 = tall.open();
+        w3.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w3));
+        QTRY_COMPARE_WITH_TIMEOUT(w3.stage(), Stage::Available, kWaitMs);
+        auto* text = w3.findChild<QTextEdit*>(QStringLiteral("message"));
+        QStringList stops;
+        for (int i = 0; i < 3; ++i) {
+            stops << w3.focusWidget()->objectName();
+            QTest::keyClick(w3.focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(stops, (QStringList{"downloadButton", "cancelButton", "message"}));
+        QCOMPARE(w3.focusWidget(), w3.downloadButton());
+        text->setFocus();
+        QCOMPARE(text->verticalScrollBar()->value(), 0);
+        QTest::keyClick(text, Qt::Key_End);
+        QCOMPARE(text->verticalScrollBar()->value(), text->verticalScrollBar()->maximum());
+        QTest::keyClick(text, Qt::Key_Escape);
+        QVERIFY(!w3.isVisible());
+    }
+
+    void aHostileServerOrAPlantedLink_data() { AddRows(HostileCases()); }
     void aHostileServerOrAPlantedLink() {
         QFETCH(int, row);
         const Hostile& c = HostileCases()[static_cast<std::size_t>(row)];
@@ -729,5 +994,9 @@ private slots:
     }
 };
 
-QTEST_MAIN(UpdateWizardTest)
+int main(int argc, char** argv) {
+    return kw::test::RunOnScreens<UpdateWizardTest>(argc, argv, R"([
+        {"name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 768,
+         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}])");
+}
 #include "update_wizard_test.moc"

@@ -1,0 +1,41 @@
+// A plain text that always shows whole: the text view that the message boxes and the update
+// wizard show a text in, and the room a window may take on its screen.
+#pragma once
+
+#include <QSize>
+#include <QTextEdit>
+#include <optional>
+
+namespace kw::gui {
+
+// A text shown as a word-wrapped label shows it, but breaking a word that is too long for a line
+// anywhere in it (an address, a path), so that every character shows: plain, never read as
+// markup, selectable by mouse, on its window's background. Its height follows its width, and it
+// asks for the width of the column it is given.
+class WrappedText : public QTextEdit {
+    Q_OBJECT
+
+public:
+    explicit WrappedText(QWidget* parent);
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    // The width the text is given: the view asks for that much, so that a window which lays
+    // itself out anew keeps the width it was given.
+    void setColumnWidth(int width);
+    int columnWidth() const { return column_; }
+    // Where the text starts, from the view's left edge.
+    void setTextIndent(int pixels) { setViewportMargins(pixels, 0, 0, 0); }
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+
+private:
+    int column_ = 0;
+};
+
+// The room a top-level `window` may take, its frame not included: the work area of the screen of
+// the window it stands over (or of its own screen), less the window's frame, or less a frame
+// wider than most where the window system has not told it yet. None without a screen.
+std::optional<QSize> RoomOnScreen(const QWidget& window);
+
+}  // namespace kw::gui
