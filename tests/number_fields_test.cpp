@@ -224,6 +224,31 @@ TEST_F(NumberFieldsTest, ATextThatIsNoNumberIsReportedOnceAndTheFieldKeepsItsNum
     }
 }
 
+// The box quotes what was typed or pasted as a box shows a text from outside: a character that
+// would hide or turn the text round as "?", and a long text cut after 200 characters.
+TEST_F(NumberFieldsTest, TheBoxQuotesATextAsItIs) {
+    const Field f = Fields().front();
+    Control& field = at(f.name);
+    session_.type(field, "250");
+    transcript();
+    const struct {
+        std::string typed, quoted;
+    } cases[] = {
+        {"12\u202E43", "12?43"},
+        {"1\t2\u200B3", "1?2?3"},
+        {std::string(300, '9'), std::string(197, '9') + "..."},
+        {"\u00FCber", "\u00FCber"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.quoted);
+        session_.typing(field, c.typed);
+        session_.finishEdit(field);
+        EXPECT_EQ(transcript(), ErrorBox(f.rowLabel() + " '" + c.quoted +
+                                         "' is not a valid integer value. Kept 250."));
+        EXPECT_EQ(field.text, "250");
+    }
+}
+
 // Only code can put a text that is no number into a field: the script then stops before it
 // reaches the clipboard or the editor, and the error box names the field.
 TEST_F(NumberFieldsTest, AGenerateCommandNeverWritesATextThatIsNoNumber) {

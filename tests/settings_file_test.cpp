@@ -510,6 +510,31 @@ TEST(SettingsSaveErrorTest, AFolderThatCannotBeMadeIsNamed) {
     EXPECT_TRUE(fs::is_empty(dir / "locked"));
 }
 
+// A folder name with a line break and a right-to-left override would show another path than the
+// file's, over two lines: the boxes that name the file show each such character as "?".
+TEST(SettingsSaveErrorTest, ABoxShowsAPathWithHiddenCharactersAsItIs) {
+    TempDir base;
+    const fs::path dir = base.path() / "Spieler\u202Eexe.txt\nzweite";
+    fs::create_directory(dir);
+    const fs::path file = dir / "Kickwright.ini";
+    const std::string shown = (base.path() / "Spieler?exe.txt?zweite").string();
+
+    WriteFile(file, Utf16(kUtf16Settings, false));  // unreadable: moved aside at the close
+    EXPECT_EQ(StartAndClose(file).transcript,
+              Box("warning", "Warning",
+                  "The settings file " + shown +
+                      "/Kickwright.ini could not be read, so Kickwright started with the default "
+                      "settings. The unreadable file has been kept as " +
+                      shown + "/Kickwright.ini.unreadable."));
+
+    fs::remove(file);
+    fs::create_symlink("Kickwright.ini", file);  // a link to itself
+    EXPECT_EQ(StartAndClose(file).transcript,
+              Box("error", "Kickwright",
+                  "Unable to write to " + shown +
+                      "/Kickwright.ini\n\nIt is a link that leads round in a circle of links."));
+}
+
 // --- interrupted saves ---------------------------------------------------------------------------
 
 // Saves the settings file at `path` in a child process that a file size limit kills half way

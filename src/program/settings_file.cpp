@@ -102,6 +102,12 @@ std::optional<fs::path> MoveAside(const fs::path& file, std::error_code& error) 
     return std::nullopt;
 }
 
+// A path as a box shows it: a character that would break its line, turn it round or hide shows
+// as "?", so that the box never names another file than the one meant.
+std::string ShownPath(const fs::path& path) {
+    return utf8::Shown(path.string(), std::string::npos);
+}
+
 // --- why a save failed: the reason its error box gives after "Unable to write to PATH" ---------
 
 // A step that failed on the file itself or on an entry of its folder.
@@ -114,7 +120,7 @@ std::string InWords(std::error_code error, Failed where, const fs::path& dir) {
     if (error == E::permission_denied || error == E::operation_not_permitted)
         return where == Failed::File
                    ? "The file is read-only for you (permission denied)."
-                   : "The folder " + dir.string() + " is read-only for you (permission denied).";
+                   : "The folder " + ShownPath(dir) + " is read-only for you (permission denied).";
     if (error == E::read_only_file_system) return "The disk it is on is read-only.";
     if (error == E::no_space_on_device) return "The disk is full.";
     if (error == E::not_a_directory) return "A part of its folder's path is a file, not a folder.";
@@ -137,11 +143,11 @@ std::string NotAFile(const fs::path& target) {
 
 std::string FolderNotMade(const fs::path& dir, std::error_code error) {
     if (error == std::errc::not_a_directory) return InWords(error, Failed::Folder, dir);
-    return "Its folder " + dir.string() + " could not be made (" + error.message() + ").";
+    return "Its folder " + ShownPath(dir) + " could not be made (" + error.message() + ").";
 }
 
 std::string NotMovedAside(const fs::path& file, std::error_code error) {
-    const std::string name = file.filename().string();
+    const std::string name = ShownPath(file.filename());
     return "The file could not be read as settings, and it could not be moved aside. " +
            (error == std::errc::file_exists
                 ? "The names " + name + ".unreadable to " + name + ".unreadable-" +
@@ -207,19 +213,19 @@ std::int32_t LoadSettings(Session& session) {
 }
 
 SettingsWriteError::SettingsWriteError(const fs::path& path, const std::string& reason)
-    : std::runtime_error("Unable to write to " + path.string() + "\r\n\r\n" + reason) {}
+    : std::runtime_error("Unable to write to " + ShownPath(path) + "\r\n\r\n" + reason) {}
 
 std::string MovedAsideNotice(const fs::path& file, const fs::path& movedTo,
                              bool unreadableAtStart) {
     if (!unreadableAtStart)
-        return "The settings file " + file.string() +
+        return "The settings file " + ShownPath(file) +
                " could no longer be read when Kickwright closed, so your current settings were "
                "written to a fresh file. The unreadable file has been kept as " +
-               movedTo.string() + ".";
-    return "The settings file " + file.string() +
+               ShownPath(movedTo) + ".";
+    return "The settings file " + ShownPath(file) +
            " could not be read, so Kickwright started with the default settings. The unreadable "
            "file has been kept as " +
-           movedTo.string() + ".";
+           ShownPath(movedTo) + ".";
 }
 
 void SaveSettings(Session& session) {

@@ -3,10 +3,18 @@
 #include <charconv>
 #include <limits>
 
+#include "text/utf8.h"
+
 namespace kw {
 
+// The text is quoted as a box shows a text from outside: a pasted text may be long or hold
+// characters that would hide or turn round what the box says.
+constexpr std::size_t kQuotedTextMaxCharacters = 200;
+
 ConversionError::ConversionError(const std::string& text)
-    : std::runtime_error("'" + text + "' is not a valid integer value"), text_(text) {}
+    : std::runtime_error("'" + utf8::Shown(text, kQuotedTextMaxCharacters) +
+                         "' is not a valid integer value"),
+      text_(text) {}
 
 }  // namespace kw
 
