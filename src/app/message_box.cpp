@@ -1,7 +1,10 @@
 #include "app/message_box.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -9,6 +12,8 @@
 #include <QtMath>
 #include <algorithm>
 #include <memory>
+
+#include "app/focus_frame.h"
 
 namespace kw::gui {
 
@@ -22,6 +27,9 @@ QLabel* TextLabel(const QMessageBox& box) {
 // The width of a window's frame where the window system has not told it yet (a box not shown
 // before): more than most frames take.
 constexpr int kAssumedFrameWidth = 16;
+
+// The room the text keeps all round for the frame that shows the keyboard's focus.
+constexpr int kRoom = kFocusFrameWidth + kFocusFrameGap;
 
 // The text of a box as the label shows it, but breaking a word that is too long for a line
 // anywhere in it: plain, selectable by mouse and copied as it stands, on the box's background.
@@ -40,9 +48,11 @@ public:
         setLineWrapMode(QTextEdit::WidgetWidth);
         setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         document()->setDocumentMargin(0);
-        // Where the label's text starts: its contents margin and its indent.
+        // Where the label's text starts (its contents margin and its indent), and the room for
+        // the focus frame, which the view draws along its edge.
         const int indent = label.indent() < 0 ? 0 : label.indent();
-        setViewportMargins(label.contentsMargins().left() + indent, 0, 0, 0);
+        setViewportMargins(std::max(label.contentsMargins().left() + indent, kRoom), kRoom, kRoom,
+                           kRoom);
         viewport()->setAutoFillBackground(false);
         QPalette palette = this->palette();
         palette.setColor(QPalette::Text, palette.color(QPalette::WindowText));
@@ -77,13 +87,46 @@ private:
 MessageBox::MessageBox(Icon icon, const QString& title, const QString& text, QWidget* parent)
     : QMessageBox(icon, title, text, QMessageBox::NoButton, parent) {
     // The text may quote what the user typed: never rendered as markup. It can be selected and
-    // copied (an address, a path, an error).
+    // copied (an address, a path, an error), by mouse or from the keyboard: Tab reaches it
+    // (the focus starts on the buttons), the arrow keys with Shift or Ctrl+A select, Ctrl+C copies.
     setTextFormat(Qt::PlainText);
-    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    if (QLabel* label = TextLabel(*this)) {
+        label->setFocusPolicy(Qt::StrongFocus);
+        // The label's focus frame is the box's to draw (paintEvent).
+        connect(qApp, &QApplication::focusChanged, this, [this, label](QWidget* was, QWidget* is) {
+            if (was == label || is == label) update();
+        });
+    }
 }
 
 QTextEdit* MessageBox::wrappedText() const {
     return view_ && !view_->isHidden() ? view_.data() : nullptr;
+}
+
+void MessageBox::setVisible(bool visible) {
+    if (visible) {
+        // The first of the buttons is the default one: the focus starts on it, as it does in a box
+        // whose text takes no focus, and Enter on the text answers with it.
+        QLabel* label = TextLabel(*this);
+        for (QWidget* w = label ? label->nextInFocusChain() : nullptr;
+             !defaultButton() && w != label; w = w->nextInFocusChain())
+            if (auto* button = qobject_cast<QPushButton*>(w); button && button->isVisibleTo(this))
+                setDefaultButton(button);
+        if (defaultButton()) defaultButton()->setFocus();
+    }
+    QMessageBox::setVisible(visible);
+}
+
+void MessageBox::paintEvent(QPaintEvent* event) {
+    QMessageBox::paintEvent(event);
+    // The label with the keyboard's focus: the frame around it, clear of its text, in the room
+    // that the box keeps between its text, its icon, its buttons and its edge.
+    const QLabel* label = TextLabel(*this);
+    if (!label || !label->isVisible() || !ShowsFocus(label)) return;
+    QPainter p(this);
+    DrawFocusFrame(p, label->geometry().adjusted(-kRoom, -kRoom, kRoom, kRoom),
+                   palette().color(QPalette::Window));
 }
 
 void MessageBox::showEvent(QShowEvent* event) {
