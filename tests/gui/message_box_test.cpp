@@ -83,14 +83,26 @@ void CheckView(const QTextEdit& view, Seen& seen) {
     seen.whole = seen.why.isEmpty();
 }
 
-// Runs `show`, which shows one box; the box is read and then answered with its first button.
-Seen Look(const std::function<void()>& show) {
-    Seen seen;
+// Runs `show`, which shows one box; `act` works the box once it shows, and the box is then
+// answered with its first button unless `act` answered it.
+void WhenShown(const std::function<void()>& show,
+               const std::function<void(kw::gui::MessageBox* box)>& act) {
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
         auto* box = qobject_cast<kw::gui::MessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible()) return;
         timer.stop();
+        act(box);
+        if (box->isVisible()) box->buttons().first()->click();
+    });
+    timer.start(5);
+    show();
+}
+
+// Runs `show`, which shows one box; the box is read and then answered with its first button.
+Seen Look(const std::function<void()>& show) {
+    Seen seen;
+    WhenShown(show, [&](kw::gui::MessageBox* box) {
         seen.frame = box->frameGeometry();
         seen.size = box->size();
         seen.text = box->text();
@@ -107,10 +119,7 @@ Seen Look(const std::function<void()>& show) {
             seen.whole = label->isVisible() && label->minimumSizeHint().width() <= label->width();
             if (!seen.whole) seen.why = QStringLiteral("the label is cut");
         }
-        box->buttons().first()->click();
     });
-    timer.start(5);
-    show();
     return seen;
 }
 
@@ -126,11 +135,7 @@ constexpr int kRoom = kw::gui::kFocusFrameWidth + kw::gui::kFocusFrameGap;
 
 Keyed Keys(const std::function<void()>& show) {
     Keyed keyed;
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<kw::gui::MessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return;
-        timer.stop();
+    WhenShown(show, [&](kw::gui::MessageBox* box) {
         // The offscreen platform does not activate a box that is shown again.
         if (!box->isActiveWindow()) QApplication::setActiveWindow(box);
         // The keys go where the box has its focus.
@@ -160,10 +165,7 @@ Keyed Keys(const std::function<void()>& show) {
         key(Qt::Key_C, Qt::ControlModifier);
         keyed.copied = QApplication::clipboard()->text();
         key(Qt::Key_Return);
-        if (box->isVisible()) box->buttons().first()->click();
     });
-    timer.start(5);
-    show();
     return keyed;
 }
 
