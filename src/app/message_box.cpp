@@ -1,10 +1,14 @@
 #include "app/message_box.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPushButton>
 #include <QTextEdit>
 #include <algorithm>
 
+#include "app/focus_frame.h"
 #include "app/wrapped_text.h"
 
 namespace kw::gui {
@@ -16,8 +20,13 @@ QLabel* TextLabel(const QMessageBox& box) {
     return box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
 }
 
+// The room the text keeps all round for the frame that shows the keyboard's focus.
+constexpr int kRoom = kFocusFrameWidth + kFocusFrameGap;
+
 // The box's text view, which shows the text as the label does: selectable as the label's, where
-// the label's text starts (its contents margin and its indent), and no taller than its text.
+// the label's text starts (its contents margin and its indent), no taller than its text, and
+// with room all round for the frame that shows the keyboard's focus, which the view draws along
+// its edge.
 WrappedText* TextViewLike(const QLabel& label, QWidget* parent) {
     auto* view = new WrappedText(parent);
     view->setObjectName(QStringLiteral("kw_msgbox_wrapped_text"));
@@ -25,7 +34,8 @@ WrappedText* TextViewLike(const QLabel& label, QWidget* parent) {
     view->setFocusPolicy(label.focusPolicy());
     view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int indent = label.indent() < 0 ? 0 : label.indent();
-    view->setTextIndent(label.contentsMargins().left() + indent);
+    view->setTextMargins(
+        {std::max(label.contentsMargins().left() + indent, kRoom), kRoom, kRoom, kRoom});
     return view;
 }
 
@@ -34,13 +44,46 @@ WrappedText* TextViewLike(const QLabel& label, QWidget* parent) {
 MessageBox::MessageBox(Icon icon, const QString& title, const QString& text, QWidget* parent)
     : QMessageBox(icon, title, text, QMessageBox::NoButton, parent) {
     // The text may quote what the user typed: never rendered as markup. It can be selected and
-    // copied (an address, a path, an error).
+    // copied (an address, a path, an error), by mouse or from the keyboard: Tab reaches it
+    // (the focus starts on the buttons), the arrow keys with Shift or Ctrl+A select, Ctrl+C copies.
     setTextFormat(Qt::PlainText);
-    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    if (QLabel* label = TextLabel(*this)) {
+        label->setFocusPolicy(Qt::StrongFocus);
+        // The label's focus frame is the box's to draw (paintEvent).
+        connect(qApp, &QApplication::focusChanged, this, [this, label](QWidget* was, QWidget* is) {
+            if (was == label || is == label) update();
+        });
+    }
 }
 
 QTextEdit* MessageBox::wrappedText() const {
     return view_ && !view_->isHidden() ? view_.data() : nullptr;
+}
+
+void MessageBox::setVisible(bool visible) {
+    if (visible) {
+        // The first of the buttons is the default one: the focus starts on it, as it does in a box
+        // whose text takes no focus, and Enter on the text answers with it.
+        QLabel* label = TextLabel(*this);
+        for (QWidget* w = label ? label->nextInFocusChain() : nullptr;
+             !defaultButton() && w != label; w = w->nextInFocusChain())
+            if (auto* button = qobject_cast<QPushButton*>(w); button && button->isVisibleTo(this))
+                setDefaultButton(button);
+        if (defaultButton()) defaultButton()->setFocus();
+    }
+    QMessageBox::setVisible(visible);
+}
+
+void MessageBox::paintEvent(QPaintEvent* event) {
+    QMessageBox::paintEvent(event);
+    // The label with the keyboard's focus: the frame around it, clear of its text, in the room
+    // that the box keeps between its text, its icon, its buttons and its edge.
+    const QLabel* label = TextLabel(*this);
+    if (!label || !label->isVisible() || !ShowsFocus(label)) return;
+    QPainter p(this);
+    DrawFocusFrame(p, label->geometry().adjusted(-kRoom, -kRoom, kRoom, kRoom),
+                   palette().color(QPalette::Window));
 }
 
 void MessageBox::showEvent(QShowEvent* event) {

@@ -1,5 +1,5 @@
-// The program's message box: a QMessageBox whose text is plain, can be selected and copied, and
-// always shows whole.
+// The program's message box: a QMessageBox whose text is plain, can be selected and copied (by
+// mouse or from the keyboard), and always shows whole.
 #pragma once
 
 #include <QMessageBox>
@@ -14,7 +14,8 @@ namespace kw::gui {
 // wider than the widest box, say an address or a path, or a box wider than the work area) shows
 // in a text view of the box's width instead, which breaks lines between words and a word too
 // long for a line anywhere in it, so that every character shows. The text is never read as
-// markup; text() is the box's text in either case.
+// markup; text() is the box's text in either case. The focus starts on the first button (the
+// default one); Tab reaches the text, which wears the focus frame while it has the focus.
 class MessageBox : public QMessageBox {
     Q_OBJECT
 
@@ -24,7 +25,10 @@ public:
     // The view that shows a text the label would cut; nullptr while the label shows the text.
     QTextEdit* wrappedText() const;
 
+    void setVisible(bool visible) override;
+
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -368,6 +368,19 @@ void ScriptEditor::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // Shift+F10, the keyboard's right click as the menu key is: the context menu, under the
+    // caret (within the editor's view, when the caret is scrolled out of it).
+    if (key == Qt::Key_F10 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+        const int lineHeight = static_cast<int>(SendScintilla(SCI_TEXTHEIGHT, 0));
+        const QRect view = viewport()->rect();
+        const QPoint caret = caretPoint() + QPoint(0, lineHeight);
+        const QPoint at(std::clamp(caret.x(), view.left(), view.right()),
+                        std::clamp(caret.y(), view.top(), view.bottom()));
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, viewport()->mapToGlobal(at));
+        contextMenuEvent(&menu);
+        event->accept();
+        return;
+    }
     // The keys of Undo and Redo, which would reach Scintilla's own.
     if (const QsciCommand* command =
             editable_ ? standardCommands()->boundTo(event->keyCombination().toCombined()) : nullptr;

@@ -76,6 +76,7 @@ public:
 protected:
     // Esc, then Tab or Shift+Tab, moves the focus to the next or the previous control, as in other
     // code editors; Tab alone indents. An Esc that closes an open list or call tip does not.
+    // Shift+F10 opens the context menu, as the menu key does.
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -24,8 +24,8 @@ public:
     // itself out anew keeps the width it was given.
     void setColumnWidth(int width);
     int columnWidth() const { return column_; }
-    // Where the text starts, from the view's left edge.
-    void setTextIndent(int pixels) { setViewportMargins(pixels, 0, 0, 0); }
+    // The room between the view's edges and its text.
+    void setTextMargins(const QMargins& margins) { setViewportMargins(margins); }
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
 

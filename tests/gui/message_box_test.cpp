@@ -3,9 +3,13 @@
 // selectable; a short box as any QMessageBox shows it.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -15,6 +19,7 @@
 #include <functional>
 #include <string>
 
+#include "app/focus_frame.h"
 #include "app/message_box.h"
 #include "app/qt_platform.h"
 #include "support/screens.h"
@@ -64,14 +69,26 @@ void CheckView(const QTextEdit& view, Seen& seen) {
     seen.whole = seen.why.isEmpty();
 }
 
-// Runs `show`, which shows one box; the box is read and then answered with its first button.
-Seen Look(const std::function<void()>& show) {
-    Seen seen;
+// Runs `show`, which shows one box; `act` works the box once it shows, and the box is then
+// answered with its first button unless `act` answered it.
+void WhenShown(const std::function<void()>& show,
+               const std::function<void(kw::gui::MessageBox* box)>& act) {
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
         auto* box = qobject_cast<kw::gui::MessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible()) return;
         timer.stop();
+        act(box);
+        if (box->isVisible()) box->buttons().first()->click();
+    });
+    timer.start(5);
+    show();
+}
+
+// Runs `show`, which shows one box; the box is read and then answered with its first button.
+Seen Look(const std::function<void()>& show) {
+    Seen seen;
+    WhenShown(show, [&](kw::gui::MessageBox* box) {
         seen.frame = box->frameGeometry();
         seen.size = box->size();
         seen.text = box->text();
@@ -88,11 +105,54 @@ Seen Look(const std::function<void()>& show) {
             seen.whole = label->isVisible() && label->minimumSizeHint().width() <= label->width();
             if (!seen.whole) seen.why = QStringLiteral("the label is cut");
         }
-        box->buttons().first()->click();
     });
-    timer.start(5);
-    show();
     return seen;
+}
+
+// What the keyboard does in a shown box: where the focus starts, whether Tab reaches the text
+// and shows its focus there, what Ctrl+A, Ctrl+C then copy; Enter then answers the box.
+struct Keyed {
+    QString startFocus;  // the text of the button that has the focus when the box shows
+    bool reached = false;
+    bool framed = false;  // the text shows the focus frame
+    QString copied;
+};
+constexpr int kRoom = kw::gui::kFocusFrameWidth + kw::gui::kFocusFrameGap;
+
+Keyed Keys(const std::function<void()>& show) {
+    Keyed keyed;
+    WhenShown(show, [&](kw::gui::MessageBox* box) {
+        // The offscreen platform does not activate a box that is shown again.
+        if (!box->isActiveWindow()) QApplication::setActiveWindow(box);
+        // The keys go where the box has its focus.
+        auto key = [box](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+            QTest::keyClick(box->focusWidget(), k, m);
+        };
+        QWidget* text = box->wrappedText();
+        if (!text) text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (auto* button = qobject_cast<QAbstractButton*>(box->focusWidget()))
+            keyed.startFocus = button->text().remove(QLatin1Char('&'));
+        for (int tab = 0; tab < 5 && box->focusWidget() != text; ++tab) key(Qt::Key_Tab);
+        keyed.reached = box->focusWidget() == text;
+        // The focus frame: along the view's edge, or around the label in the box.
+        const QRect at = text == box->wrappedText()
+                             ? text->geometry()
+                             : text->geometry().adjusted(-kRoom, -kRoom, kRoom, kRoom);
+        const QImage shown = box->grab().toImage();
+        keyed.framed = true;
+        for (const QPoint& edge :
+             {QPoint(at.left(), at.center().y()), QPoint(at.right() - 1, at.center().y()),
+              QPoint(at.center().x(), at.top())})
+            keyed.framed = keyed.framed &&
+                           shown.pixelColor(edge) ==
+                               kw::gui::FocusFrameColor(box->palette().color(QPalette::Window));
+        QApplication::clipboard()->clear();
+        key(Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_C, Qt::ControlModifier);
+        keyed.copied = QApplication::clipboard()->text();
+        key(Qt::Key_Return);
+    });
+    return keyed;
 }
 
 // A window shown on a screen, nearly as large as its work area, and the platform whose boxes
@@ -158,6 +218,46 @@ private slots:
                 QCOMPARE(seen.format, Qt::PlainText);
                 QVERIFY(seen.flags & Qt::TextSelectableByMouse);
             }
+        }
+    }
+
+    // The text of every box can be selected and copied from the keyboard: the focus starts on
+    // the box's first button; Tab reaches the text, which then wears the focus frame; Ctrl+A
+    // selects it and Ctrl+C copies it; Enter there still answers the box with that button. A
+    // short text, a long one shown wrapped, and the confirmation box that the window keeps and
+    // shows again.
+    void theTextCanBeCopiedFromTheKeyboard() {
+        // The window's style, which frames the focus of the text view as of every other one.
+        const QString style = QApplication::style()->name();
+        QApplication::setStyle(
+            kw::gui::FocusStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+        const auto restore = qScopeGuard([&] { QApplication::setStyle(style); });
+        WindowOn on(ScreenNamed("laptop"));
+        QVERIFY(QTest::qWaitForWindowExposed(&on.window));
+        kw::gui::QtPlatform& platform = on.platform;
+        const struct {
+            MessageKind kind;
+            std::string text;
+            std::vector<MessageButton> buttons;
+        } boxes[] = {
+            {MessageKind::Warning, "Careful", {MessageButton::Yes, MessageButton::No}},
+            {MessageKind::Warning, kRefusedLink, {MessageButton::Ok}},
+            {MessageKind::Confirmation, "Script was copied.\r\nPaste it.", {MessageButton::Ok}},
+            {MessageKind::Confirmation, "Script was copied.\r\nPaste it.", {MessageButton::Ok}},
+        };
+        for (const auto& b : boxes) {
+            MessageButton answer{};
+            const Keyed keyed = Keys(
+                [&] { answer = platform.showMessage(b.kind, "Kickwright", b.text, b.buttons); });
+            const QString text = QString::fromStdString(b.text).replace(QStringLiteral("\r\n"),
+                                                                        QStringLiteral("\n"));
+            QCOMPARE(keyed.startFocus, b.buttons.front() == MessageButton::Yes
+                                           ? QStringLiteral("Yes")
+                                           : QStringLiteral("OK"));
+            QVERIFY2(keyed.reached, qPrintable(text.left(30)));
+            QVERIFY2(keyed.framed, qPrintable(text.left(30)));
+            QCOMPARE(keyed.copied, text);
+            QCOMPARE(answer, b.buttons.front());
         }
     }
 

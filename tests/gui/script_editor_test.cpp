@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QtTest>
 #include <algorithm>
 #include <memory>
@@ -861,6 +862,39 @@ private slots:
             Key(Qt::Key_Backtab, Qt::ShiftModifier);
             QVERIFY2(at(before, QStringLiteral("XB1_")), memo + ": Esc, Esc, Shift+Tab");
         }
+    }
+
+    // Shift+F10 opens an editor's context menu from the keyboard, as the menu key does, under the
+    // caret: the keys then pick a code template, which goes in at the caret.
+    void shiftF10OpensTheContextMenu() {
+        Program p;
+        ScriptEditor* e = p.activeEditorOf("SyntaxMemo13");
+        QVERIFY(e);
+        CaretOnNewLastLine(e);
+        const QPoint under =
+            CaretOnScreen(e) +
+            QPoint(0, static_cast<int>(Send(e, QsciScintillaBase::SCI_TEXTHEIGHT)));
+        QPoint at;
+        QStringList picked;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            at = menu->pos();
+            // Up to the last entry, the templates; Right opens them on their first, Enter picks it.
+            QTest::keyClick(menu, Qt::Key_Up);
+            QTest::keyClick(menu, Qt::Key_Right);
+            auto* templates = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (templates && templates != menu && templates->activeAction()) {
+                picked << templates->activeAction()->text();
+                QTest::keyClick(templates, Qt::Key_Return);
+            }
+            if (menu->isVisible()) menu->close();
+        });
+        Key(Qt::Key_F10, Qt::ShiftModifier);
+        QCOMPARE(at.y(), under.y());  // the screen's edge may push it to the left
+        QCOMPARE(picked, QStringList{QStringLiteral("begin end\tbe")});
+        const kw::LineList& lines = p.lines("SyntaxMemo13");
+        QCOMPARE(kw::LineList(lines.end() - 3, lines.end()), (kw::LineList{"{", "   ", "}"}));
     }
 
     // Help texts are English, not script: read-only plain text with no highlighting.
