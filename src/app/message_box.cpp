@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextEdit>
 #include <algorithm>
 
@@ -104,12 +105,15 @@ void MessageBox::fitToScreen() {
     const std::optional<QSize> room = RoomOnScreen(*this);
     if (!room) return;
     const int widest = room->width();
-    // The label as the box lays it out: one whose text needs more room than it gets is cut.
+    // The label as the box lays it out: one whose text needs more room than it gets is cut, and a
+    // box taller than the screen hides its buttons.
     grid->activate();
-    if (label->minimumSizeHint().width() <= label->width() && width() <= widest) return;
+    if (label->minimumSizeHint().width() <= label->width() && width() <= widest &&
+        height() <= room->height())
+        return;
 
     // The view takes the label's place, as wide as the label can be in a box that fits.
-    const int boxWidth = std::min(width(), widest);
+    int boxWidth = std::min(width(), widest);
     const int besideText = width() - label->width();
     if (!view_) view_ = TextViewLike(*label, this);
     auto& view = static_cast<WrappedText&>(*view_);
@@ -124,11 +128,28 @@ void MessageBox::fitToScreen() {
     label->hide();
     view.show();
     grid->invalidate();
-    setFixedSize(boxWidth, grid->totalHeightForWidth(boxWidth));
+    // A text taller than the screen scrolls in a box as tall as the screen allows; Tab reaches
+    // it, and the keys that move through a text scroll it.
+    // it, and the keys that move through a text scroll it. The scroll bar takes room beside the
+    // text, where the screen has it.
+    view.setMostHeight(0);
+    int needed = grid->totalHeightForWidth(boxWidth);
+    if (needed > room->height()) {
+        const int bar = view.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &view);
+        boxWidth = std::min(boxWidth + bar, widest);
+        view.setColumnWidth(boxWidth - besideText);
+        grid->invalidate();
+        needed = grid->totalHeightForWidth(boxWidth);
+    }
+    const int over = needed - room->height();
+    view.setVerticalScrollBarPolicy(over > 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    if (over > 0) view.setMostHeight(view.heightForWidth(view.columnWidth()) - over);
+    setFixedSize(boxWidth, std::min(needed, room->height()));
     // Placed again over the window, as the dialog placed it at its former size (unless it was
     // moved on purpose).
     if (!testAttribute(Qt::WA_Moved)) {
         adjustPosition(parentWidget());
+        KeepOnScreen(*this);
         setAttribute(Qt::WA_Moved, false);
     }
 }

@@ -32,7 +32,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Shows the text in the view, at the widest the screen allows, when the label would cut it.
+    // Shows the text in the view, at the widest the screen allows, when the label would cut it or
+    // the box would be taller than the screen; a text taller than the screen then scrolls.
     void fitToScreen();
 
     QPointer<QTextEdit> view_;  // made when first needed

@@ -189,14 +189,7 @@ void UpdateWizard::fitToScreen() {
     text_->setFocusPolicy(needed > height ? Qt::StrongFocus : Qt::ClickFocus);
     resize(width, height);
     // A wizard on the screen stays within its work area.
-    if (!testAttribute(Qt::WA_Mapped) || !screen()) return;
-    const QRect area = screen()->availableGeometry();
-    QRect frame = frameGeometry();
-    if (frame.right() > area.right()) frame.moveRight(area.right());
-    if (frame.bottom() > area.bottom()) frame.moveBottom(area.bottom());
-    if (frame.left() < area.left()) frame.moveLeft(area.left());
-    if (frame.top() < area.top()) frame.moveTop(area.top());
-    if (frame.topLeft() != frameGeometry().topLeft()) move(frame.topLeft());
+    if (testAttribute(Qt::WA_Mapped)) KeepOnScreen(*this);
 }
 
 void UpdateWizard::fail(const QString& text, const QString& logStep) {

@@ -12,9 +12,15 @@ namespace kw::gui {
 namespace {
 
 // The frame of a window where the window system has not told it yet (a window not shown before):
-// more than most frames take, across and down (a title bar).
-constexpr int kAssumedFrameWidth = 16;
-constexpr int kAssumedFrameHeight = 48;
+// more than most frames take, a title bar above.
+constexpr QMargins kAssumedFrame(8, 40, 8, 8);
+
+// The frame of a top-level window, or the one assumed while the window system has not told it.
+QMargins FrameOf(const QWidget& window) {
+    const QWindow* handle = window.windowHandle();
+    const QMargins frame = handle ? handle->frameMargins() : QMargins();
+    return frame.isNull() ? kAssumedFrame : frame;
+}
 
 }  // namespace
 
@@ -41,7 +47,13 @@ int WrappedText::heightForWidth(int width) const {
     const QMargins margins = viewportMargins();
     const std::unique_ptr<QTextDocument> measure(document()->clone());
     measure->setTextWidth(std::max(1, width - margins.left() - margins.right()));
-    return qCeil(measure->size().height()) + margins.top() + margins.bottom();
+    const int height = qCeil(measure->size().height()) + margins.top() + margins.bottom();
+    return mostHeight_ > 0 ? std::min(height, mostHeight_) : height;
+}
+
+void WrappedText::setMostHeight(int height) {
+    mostHeight_ = std::max(0, height);
+    updateGeometry();
 }
 
 void WrappedText::setColumnWidth(int width) {
@@ -53,17 +65,39 @@ QSize WrappedText::minimumSizeHint() const { return {column_, fontMetrics().line
 
 QSize WrappedText::sizeHint() const { return {column_, heightForWidth(column_)}; }
 
-std::optional<QSize> RoomOnScreen(const QWidget& window) {
+namespace {
+
+// The screen of the window that `window` stands over, or its own.
+const QScreen* ScreenOf(const QWidget& window) {
     const QWidget* parent = window.parentWidget();
-    const QScreen* screen = parent ? parent->window()->screen() : window.screen();
+    return parent ? parent->window()->screen() : window.screen();
+}
+
+}  // namespace
+
+std::optional<QSize> RoomOnScreen(const QWidget& window) {
+    const QScreen* screen = ScreenOf(window);
     if (!screen) return std::nullopt;
-    const QWindow* handle = window.windowHandle();
-    const QMargins frame = handle ? handle->frameMargins() : QMargins();
-    const int across = frame.left() + frame.right();
-    const int down = frame.top() + frame.bottom();
+    const QMargins frame = FrameOf(window);
     const QSize area = screen->availableGeometry().size();
-    return QSize(area.width() - (across > 0 ? across : kAssumedFrameWidth),
-                 area.height() - (down > 0 ? down : kAssumedFrameHeight));
+    return QSize(area.width() - frame.left() - frame.right(),
+                 area.height() - frame.top() - frame.bottom());
+}
+
+void KeepOnScreen(QWidget& window) {
+    const QScreen* screen = ScreenOf(window);
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    // The window with its frame; before the window system has framed it, with the frame it will
+    // add around the window where it stands.
+    const QRect framed = window.geometry().marginsAdded(FrameOf(window));
+    QRect moved = framed;
+    if (moved.right() > area.right()) moved.moveRight(area.right());
+    if (moved.bottom() > area.bottom()) moved.moveBottom(area.bottom());
+    if (moved.left() < area.left()) moved.moveLeft(area.left());
+    if (moved.top() < area.top()) moved.moveTop(area.top());
+    if (moved.topLeft() != framed.topLeft())
+        window.move(window.pos() + (moved.topLeft() - framed.topLeft()));
 }
 
 }  // namespace kw::gui

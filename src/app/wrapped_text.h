@@ -24,6 +24,8 @@ public:
     // itself out anew keeps the width it was given.
     void setColumnWidth(int width);
     int columnWidth() const { return column_; }
+    // The most height the view asks for, where a taller text scrolls; 0: as tall as its text.
+    void setMostHeight(int height);
     // The room between the view's edges and its text.
     void setTextMargins(const QMargins& margins) { setViewportMargins(margins); }
     QSize minimumSizeHint() const override;
@@ -31,11 +33,16 @@ public:
 
 private:
     int column_ = 0;
+    int mostHeight_ = 0;
 };
 
 // The room a top-level `window` may take, its frame not included: the work area of the screen of
 // the window it stands over (or of its own screen), less the window's frame, or less a frame
 // wider than most where the window system has not told it yet. None without a screen.
 std::optional<QSize> RoomOnScreen(const QWidget& window);
+
+// Moves a top-level `window` with its frame into the work area of that screen, where it stands
+// out of it.
+void KeepOnScreen(QWidget& window);
 
 }  // namespace kw::gui

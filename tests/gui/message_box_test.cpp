@@ -2,12 +2,14 @@
 // a word too long for a line broken so that every character shows, the text plain and
 // selectable; a short box as any QMessageBox shows it.
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTextBlock>
@@ -258,6 +260,57 @@ private slots:
             QVERIFY2(keyed.framed, qPrintable(text.left(30)));
             QCOMPARE(keyed.copied, text);
             QCOMPARE(answer, b.buttons.front());
+        }
+    }
+
+    // A text taller than the screen (a report of many lines, an address of 20,000 characters)
+    // scrolls in a box that stays within the work area, its buttons in sight; every character is
+    // laid out within the box's width.
+    void aTallTextScrollsWithinTheScreen() {
+        QString report;
+        for (int i = 1; i <= 300; ++i)
+            report += QStringLiteral("Line %1 of a long report\n").arg(i);
+        const std::string address = "https://kickwright.example/" + std::string(20000, 'z');
+        for (const char* screenName : {"laptop", "narrow"}) {
+            QScreen* screen = ScreenNamed(screenName);
+            QVERIFY(screen);
+            WindowOn on(screen);
+            QVERIFY(QTest::qWaitForWindowExposed(&on.window));
+            for (const std::string& text : {report.toStdString(), address}) {
+                const QString where =
+                    QStringLiteral("%1, %2").arg(QLatin1String(screenName)).arg(text.size());
+                QRect frame, button;
+                QString shown, why;
+                int scrollRange = 0;
+                WhenShown(
+                    [&] {
+                        on.platform.showMessage(MessageKind::Warning, "Kickwright", text,
+                                                {MessageButton::Ok});
+                    },
+                    [&](kw::gui::MessageBox* box) {
+                        frame = box->frameGeometry();
+                        button = box->buttons().first()->geometry();
+                        if (!box->rect().contains(button)) button = {};
+                        if (const QTextEdit* view = box->wrappedText()) {
+                            shown = view->toPlainText();
+                            // A long text is laid out as it scrolls into sight: all of it first.
+                            const QTextDocument& doc = *view->document();
+                            doc.documentLayout()->blockBoundingRect(doc.lastBlock());
+                            why = kw::test::WhyNotWholeAcross(*view);
+                            scrollRange = view->verticalScrollBar()->maximum();
+                        }
+                    });
+                QVERIFY2(screen->availableGeometry().contains(frame),
+                         qPrintable(where + QStringLiteral(" %1,%2 %3x%4")
+                                                .arg(frame.x())
+                                                .arg(frame.y())
+                                                .arg(frame.width())
+                                                .arg(frame.height())));
+                QVERIFY2(button.isValid(), qPrintable(where + QStringLiteral(": the button")));
+                QCOMPARE(shown, QString::fromStdString(text));
+                QVERIFY2(why.isEmpty(), qPrintable(where + QStringLiteral(": ") + why));
+                QVERIFY2(scrollRange > 0, qPrintable(where + QStringLiteral(": no scrolling")));
+            }
         }
     }
 
