@@ -1,21 +1,26 @@
 // Seeded random journeys through the real window, as a player makes them: tabs opened by click,
 // Ctrl+Tab and the strip's arrow keys; combo items picked with the mouse in the open list or with
-// the keyboard; switches, check boxes, radio buttons, pictures (the consoles, the Elite lamps),
-// buttons (generate, clear, copy) clicked or worked with Space; texts typed key by key into the
-// number fields and ended with Enter, Tab, a click elsewhere or the next action; lists' keys and
-// clicks; popup menus by right click or the menu key; Tab walks. Now and then the window closes
-// and a fresh one opens over the same settings file.
+// the keyboard; switches, check boxes, radio buttons, pictures (the consoles, the Elite lamps) and
+// buttons (generate, clear, copy) clicked after the pointer moved onto them, or reached with Tab
+// and worked with Space, Enter or the arrow keys; texts typed key by key into the number fields
+// and ended with Enter, Tab, a click elsewhere or the next action; lists' keys and clicks; popup
+// menus by right click or the menu key; Tab walks. A copy command minimises the window, which the
+// player brings back. Now and then the window closes and a fresh one opens over the same settings
+// file; opened and closed at once, it writes back the file it read.
 //
 // After every step each widget built shows its control (text, items, current index, checks,
 // enabled, visible, colour, list marks), the widget with the keyboard focus is the control the
-// program thinks has it, and no error box shows but those the program means: a number field's
-// refusal of a text that is no whole number (once, naming the field and the number it keeps,
-// which it shows again), and, after a console pick, a generate command naming an empty button box
-// that its script needs. Every script that reaches the clipboard or an editor passes the script
-// checker.
+// program thinks has it (and some widget has it while the window is active), and no error box
+// shows but those the program means: a number field's refusal of a text that is no whole number
+// (once, naming the field and the number it keeps, which it shows again), and, after a console
+// pick, a generate command naming an empty button box that its script needs. Every script that
+// reaches the clipboard or an editor passes the script checker.
 //
 // KW_WINDOW_JOURNEYS sets how many journeys run (default 4), KW_WINDOW_JOURNEY_SEED the first
-// seed (default 1), KW_WINDOW_JOURNEY_STEPS the most steps of one journey (default 40).
+// seed (default 1), KW_WINDOW_JOURNEY_STEPS the most steps of one journey (default 40), and
+// KW_WINDOW_JOURNEY_LOG=1 prints the steps of every journey; a failing one prints its seed, the
+// step and the steps before it. A run of more than five minutes needs QTEST_FUNCTION_TIMEOUT (in
+// milliseconds) set higher.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -92,8 +97,8 @@ Lines SplitLines(const std::string& text) {
 }
 
 // The Qt platform with what the program hands to the desktop written down: the clipboard's texts
-// and the boxes (answered with their first button). Minimising and the browser are only noted:
-// the player restores the window at once, and no browser starts.
+// and the boxes (answered with their first button). The window minimises when a copy command asks
+// (the player brings it back before the next step); no browser and no update wizard start.
 class JourneyPlatform : public kw::gui::QtPlatform {
 public:
     JourneyPlatform() {
@@ -106,7 +111,7 @@ public:
         clipboard.push_back(text);
         QtPlatform::setClipboardText(text);
     }
-    void minimise() override {}
+
     void openUrl(const std::string& url) override { urls.push_back(url); }
     void runUpdateWizard() override {}
 
@@ -281,6 +286,11 @@ private:
     // The offscreen platform leaves no window active once a popup (a menu, a combo's list) has
     // closed; a window manager gives the activation back to the window, and so does the player.
     void reactivate() {
+        if (p_->window.isMinimized()) {  // a copy command minimised it: the player brings it back
+            note("  restore");
+            p_->window.showNormal();
+            settle();
+        }
         if (QApplication::activePopupWidget() || QApplication::activeWindow() == &p_->window)
             return;
         QApplication::setActiveWindow(&p_->window);
@@ -456,6 +466,13 @@ private:
             return;
         }
         note("click " + c->name);
+        pointAndClick(w);
+    }
+
+    // The pointer moves onto the widget (its hint shows, a picture may light), then clicks.
+    static void pointAndClick(QWidget* w) {
+        QTest::mouseMove(w, w->rect().center());
+        settle();
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
     }
 
@@ -583,7 +600,7 @@ private:
             QTest::keyClick(w, coin(0.5) ? Qt::Key_Space : Qt::Key_Return);
         } else {
             note("press " + c.name);
-            QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+            pointAndClick(w);
         }
     }
 
@@ -604,7 +621,7 @@ private:
             pressButton(c, w);
         else {
             note("click " + c.name);
-            QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+            pointAndClick(w);
         }
         settle();
         check("after");
