@@ -961,7 +961,13 @@ bool BoundControl::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::FocusIn: {
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) break;
+            if (reason == Qt::PopupFocusReason) break;
+            // The window's activation hands the focus back to the widget that had it, which the
+            // session knows of; a widget clicked while the window was not active gets it only
+            // now, and the session learns it as the user's move.
+            if (reason == Qt::ActiveWindowFocusReason &&
+                dispatcher_.session().focused() == &control_)
+                break;
             // Qt moves the focus itself while the view shows the model (a page change gives it to
             // the page shown): the session learns that once the view is done.
             if (dispatcher_.busy())
