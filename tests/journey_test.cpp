@@ -26,7 +26,6 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <map>
 #include <optional>
 #include <random>
@@ -43,6 +42,7 @@
 #include "platform/recording_platform.h"
 #include "program/session.h"
 #include "scenario.h"
+#include "support/journeys.h"
 #include "support/script_checker.h"
 #include "support/temp_files.h"
 #include "text/text.h"
@@ -50,35 +50,11 @@
 namespace kw::test {
 namespace {
 
-using Random = std::mt19937;
+using Random = JourneyRandom;
 using Lines = std::vector<std::string>;
-
-int EnvNumber(const char* name, int fallback) {
-    const char* value = std::getenv(name);
-    return value && *value ? std::atoi(value) : fallback;
-}
 
 constexpr const char* kConsolePictures[] = {"LMDImg_XB360", "LMDImg_XB1", "LMDImg_PS4",
                                             "LMDImg_PS3"};
-
-// Every generate command, in the order a journey ends with them.
-constexpr const char* kGenerateCommands[] = {
-    "cyAdvSpeedButton1",    "btn2",          "cySkinButton2",    "btn_RightStick",
-    "btnOneWayGenerate",    "cySkinButton1", "cySkinButton3",    "cySkinButton4",
-    "btnTimedFinishing",    "cySkinButton5", "led_Celebrations", "img_Generate",
-    "LMDSpBtn_Z16_Generate"};
-
-// The editor tabs: their generate command, their script editor and their copy command, which is
-// enabled only while the editor holds text (edition 16) or refuses an empty editor (edition 17).
-struct EditorTab {
-    const char* generate;
-    const char* view;
-    const char* copy;
-    bool copyNeedsText;
-};
-constexpr EditorTab kEditorTabs[] = {
-    {"img_Generate", "SyntaxMemo17", "img_copy", false},
-    {"LMDSpBtn_Z16_Generate", "SyntaxMemo13", "LMDSpBtn_Z16_Copy", true}};
 
 const EditorTab* EditorTabOf(std::string_view generate) {
     for (const EditorTab& tab : kEditorTabs)
@@ -94,18 +70,6 @@ bool CopiesAScript(std::string_view control) {
     for (const char* generate : kGenerateCommands)
         if (EqualsNoCase(generate, control)) return true;
     return false;
-}
-
-// The button choices: the combos that a console pick refills, and the Elite tab's two additional
-// buttons.
-std::vector<const Control*> ButtonCombos(const Model& model) {
-    static const std::pair<const char*, int> kFamilies[] = {
-        {"cb_BL_", 8}, {"cb_ControllerInput", 20}, {"XBOXElite_", 6}, {"Z17_CtrInput", 36}};
-    std::vector<const Control*> out;
-    for (auto [prefix, last] : kFamilies)
-        for (int n = 1; n <= last; ++n)
-            if (const Control* c = model.find(prefix + std::to_string(n))) out.push_back(c);
-    return out;
 }
 
 // --- what a step handed to the platform -----------------------------------------------------
@@ -266,8 +230,8 @@ private:
     static constexpr const char* kSettingsFile = "journey.ini";
 
     Model& model() { return player_.session().model(); }
-    bool coin(double p) { return std::bernoulli_distribution(p)(random_); }
-    int any(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
+    bool coin(double p) { return Coin(random_, p); }
+    int any(int count) { return Any(random_, count); }
     // Stops the journey at the line just run; `shownBy` are the lines that make the scenario's
     // transcript show the problem, when the line's own transcript does not.
     [[noreturn]] void fail(const std::string& problem, const Lines& shownBy = {}) {
@@ -330,38 +294,13 @@ private:
 
     void pickConsole() { act(std::string("click ") + kConsolePictures[any(4)]); }
 
-    // A text for a number field: a whole number in some form, or a text that is none.
-    std::string numberText() {
-        static const char* const kNoNumbers[] = {
-            "",  "  ", "abc", "--1",  "7;}",        "1 2",         "12 ",
-            "+", "-",  "1.5", "0x1F", "2147483648", "-2147483649", "99999999999999999999"};
-        static const char* const kLimits[] = {"2147483647", "-2147483648", "0", "-0", "+0"};
-        switch (any(6)) {
-            case 0: return kNoNumbers[any(static_cast<int>(std::size(kNoNumbers)))];
-            case 1: return kLimits[any(static_cast<int>(std::size(kLimits)))];
-            case 2: {  // keys of numbers, signs, blanks and script punctuation
-                static const std::string kKeys = "0123456789 +-;}x";
-                std::string text;
-                for (int n = any(6); n > 0; --n) text += kKeys[static_cast<std::size_t>(any(16))];
-                return text;
-            }
-            default: {  // a number, now and then in another form
-                const int n = any(1000) * (coin(0.2) ? -1 : 1);
-                std::string digits = std::to_string(std::abs(n));
-                if (coin(0.2)) digits = "0" + digits;
-                std::string sign = n < 0 ? "-" : coin(0.2) ? "+" : "";
-                return (coin(0.2) ? " " : "") + sign + digits;
-            }
-        }
-    }
-
     // The user types into a number field key by key, in one to three steps; the edit is ended
     // by Enter, by leaving the field, or by the journey's next action.
     void typeInto(const std::string& name) {
         act("focus " + name);
         if (!edit_ || edit_->name != name) edit_ = OpenEdit{name, model().at(name).text, ""};
         for (int steps = 1 + any(3); steps > 0; --steps) {
-            edit_->text = numberText();
+            edit_->text = NumberText(random_);
             act("keys " + name + " " + edit_->text);
         }
         switch (any(3)) {
@@ -524,15 +463,11 @@ private:
         std::string shown;
         for (const std::string& l : text) shown += "\n  " + l;
         if (picks_ == ConsolePicks::FirstOnly) fail("an error box:" + shown);
-        if (text.size() == 2 && text[0] == "List index out of bounds (-1)")
-            for (const Control* c : ButtonCombos(model()))
-                if (c->itemIndex == -1 && PickLine(model(), *c, Pick::Button) == text[1]) {
-                    if (!c->visible)
-                        fail(c->name + " is named while it is hidden:" + shown,
-                             {"dump " + c->name + ".Visible"});
-                    return;
-                }
-        fail("an error box that names no empty button choice:" + shown);
+        const Control* named = NamedEmptyButtonChoice(model(), text);
+        if (!named) fail("an error box that names no empty button choice:" + shown);
+        if (!named->visible)
+            fail(named->name + " is named while it is hidden:" + shown,
+                 {"dump " + named->name + ".Visible"});
     }
 
     void checkScript(const Lines& script) {

@@ -25,15 +25,13 @@ QLabel* TextLabel(const QMessageBox& box) {
 constexpr int kRoom = kFocusFrameWidth + kFocusFrameGap;
 
 // The box's text view, which shows the text as the label does: selectable as the label's, where
-// the label's text starts (its contents margin and its indent), no taller than its text, and
-// with room all round for the frame that shows the keyboard's focus, which the view draws along
-// its edge.
+// the label's text starts (its contents margin and its indent), and with room all round for the
+// frame that shows the keyboard's focus, which the view draws along its edge.
 WrappedText* TextViewLike(const QLabel& label, QWidget* parent) {
     auto* view = new WrappedText(parent);
     view->setObjectName(QStringLiteral("kw_msgbox_wrapped_text"));
     view->setTextInteractionFlags(label.textInteractionFlags());
     view->setFocusPolicy(label.focusPolicy());
-    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int indent = label.indent() < 0 ? 0 : label.indent();
     view->setTextMargins(
         {std::max(label.contentsMargins().left() + indent, kRoom), kRoom, kRoom, kRoom});
@@ -129,7 +127,6 @@ void MessageBox::fitToScreen() {
     view.show();
     grid->invalidate();
     // A text taller than the screen scrolls in a box as tall as the screen allows; Tab reaches
-    // it, and the keys that move through a text scroll it.
     // it, and the keys that move through a text scroll it. The scroll bar takes room beside the
     // text, where the screen has it.
     view.setMostHeight(0);

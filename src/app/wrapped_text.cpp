@@ -22,6 +22,12 @@ QMargins FrameOf(const QWidget& window) {
     return frame.isNull() ? kAssumedFrame : frame;
 }
 
+// The screen of the window that `window` stands over, or its own.
+const QScreen* ScreenOf(const QWidget& window) {
+    const QWidget* parent = window.parentWidget();
+    return parent ? parent->window()->screen() : window.screen();
+}
+
 }  // namespace
 
 WrappedText::WrappedText(QWidget* parent) : QTextEdit(parent) {
@@ -64,16 +70,6 @@ void WrappedText::setColumnWidth(int width) {
 QSize WrappedText::minimumSizeHint() const { return {column_, fontMetrics().lineSpacing()}; }
 
 QSize WrappedText::sizeHint() const { return {column_, heightForWidth(column_)}; }
-
-namespace {
-
-// The screen of the window that `window` stands over, or its own.
-const QScreen* ScreenOf(const QWidget& window) {
-    const QWidget* parent = window.parentWidget();
-    return parent ? parent->window()->screen() : window.screen();
-}
-
-}  // namespace
 
 std::optional<QSize> RoomOnScreen(const QWidget& window) {
     const QScreen* screen = ScreenOf(window);

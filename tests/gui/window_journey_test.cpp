@@ -36,7 +36,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -47,12 +46,13 @@
 #include "app/main_window.h"
 #include "app/qt_platform.h"
 #include "app/script_editor.h"
-#include "blocks/choices.h"
 #include "data/layout.h"
 #include "model/model.h"
 #include "program/session.h"
+#include "support/journeys.h"
 #include "support/screens.h"
 #include "support/script_checker.h"
+#include "syntax/lines.h"
 #include "text/text.h"
 
 namespace {
@@ -60,41 +60,10 @@ namespace {
 using kw::Control;
 using kw::Kind;
 using Lines = std::vector<std::string>;
-
-int EnvNumber(const char* name, int fallback) {
-    const char* value = std::getenv(name);
-    return value && *value ? std::atoi(value) : fallback;
-}
-
-// Every generate command, in the order a journey ends with them, and the editor tabs' copies.
-constexpr const char* kGenerateCommands[] = {
-    "cyAdvSpeedButton1",    "btn2",          "cySkinButton2",    "btn_RightStick",
-    "btnOneWayGenerate",    "cySkinButton1", "cySkinButton3",    "cySkinButton4",
-    "btnTimedFinishing",    "cySkinButton5", "led_Celebrations", "img_Generate",
-    "LMDSpBtn_Z16_Generate"};
-constexpr std::pair<const char*, const char*> kEditorCopies[] = {
-    {"img_Generate", "img_copy"}, {"LMDSpBtn_Z16_Generate", "LMDSpBtn_Z16_Copy"}};
-constexpr std::pair<const char*, const char*> kEditors[] = {
-    {"img_Generate", "SyntaxMemo17"}, {"LMDSpBtn_Z16_Generate", "SyntaxMemo13"}};
-
-Lines SplitLines(const std::string& text) {
-    Lines out;
-    std::string line;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            out.push_back(line);
-            line.clear();
-            ++i;
-        } else if (text[i] == '\n') {
-            out.push_back(line);
-            line.clear();
-        } else {
-            line += text[i];
-        }
-    }
-    if (!line.empty()) out.push_back(line);
-    return out;
-}
+using kw::syntax::SplitLines;
+using kw::test::EnvNumber;
+using kw::test::kEditorTabs;
+using kw::test::kGenerateCommands;
 
 // The Qt platform with what the program hands to the desktop written down: the clipboard's texts
 // and the boxes (answered with their first button). The window minimises when a copy command asks
@@ -166,8 +135,8 @@ public:
             for (int i = 0; i < steps; ++i) step();
             for (const char* generate : kGenerateCommands) {
                 clickCommand(generate);
-                for (const auto& [gen, copy] : kEditorCopies)
-                    if (std::string_view(gen) == generate) clickCommand(copy);
+                for (const kw::test::EditorTab& tab : kEditorTabs)
+                    if (std::string_view(tab.generate) == generate) clickCommand(tab.copy);
             }
             restart();
         } catch (const Failure& f) { return f.problem + "\n  steps: " + log_; }
@@ -177,8 +146,8 @@ public:
 
 private:
     kw::Model& model() { return p_->model(); }
-    bool coin(double p) { return std::bernoulli_distribution(p)(random_); }
-    int any(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
+    bool coin(double p) { return kw::test::Coin(random_, p); }
+    int any(int count) { return kw::test::Any(random_, count); }
     template <typename T>
     T pick(const std::vector<T>& from) {
         return from[static_cast<std::size_t>(any(static_cast<int>(from.size())))];
@@ -509,25 +478,6 @@ private:
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(7, b->height() / 2));
     }
 
-    // A text for a number field: a whole number in some form, or a text that is none.
-    std::string numberText() {
-        static const char* const kNoNumbers[] = {
-            "",  "  ", "abc", "--1",  "7;}",        "1 2",         "12 ",
-            "+", "-",  "1.5", "0x1F", "2147483648", "-2147483649", "99999999999999999999"};
-        static const char* const kLimits[] = {"2147483647", "-2147483648", "0", "-0", "+0"};
-        switch (any(5)) {
-            case 0: return kNoNumbers[any(static_cast<int>(std::size(kNoNumbers)))];
-            case 1: return kLimits[any(static_cast<int>(std::size(kLimits)))];
-            default: {
-                const int n = any(1000) * (coin(0.2) ? -1 : 1);
-                std::string digits = std::to_string(std::abs(n));
-                if (coin(0.2)) digits = "0" + digits;
-                const std::string sign = n < 0 ? "-" : coin(0.2) ? "+" : "";
-                return (coin(0.2) ? " " : "") + sign + digits;
-            }
-        }
-    }
-
     void typeNumber() {
         auto edits = reachable({Kind::Edit});
         if (edits.empty()) return;
@@ -545,7 +495,7 @@ private:
         }
         if (!edit->hasFocus()) return;
         for (int steps = 1 + any(3); steps > 0; --steps) {
-            const std::string text = numberText();
+            const std::string text = kw::test::NumberText(random_);
             if (!edit_)
                 edit_ = OpenEdit{c->name, {c->text}, c->text};
             else if (c->text != edit_->text)
@@ -758,24 +708,21 @@ private:
 
     void checkErrorBox(const std::string& text) {
         const Lines lines = SplitLines(text);
-        if (lines.size() == 2 && lines[0] == "List index out of bounds (-1)")
-            for (const auto& c : model().controls())
-                if (c->itemIndex == -1 && (c->kind == Kind::ListCombo || c->kind == Kind::Combo) &&
-                    kw::PickLine(model(), *c, kw::Pick::Button) == lines[1])
-                    return;
-        fail("an error box: " + text);
+        const Control* named = kw::test::NamedEmptyButtonChoice(model(), lines);
+        if (!named) fail("an error box: " + text);
+        if (!named->visible) fail(named->name + " is named while it is hidden: " + text);
     }
 
     void checkScripts() {
         if (!menuPick_)
             for (const std::string& text : p_->platform.clipboard) checkScript(text, "clipboard");
         // A generate command of an editor tab that met no error fills its editor.
-        for (const auto& [generate, view] : kEditors) {
-            const Control& memo = model().at(view);
-            if (clicked_ != generate || errorBox_) continue;
+        for (const kw::test::EditorTab& tab : kEditorTabs) {
+            const Control& memo = model().at(tab.view);
+            if (clicked_ != tab.generate || errorBox_) continue;
             const auto problems = kw::test::CheckScript(memo.items);
             if (!problems.empty())
-                fail(std::string("the script in ") + view + " fails the checker:\n" +
+                fail(std::string("the script in ") + tab.view + " fails the checker:\n" +
                      kw::test::Describe(problems));
         }
     }
@@ -945,7 +892,7 @@ private:
     }
 
     std::filesystem::path settings_;
-    std::mt19937 random_;
+    kw::test::JourneyRandom random_;
     int maxSteps_;
     std::unique_ptr<Program> p_;
     std::optional<OpenEdit> edit_;
