@@ -177,6 +177,7 @@ MessageButton QtPlatform::showMessage(MessageKind kind, const std::string& capti
             box.setWindowTitle(title);
         if (const QString shown = BoxText(text); box.text() != shown) box.setText(shown);
         box.exec();  // OK is its only answer, also when the box is closed
+        activateWindowAgain();
         return MessageButton::Ok;
     }
 
@@ -191,6 +192,7 @@ MessageButton QtPlatform::showMessage(MessageKind kind, const std::string& capti
         shown.emplace_back(button, b);
     }
     box.exec();
+    activateWindowAgain();
     for (const auto& [button, b] : shown)
         if (box.clickedButton() == button) return b;
     // Closed without a button: the answer a window's close button gives.
@@ -225,6 +227,11 @@ void QtPlatform::runUpdateWizard() {
                           QCoreApplication::applicationDirPath(),
                           QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
                           window_);
+    activateWindowAgain();
+}
+
+void QtPlatform::activateWindowAgain() {
+    if (window_ && window_->isVisible() && !window_->isMinimized()) window_->activateWindow();
 }
 
 QString LongTimeFormat(const QLocale& locale) {

@@ -58,6 +58,9 @@ private:
     // "nothing to copy" notice show. It is made once and hidden between uses, which costs far
     // less than a new box and its window each time; the box looks and answers as a new one.
     QMessageBox& confirmationBox();
+    // Once a box or the wizard has closed, the window it stood over takes the keyboard again, as
+    // a window manager makes it; without one, the keys would reach no window until a click.
+    void activateWindowAgain();
 
     QPointer<QWidget> window_;
     QPointer<QMessageBox> confirmation_;

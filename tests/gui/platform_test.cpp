@@ -225,6 +225,23 @@ private slots:
         QCOMPARE(first.box->size(), fresh.size());
     }
 
+    // A box that closes hands the keyboard back to the window it stood over, as a window manager
+    // does; without one, the keys would go to no window until a click.
+    void theWindowIsActiveAgainOnceABoxCloses() {
+        QWidget window;
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        kw::gui::QtPlatform platform;
+        platform.setWindow(&window);
+        for (MessageKind kind : {MessageKind::Warning, MessageKind::Confirmation}) {
+            Answer([&] {
+                return platform.showMessage(kind, "Kickwright", "Careful", {MessageButton::Ok});
+            });
+            QTRY_COMPARE(QApplication::activeWindow(), &window);
+        }
+    }
+
     void clipboardAndMinimise() {
         kw::gui::QtPlatform platform;
         platform.setClipboardText("line 1\r\nline 2\r\n");
