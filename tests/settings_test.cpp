@@ -505,6 +505,38 @@ TEST(SettingsHostileTest, HostileFilesNeverStopTheProgram) {
     }
 }
 
+// Hand-edited files: a save keeps every comment line, in its order, and the file it writes is
+// final: opened and closed once more, it is written again byte for byte.
+TEST(SettingsHostileTest, EveryCommentIsKeptAndOneSaveSettles) {
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"a comment before a repeated section",
+         "[Links]\nForum=https://a.example/\n; my own forum link\n[Links]\n"
+         "Forum=https://x.example/forum\n"},
+        {"a comment before a repeated key", "[A]\n; first\nk=1\n; second\nk=2\n"},
+        {"a comment before a repeated program key",
+         "[ControllerEntry]\n; was\nConsoleType=2\n; now\nConsoleType=4\n"},
+        {"a line that is no key", "g\n; c\nk=1\n"},
+        {"an empty section header", "; f\n\n; c\n[]\nz=1\n"},
+        {"a blank line before the first comment", "\n; note\n[A]\nk=1\n"},
+        {"a blank line before the first comment, CR LF", "\r\n; note\r\n[A]\r\nk=1\r\n"},
+        {"comments at the end, CR LF", "[A]\r\nk=1\r\n; one\r\n\r\n# two\r\n"},
+        {"the file's own comment", ReadFile(kFixtures / "merge_before.ini")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string saved = Program(c.text).saved();
+        EXPECT_EQ(test::CommentLines(saved), test::CommentLines(c.text)) << saved;
+        EXPECT_EQ(Program(saved).saved(), saved);
+    }
+    EXPECT_EQ(Program("[ControllerEntry]\n; was\nConsoleType=2\n; now\nConsoleType=4\n")
+                  .tables()
+                  .consoleKind,
+              4);
+}
+
 TEST(SettingsHostileTest, RepeatedSectionsAndKeysMergeAndTheLastValueWins) {
     Program p(ReadFile(kFixtures / "hostile" / "duplicates.ini"));
     EXPECT_EQ(p.tables().consoleKind, 4);

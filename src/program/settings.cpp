@@ -12,6 +12,7 @@
 #include "data/consoles.h"
 #include "data/controls.h"
 #include "data/elite_modes.h"
+#include "program/ini_document.h"
 #include "program/session.h"
 #include "text/text.h"
 
@@ -165,8 +166,9 @@ std::vector<SettingKey> BuildKeys() {
     return keys;
 }
 
-// One INI document as this program reads and writes it: plain bytes, "key=value", no multi-line
-// values, no quotes, one value per key (a repeated key keeps its first place and its last value).
+// The INI reader of the load: plain bytes, "key=value", no multi-line values, no quotes, one value
+// per key (a repeated key keeps its last value). A save writes the file through ini::Document,
+// which reads a text as this does.
 void Configure(CSimpleIniA& ini) {
     ini.SetUnicode(false);
     ini.SetMultiKey(false);
@@ -204,49 +206,6 @@ void Parse(CSimpleIniA& ini, std::string_view text) {
     if (!clean.empty()) ini.LoadData(clean.data(), clean.size());
 }
 
-// The comment lines after the last section or key of a file (with the blank lines between them),
-// each ended by a line break: the parser keeps a comment only with the entry that follows it, so a
-// save adds these back at the end. Comment lines that open the file belong to the file itself.
-std::string TrailingComment(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    std::vector<std::string_view> lines;
-    for (std::size_t start = 0; start < text.size();) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + (text.substr(end).starts_with("\r\n") ? 2 : 1);
-    }
-    auto isComment = [](std::string_view l) {
-        const std::size_t first = l.find_first_not_of(" \t");
-        return first != std::string_view::npos && (l[first] == ';' || l[first] == '#');
-    };
-    auto isEntry = [&](std::string_view l) {
-        const std::size_t first = l.find_first_not_of(" \t");
-        if (first == std::string_view::npos || isComment(l)) return false;
-        if (l[first] == '[') return l.find(']', first) != std::string_view::npos;
-        const std::size_t eq = l.find('=');
-        return eq != std::string_view::npos && eq > first;
-    };
-    std::size_t from = 0;
-    while (from < lines.size() && !lines[from].empty() &&
-           (lines[from][0] == ';' || lines[from][0] == '#'))
-        ++from;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        if (isEntry(lines[i])) from = std::max(from, i + 1);
-    std::string out;
-    std::size_t blanks = 0;
-    for (std::size_t i = from; i < lines.size(); ++i) {
-        if (isComment(lines[i])) {
-            out.append(out.empty() ? 0 : blanks, '\n');
-            out.append(lines[i]).push_back('\n');
-            blanks = 0;
-        } else if (lines[i].find_first_not_of(" \t") == std::string_view::npos) {
-            ++blanks;
-        }
-    }
-    return out;
-}
-
 std::string ValueText(const Session& session, const SettingKey& k) {
     const Model& model = session.model();
     switch (k.binding) {
@@ -256,13 +215,9 @@ std::string ValueText(const Session& session, const SettingKey& k) {
             return std::to_string(model.tables().paddleSkills[k.row][k.col]);
         case SettingBinding::Picture: return std::to_string(model.at(k.control).listIndex);
         case SettingBinding::Led: return model.at(k.control).ledValue ? "1" : "0";
-        // An INI value is one line: a line break would start keys of its own. Blanks before it
-        // are not read back, so the file holds the text as the next start reads it.
-        case SettingBinding::Text: {
-            std::string value = WithoutLineBreaks(model.at(k.control).text);
-            value.erase(0, value.find_first_not_of(' '));
-            return value;
-        }
+        // The file holds the text as the next start reads it: one line, without the blanks
+        // around it (ini::Document::set).
+        case SettingBinding::Text: return model.at(k.control).text;
     }
     return {};
 }
@@ -376,19 +331,12 @@ std::int32_t LoadSettingsText(Session& session, std::string_view text) {
 // --- save ---------------------------------------------------------------------------------------
 
 std::string SettingsFileText(const Session& session, std::string_view existing) {
-    CSimpleIniA ini;
-    Configure(ini);
-    Parse(ini, existing);
-    for (const SettingKey& k : SettingKeys())
-        ini.SetValue(k.section.c_str(), k.key.c_str(), ValueText(session, k).c_str());
+    ini::Document file(existing);
+    for (const SettingKey& k : SettingKeys()) file.set(k.section, k.key, ValueText(session, k));
     session.web.save([&](const char* section, const char* key, const char* value) {
-        ini.SetValue(section, key, WithoutLineBreaks(value).c_str());
+        file.set(section, key, value);
     });
-    std::string out;
-    ini.Save(out);
-    // The file starts with what it says: blank lines that a section of no keys leaves go.
-    out.erase(0, out.find_first_not_of('\n'));
-    out += TrailingComment(existing);
+    std::string out = file.text();
     // Keys before the first section come first; one whose name starts with the bytes of a
     // byte-order mark would make the next load take them for the file's encoding. A blank line
     // keeps them a name.

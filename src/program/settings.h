@@ -105,7 +105,9 @@ std::optional<std::string> SettingsTextFromBytes(std::string_view bytes);
 std::int32_t LoadSettings(Session& session);
 
 // The file text a save writes: `existing` (the current file, "" when there is none) with the 117
-// keys replaced in place or added; its other sections, keys and comments stay.
+// keys and the web settings replaced in place or added; its other sections and keys stay, and
+// every comment line stays before the line it stood before (ini::Document). Saved once more, the
+// text it writes gives the same bytes.
 std::string SettingsFileText(const Session& session, std::string_view existing);
 
 // A save that could not write the file; the previous file is left whole. Its message is "Unable

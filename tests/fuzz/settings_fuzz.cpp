@@ -1,15 +1,19 @@
 // libFuzzer target: any bytes as the settings file start the program, the close saves, and the
 // saved file starts it again, all on disk in a folder of the fuzzer's own. Nothing may crash, a
 // file that could not be read must have been moved aside whole, and the saved file must hold
-// every section and give back every value.
+// every section, every comment line of the file it read, and give back every value; a second save
+// writes the same bytes.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fuzz/fuzz_folder.h"
 #include "program/settings.h"
@@ -43,18 +47,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check((first.transcript.find(notice) != std::string::npos) == !readable);
     Check(readable ? !fs::exists(aside) : Read(aside) == text);
 
-    const std::string lower = kw::ToLower(Read(path));
+    const std::string saved = Read(path);
+    const std::string lower = kw::ToLower(saved);
     for (const kw::SettingKey& k : kw::SettingKeys())
         Check(lower.find("[" + kw::ToLower(k.section) + "]") != std::string::npos);
-    // The saved file is read again and gives back every value the program held. Other sections
-    // and keys may still settle once (a key that the parser cannot write back as it read it);
-    // from then on a save changes nothing.
+    // Every comment line of a file that was read is kept.
+    if (const std::optional<std::string> read = kw::SettingsTextFromBytes(text)) {
+        std::vector<std::string> before = kw::test::CommentLines(*read);
+        std::vector<std::string> after = kw::test::CommentLines(saved);
+        std::sort(before.begin(), before.end());
+        std::sort(after.begin(), after.end());
+        Check(before == after);
+    }
+    // The saved file is read again, gives back every value the program held, and is written
+    // again byte for byte.
     const kw::test::Run second = kw::test::StartAndClose(path);
     Check(second.transcript.find("@@ message warning") == std::string::npos);
     Check(second.values == first.values);
-    const std::string settled = Read(path);
-    kw::test::StartAndClose(path);
-    Check(Read(path) == settled);
+    Check(Read(path) == saved);
 
     kw::fuzz::EmptyFolder();
     return 0;

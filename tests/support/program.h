@@ -7,6 +7,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/recording_platform.h"
 #include "program/session.h"
@@ -53,6 +55,24 @@ inline Run StartAndClose(const std::filesystem::path& path,
     if (between) between(session);
     session.close();
     return {out.str(), session.tables().consoleKind, SettingsFileText(session, "")};
+}
+
+// The comment lines of a settings text, in order, without their line breaks (a line whose first
+// character but blanks and tabs is ";" or "#").
+inline std::vector<std::string> CommentLines(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(start, end - start);
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (first != std::string_view::npos && (line[first] == ';' || line[first] == '#'))
+            lines.emplace_back(line);
+        start = end + (text.substr(end).starts_with("\r\n") ? 2 : 1);
+    }
+    return lines;
 }
 
 }  // namespace kw::test
