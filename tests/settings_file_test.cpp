@@ -535,6 +535,105 @@ TEST(SettingsSaveErrorTest, ABoxShowsAPathWithHiddenCharactersAsItIs) {
                       "/Kickwright.ini\n\nIt is a link that leads round in a circle of links."));
 }
 
+// Every entry under `dir` (links not followed), with the bytes of each file, one a line.
+std::string Listing(const fs::path& dir) {
+    std::vector<std::string> lines;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        std::string line = entry.path().lexically_relative(dir).string();
+        if (entry.symlink_status().type() == fs::file_type::regular)
+            line += ": " + ReadFile(entry.path());
+        lines.push_back(line);
+    }
+    std::sort(lines.begin(), lines.end());
+    std::string out;
+    for (const std::string& line : lines) out += line + "\n";
+    return out;
+}
+
+// A settings path that the system cannot look up, in a folder whose name holds a right-to-left
+// override and a line break: the start reads the defaults without a box, and the close shows the
+// save's own box with the reason and writes nothing. Each runs in a child process, which gives up
+// root where the case needs an ordinary user.
+TEST(SettingsSaveErrorTest, APathThatCannotBeLookedUpSaysWhy) {
+    const std::string longName(256, 'n');
+    std::string longPath;  // more than 4096 bytes of names that the file system takes
+    for (int i = 0; i < 21; ++i) longPath += std::string(200, 'p') + "/";
+    const auto circle = [](const fs::path& dir) {
+        fs::create_symlink("loop2", dir / "loop");
+        fs::create_symlink("loop", dir / "loop2");
+    };
+    const struct {
+        const char* name;
+        std::function<void(const fs::path& dir)> prepare;
+        std::string file;  // in the folder
+        std::function<bool()> inChild;
+        const char* reason;
+    } cases[] = {
+        {"a folder in a circle of links",
+         circle,
+         "loop/kickwright/Kickwright.ini",
+         {},
+         "A folder on its path leads round in a circle of links."},
+        {"a link to a file behind a circle of links",
+         [&](const fs::path& dir) {
+             circle(dir);
+             fs::create_symlink("loop/Kickwright.ini", dir / "Kickwright.ini");
+         },
+         "Kickwright.ini",
+         {},
+         "A folder on its path leads round in a circle of links."},
+        {"a folder the user cannot enter",
+         [](const fs::path& dir) {
+             fs::create_directory(dir / "locked");
+             WriteFile(dir / "locked" / "Kickwright.ini", "[ControllerEntry]\nConsoleType=4\n");
+             fs::permissions(dir / "locked", fs::perms::owner_all);
+         },
+         "locked/Kickwright.ini", AsAnOrdinaryUser,
+         "A folder on its path cannot be entered by you (permission denied)."},
+        {"a folder name too long",
+         {},
+         longName + "/Kickwright.ini",
+         {},
+         "A name in its path is longer than the file system allows."},
+        {"a file name too long",
+         {},
+         longName + ".ini",
+         {},
+         "Its name is longer than the file system allows."},
+        {"a path too long",
+         {},
+         longPath + "Kickwright.ini",
+         {},
+         "Its path is longer than the system allows."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir base;
+        const fs::path dir = base.path() / "Spieler\u202Eexe.txt\nzweite";
+        fs::create_directory(dir);
+        if (c.prepare) c.prepare(dir);
+        const std::string before = Listing(base.path());
+        const fs::path file = dir / c.file;
+        const fs::path shown = base.path() / "Spieler?exe.txt?zweite" / c.file;
+        const ChildEnd end = RunInChild([&] {
+            if (c.inChild && !c.inChild()) return 77;
+            const test::Run run = StartAndClose(file);
+            if (run.transcript != UnableToWrite(shown, c.reason)) {
+                std::cerr << run.transcript;
+                return 1;
+            }
+            return run.values == ReadFile(kFixtures / "first_save.ini") ? 0 : 2;
+        });
+        ASSERT_TRUE(end.exited) << "ended by signal " << end.signal;
+        if (end.status == 77) {
+            std::cerr << "not tried: " << c.name << " cannot be made here\n";
+            continue;
+        }
+        EXPECT_EQ(end.status, 0) << "1: another box, 2: not the defaults";
+        EXPECT_EQ(Listing(base.path()), before);
+    }
+}
+
 // --- interrupted saves ---------------------------------------------------------------------------
 
 // Saves the settings file at `path` in a child process that a file size limit kills half way

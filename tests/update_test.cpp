@@ -2,6 +2,8 @@
 // address policy, file names, the log lines, and the update and link settings.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <sstream>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "program/session.h"
 #include "program/update.h"
 #include "program/web_settings.h"
+#include "support/child_process.h"
 #include "support/temp_files.h"
 
 namespace kw {
@@ -282,6 +285,32 @@ TEST(UpdateLogTest, TheLogIsNeverWrittenThroughALink) {
     fs::create_hard_link(dir / ".bashrc", dir / "WUPDATE.LOG");
     AppendUpdateLog(dir / "WUPDATE.LOG", t, "step");
     EXPECT_EQ(ReadFile(dir / ".bashrc"), "# shell start-up\n");
+}
+
+// A log whose folder the system cannot look up (a circle of links, a folder the user cannot
+// enter, a name too long) is skipped quietly and nothing is made. Each append runs in a child
+// process that gives up root, which may enter any folder.
+TEST(UpdateLogTest, ALogBehindAFolderThatCannotBeLookedUpIsSkipped) {
+    TempDir dir;
+    fs::permissions(dir.path(), fs::perms::all);
+    fs::create_symlink("loop", dir / "loop");
+    fs::create_directory(dir / "locked");
+    fs::permissions(dir / "locked", fs::perms::owner_all);
+    for (const fs::path& folder :
+         {dir / "loop", dir / "locked", dir.path() / std::string(256, 'n')}) {
+        SCOPED_TRACE(folder.filename().string().substr(0, 8));
+        const test::ChildEnd end = test::RunInChild([&] {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 10;
+            try {
+                AppendUpdateLog(folder / "WUPDATE.LOG", LogTime{2026, 1, 2, 3, 4}, "step");
+            } catch (...) { return 1; }
+            return 0;
+        });
+        ASSERT_TRUE(end.exited);
+        EXPECT_EQ(end.status, 0);
+    }
+    EXPECT_TRUE(fs::is_empty(dir / "locked"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2);
 }
 
 TEST(UpdateLogTest, OutsideTextIsShortPrintableAscii) {

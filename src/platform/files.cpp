@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <random>
@@ -14,6 +15,8 @@
 namespace kw::files {
 
 namespace fs = std::filesystem;
+
+static_assert(kLongestPath + 1 == PATH_MAX, "PATH_MAX counts the ending NUL");
 
 namespace {
 

@@ -34,6 +34,10 @@ struct ReadResult {
 // once open, so a named pipe or a device put in its place is neither waited on nor read.
 ReadResult ReadRegularFile(const std::filesystem::path& path, std::size_t limit);
 
+// The longest path, in bytes, that the system looks up: a longer one fails as a whole
+// (ENAMETOOLONG), whatever its names.
+inline constexpr std::size_t kLongestPath = 4095;
+
 // The path's kind, links followed; std::nullopt when nothing is there.
 std::optional<std::filesystem::file_type> KindAt(const std::filesystem::path& path);
 

@@ -126,10 +126,12 @@ public:
 // went; the save then writes a fresh file. A text larger than kSettingsFileLimit, which the next
 // start would refuse, is written without its blank lines. Throws SettingsWriteError ("Unable to
 // write to PATH" and why) when the file cannot be written, without touching it: a path that is no
-// regular file (a folder, named pipe, device or socket, also behind a link), a file that may not be
-// written or read, a text too large even without its blank lines (the reason then says what to
-// remove), or a failed write (the reason says what the system said at the step that failed: a
-// read-only folder, a full disk, ...). A file that holds the
+// regular file (a folder, named pipe, device or socket, also behind a link), a path the system
+// cannot look up (a folder on it that cannot be entered or leads round in a circle of links, a
+// name or the whole path too long), a file that may not be written or read, a text too large even
+// without its blank lines (the reason then says what to remove), or a failed write (the reason
+// says what the system said at the step that failed: a read-only folder, a full disk, ...); no
+// other error of the file system leaves it. A file that holds the
 // update password loses its group's and other users' access first, even when the save then fails.
 void SaveSettings(Session& session);
 

@@ -76,10 +76,18 @@ std::string WithoutBlankLines(std::string_view text) {
 }
 
 // The file a save replaces: the path itself, or the end of the chain of links it starts;
-// std::nullopt when the chain does not end (a loop) or a link cannot be read (`error` says why).
-std::optional<fs::path> FollowLinks(fs::path path, std::error_code& error) {
+// std::nullopt when the chain does not end (a loop) or a link cannot be read (`error` says why),
+// or when the system cannot look up a path of the chain (a folder on it cannot be entered or
+// leads round in a circle of links, or a name is too long): `notLookedUp` then names that path.
+std::optional<fs::path> FollowLinks(fs::path path, std::error_code& error, fs::path& notLookedUp) {
     for (int hops = 0; hops < 40; ++hops) {
-        if (!fs::is_symlink(fs::symlink_status(path, error))) return path;
+        const fs::file_status status = fs::symlink_status(path, error);
+        if (status.type() == fs::file_type::none) {
+            notLookedUp = path;
+            return std::nullopt;
+        }
+        error.clear();
+        if (!fs::is_symlink(status)) return path;
         const fs::path next = fs::read_symlink(path, error);
         if (error) return std::nullopt;
         path = next.is_absolute() ? next : path.parent_path() / next;
@@ -113,6 +121,10 @@ std::string ShownPath(const fs::path& path) {
 // A step that failed on the file itself or on an entry of its folder.
 enum class Failed { File, Folder };
 
+std::string SystemSays(std::error_code error) {
+    return "The system says: " + error.message() + ".";
+}
+
 // What the system said at that step, in plain words; an error without words of its own here in
 // the system's own.
 std::string InWords(std::error_code error, Failed where, const fs::path& dir) {
@@ -126,7 +138,27 @@ std::string InWords(std::error_code error, Failed where, const fs::path& dir) {
     if (error == E::not_a_directory) return "A part of its folder's path is a file, not a folder.";
     if (error == E::too_many_symbolic_link_levels)
         return "It is a link that leads round in a circle of links.";
-    return "The system says: " + error.message() + ".";
+    return SystemSays(error);
+}
+
+// Why the system could not look up the file at `path`: a folder on its path cannot be entered or
+// leads round in a circle of links, or a name on it (the file's own, a folder's) or the whole path
+// is too long.
+std::string NotLookedUp(const fs::path& path, std::error_code error) {
+    using E = std::errc;
+    if (error == E::too_many_symbolic_link_levels)
+        return "A folder on its path leads round in a circle of links.";
+    if (error == E::permission_denied)
+        return "A folder on its path cannot be entered by you (permission denied).";
+    if (error != E::filename_too_long) return SystemSays(error);
+    if (path.native().size() > files::kLongestPath)
+        return "Its path is longer than the system allows.";
+    // A folder that can be looked up holds the name that is too long.
+    std::error_code folderError;
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    if (fs::status(folder, folderError).type() != fs::file_type::none)
+        return "Its name is longer than the file system allows.";
+    return "A name in its path is longer than the file system allows.";
 }
 
 // What is at a path that is no regular file.
@@ -228,16 +260,26 @@ std::string MovedAsideNotice(const fs::path& file, const fs::path& movedTo,
            ShownPath(movedTo) + ".";
 }
 
-void SaveSettings(Session& session) {
-    if (!session.settingsPath) return;
-    const fs::path shown = *session.settingsPath;
+namespace {
+
+void Save(Session& session, const fs::path& shown) {
     std::error_code ec;
-    const std::optional<fs::path> target = FollowLinks(shown, ec);
-    if (!target) throw SettingsWriteError(shown, InWords(ec, Failed::File, shown.parent_path()));
+    fs::path notLookedUp;
+    const std::optional<fs::path> target = FollowLinks(shown, ec, notLookedUp);
+    if (!target)
+        throw SettingsWriteError(shown, notLookedUp.empty()
+                                            ? InWords(ec, Failed::File, shown.parent_path())
+                                            : NotLookedUp(notLookedUp, ec));
     fs::path dir = target->parent_path();
     if (dir.empty()) dir = ".";
-    if (fs::create_directories(dir, ec); ec && !fs::is_directory(dir))
-        throw SettingsWriteError(shown, FolderNotMade(dir, ec));
+    if (fs::create_directories(dir, ec); ec) {
+        // A folder that the system cannot look up may well be there.
+        std::error_code lookup;
+        const fs::file_status folder = fs::status(dir, lookup);
+        if (folder.type() == fs::file_type::none)
+            throw SettingsWriteError(shown, NotLookedUp(*target, lookup));
+        if (!fs::is_directory(folder)) throw SettingsWriteError(shown, FolderNotMade(dir, ec));
+    }
     // A file that holds the update password is its owner's alone, even when this save fails.
     const bool password = !session.web.get(WebSetting::UpdatePassword).empty();
     if (password) files::KeepToOwner(*target);
@@ -293,6 +335,19 @@ void SaveSettings(Session& session) {
         throw SettingsWriteError(shown, InWords(renameError, Failed::Folder, dir));
     }
     files::SyncFolder(dir);
+}
+
+}  // namespace
+
+void SaveSettings(Session& session) {
+    if (!session.settingsPath) return;
+    const fs::path shown = *session.settingsPath;
+    try {
+        Save(session, shown);
+    } catch (const fs::filesystem_error& e) {
+        // A step that throws all the same fails the save, in the system's words.
+        throw SettingsWriteError(shown, SystemSays(e.code()));
+    }
 }
 
 // --- where the file lives -----------------------------------------------------------------------
