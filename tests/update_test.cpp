@@ -109,7 +109,10 @@ TEST(UpdateManifestTest, ReadsEverySectionWithCommentsBomAndCrLf) {
 // The error names lines by number, never the server's own words (a section name could be a shell
 // command waiting for a log that some shell reads).
 TEST(UpdateManifestTest, AMalformedManifestSaysWhereAndOffersNothing) {
-    const std::string good = "version=16.1\nfile=kw.tar.gz\nsha256=" + kSum + "\nsize=9\n";
+    auto offering = [](const std::string& file) {
+        return "version=16.1\nfile=" + file + "\nsha256=" + kSum + "\nsize=9\n";
+    };
+    const std::string good = offering("kw.tar.gz");
     const std::string head = "[kw]\nversion=16.1\nfile=kw.tar.gz\nsha256=" + kSum + "\n";
     struct Case {
         std::string text;
@@ -143,7 +146,9 @@ TEST(UpdateManifestTest, AMalformedManifestSaysWhereAndOffersNothing) {
          "line 4: the SHA-256 sum is not 64 hexadecimal digits"},
         {"[kw]\n" + good + "version=16.2\n", "line 6: the key version is repeated"},
         {"[kw]\n" + good + "size=9\n", "line 6: the key size is repeated"},
-        {"[a]\n" + good + "[b]\n" + good, "two sections offer the file kw.tar.gz"},
+        {"[a]\n" + good + "[b]\n" + good, "line 6: two sections offer the file kw.tar.gz"},
+        {"[a]\n" + good + "\n[b]\n" + offering("kw2.tar.gz") + "[c]\n" + offering("KW.tar.gz"),
+         "line 12: two sections offer the file KW.tar.gz"},
         {"[kw]\nversion=16.1\x01\n", "line 2: a control character"},
         {"[kw]\n" + good + std::string(kManifestMaxBytes, ';'), "the manifest is too long"},
     };

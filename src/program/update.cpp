@@ -127,6 +127,7 @@ Manifest ParseManifest(std::string_view text) {
     // Keys seen in the section being read: version, file, sha256, size.
     std::array<bool, 4> seen{};
     int sectionLine = 0;
+    std::vector<int> sectionLines;  // where each file's section starts
     auto closeSection = [&]() -> std::string {
         if (m.files.empty()) return {};
         static constexpr const char* kKeys[] = {"version", "file", "sha256", "size"};
@@ -156,6 +157,7 @@ Manifest ParseManifest(std::string_view text) {
             m.files.push_back({std::string(Trim(line.substr(1, line.size() - 2))), {}, {}, {}});
             seen = {};
             sectionLine = lineNo;
+            sectionLines.push_back(lineNo);
             continue;
         }
         const std::size_t eq = line.find('=');
@@ -193,9 +195,9 @@ Manifest ParseManifest(std::string_view text) {
     if (m.files.empty()) return fail(0, "the manifest offers no file");
     if (std::string why = closeSection(); !why.empty()) return fail(sectionLine, why);
     std::set<std::string> names;
-    for (const UpdateFile& f : m.files)
-        if (!names.insert(LowerText(f.fileName)).second)
-            return fail(0, "two sections offer the file " + f.fileName);
+    for (std::size_t i = 0; i < m.files.size(); ++i)
+        if (!names.insert(LowerText(m.files[i].fileName)).second)
+            return fail(sectionLines[i], "two sections offer the file " + m.files[i].fileName);
     return m;
 }
 
