@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "program/ini_document.h"
+#include "program/settings.h"
 #include "support/program.h"
 
 namespace kw::ini {
@@ -83,8 +84,8 @@ TEST(IniDocumentTest, SetReplacesInPlaceOrAddsAtTheEnd) {
 // --- random texts
 // ---------------------------------------------------------------------------------
 
-// How the settings load reads a text: SimpleIni, after the byte-order mark and the lines with a
-// "[" but no "]" are left out. Section to key to value, names in lower case.
+// How the settings load reads a text: its INI reader, SimpleIni, configured as the load does.
+// Section to key to value, names in lower case.
 using Values = std::map<std::string, std::map<std::string, std::string>>;
 
 std::string Lower(std::string s) {
@@ -94,20 +95,7 @@ std::string Lower(std::string s) {
 }
 
 Values AsTheLoadReads(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    std::string clean;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = text.substr(start, end - start);
-        const std::size_t first = line.find_first_not_of(" \t");
-        if (first == std::string_view::npos || line[first] != '[' ||
-            line.find(']', first) != std::string_view::npos)
-            clean.append(line);
-        if (end < text.size()) clean.push_back(text[end]);
-        start = end + 1;
-    }
+    const std::string clean = IniTextAsRead(text);
     CSimpleIniA ini;
     ini.SetUnicode(false);
     ini.SetMultiKey(false);

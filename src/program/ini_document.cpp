@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "model/model.h"
+#include "text/text.h"
 
 namespace kw::ini {
 
@@ -47,18 +48,6 @@ Line Classify(std::string_view line) {
     return {Line::Kind::Key, Trimmed(t.substr(0, eq)), Trimmed(t.substr(eq + 1))};
 }
 
-// Calls `each` with every line of `text`, without its line break (CR LF, CR or LF).
-template <typename Each>
-void ForEachLine(std::string_view text, Each each) {
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) end = text.size();
-        each(text.substr(start, end - start));
-        start = end + (text.substr(end).starts_with("\r\n") ? 2 : 1);
-    }
-}
-
 void DropTrailingBlanks(std::vector<std::string>& lines) {
     while (!lines.empty() && lines.back().empty()) lines.pop_back();
 }
@@ -90,7 +79,7 @@ Document::Document(std::string_view text) {
             first = place;
         Append(comment(place), pending);
     };
-    ForEachLine(text, [&](std::string_view raw) {
+    text::ForEachLine(text, [&](std::string_view raw, std::string_view) {
         const Line line = Classify(raw);
         switch (line.kind) {
             case Line::Kind::Blank:

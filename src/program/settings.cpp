@@ -177,32 +177,8 @@ void Configure(CSimpleIniA& ini) {
     ini.SetSpaces(false);
 }
 
-// A line that opens a section name with "[" but has no "]" is no section line; the parser would
-// skip it but keep a broken section name (running into the next lines) for the keys after it,
-// so such lines are dropped first and those keys stay in the section before.
-std::string WithoutBrokenSectionLines(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = text.substr(start, end - start);
-        const std::size_t first = line.find_first_not_of(" \t");
-        const bool broken = first != std::string_view::npos && line[first] == '[' &&
-                            line.find(']', first) == std::string_view::npos;
-        if (!broken) out.append(line);
-        if (end < text.size()) out.push_back(text[end]);
-        start = end + 1;
-    }
-    return out;
-}
-
 void Parse(CSimpleIniA& ini, std::string_view text) {
-    // The file's UTF-8 byte-order mark goes first, so that the line check sees a first line that
-    // opens a section as the parser will.
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    const std::string clean = WithoutBrokenSectionLines(text);
+    const std::string clean = IniTextAsRead(text);
     if (!clean.empty()) ini.LoadData(clean.data(), clean.size());
 }
 
@@ -223,6 +199,24 @@ std::string ValueText(const Session& session, const SettingKey& k) {
 }
 
 }  // namespace
+
+std::string IniTextAsRead(std::string_view text) {
+    // The byte-order mark goes first, so that the line check sees a first line that opens a
+    // section as the reader will.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    // The reader would skip a line with a "[" but no "]", yet keep a broken section name (running
+    // into the next lines) for the keys after it.
+    std::string out;
+    out.reserve(text.size());
+    text::ForEachLine(text, [&](std::string_view line, std::string_view lineBreak) {
+        const std::size_t first = line.find_first_not_of(" \t");
+        const bool broken = first != std::string_view::npos && line[first] == '[' &&
+                            line.find(']', first) == std::string_view::npos;
+        if (!broken) out.append(line);
+        out.append(lineBreak);
+    });
+    return out;
+}
 
 const std::vector<SettingKey>& SettingKeys() {
     static const std::vector<SettingKey> keys = BuildKeys();

@@ -54,6 +54,11 @@ const std::vector<SettingKey>& SettingKeys();
 // The 14 section names in the order the load reads them.
 const std::vector<std::string_view>& SettingSectionLoadOrder();
 
+// The text that the load's INI reader is given from a settings text: without its UTF-8 byte-order
+// mark, and without the lines that open a section name with "[" but have no "]", which open no
+// section (the keys after one stay in the section before).
+std::string IniTextAsRead(std::string_view text);
+
 // A whole number in the 32-bit range: optional sign, decimal digits, nothing else. Anything else
 // reads as missing.
 bool ParseSettingInt(std::string_view text, std::int32_t& value);

@@ -78,4 +78,20 @@ std::optional<std::int32_t> WholeNumber(std::string_view text);
 // break after the last line; an empty list gives an empty text).
 std::string JoinCrLf(const std::vector<std::string>& lines);
 
+// Calls `each(line, lineBreak)` for every line of `text`, in order: a line ends at CR LF, CR or
+// LF, which `lineBreak` holds ("" after a last line without one); a text that ends with a line
+// break has no empty line after it.
+template <typename Each>
+void ForEachLine(std::string_view text, Each each) {
+    while (!text.empty()) {
+        std::size_t end = text.find_first_of("\r\n");
+        if (end == std::string_view::npos) end = text.size();
+        const std::size_t breakSize = end == text.size()                     ? 0
+                                      : text.substr(end).starts_with("\r\n") ? 2
+                                                                             : 1;
+        each(text.substr(0, end), text.substr(end, breakSize));
+        text.remove_prefix(end + breakSize);
+    }
+}
+
 }  // namespace kw::text

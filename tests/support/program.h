@@ -14,6 +14,7 @@
 #include "program/session.h"
 #include "program/settings.h"
 #include "support/temp_files.h"
+#include "text/text.h"
 
 namespace kw::test {
 
@@ -62,16 +63,11 @@ inline Run StartAndClose(const std::filesystem::path& path,
 inline std::vector<std::string> CommentLines(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = text.substr(start, end - start);
+    text::ForEachLine(text, [&](std::string_view line, std::string_view) {
         const std::size_t first = line.find_first_not_of(" \t");
         if (first != std::string_view::npos && (line[first] == ';' || line[first] == '#'))
             lines.emplace_back(line);
-        start = end + (text.substr(end).starts_with("\r\n") ? 2 : 1);
-    }
+    });
     return lines;
 }
 
