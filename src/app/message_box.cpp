@@ -24,17 +24,16 @@ QLabel* TextLabel(const QMessageBox& box) {
 // The room the text keeps all round for the frame that shows the keyboard's focus.
 constexpr int kRoom = kFocusFrameWidth + kFocusFrameGap;
 
-// The box's text view, which shows the text as the label does: selectable as the label's, where
-// the label's text starts (its contents margin and its indent), and with room all round for the
-// frame that shows the keyboard's focus, which the view draws along its edge.
+// The box's text view, which shows the text as the label does: selectable as the label's, and
+// where the label's text starts (its contents margin and its indent) unless the view keeps more
+// room for the frame that shows the keyboard's focus.
 WrappedText* TextViewLike(const QLabel& label, QWidget* parent) {
     auto* view = new WrappedText(parent);
     view->setObjectName(QStringLiteral("kw_msgbox_wrapped_text"));
     view->setTextInteractionFlags(label.textInteractionFlags());
     view->setFocusPolicy(label.focusPolicy());
     const int indent = label.indent() < 0 ? 0 : label.indent();
-    view->setTextMargins(
-        {std::max(label.contentsMargins().left() + indent, kRoom), kRoom, kRoom, kRoom});
+    view->setTextMargins({label.contentsMargins().left() + indent, 0, 0, 0});
     return view;
 }
 

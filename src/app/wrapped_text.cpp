@@ -7,9 +7,16 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/focus_frame.h"
+
 namespace kw::gui {
 
 namespace {
+
+// The room the text keeps from each edge of the view: the focus frame, which the style draws
+// along the view's edges (the view has no frame of its own, so its viewport's margins start at
+// its edges), and the gap inside it.
+constexpr int kFrameRoom = kFocusFrameWidth + kFocusFrameGap;
 
 // The frame of a window where the window system has not told it yet (a window not shown before):
 // more than most frames take, a title bar above.
@@ -40,6 +47,7 @@ WrappedText::WrappedText(QWidget* parent) : QTextEdit(parent) {
     setLineWrapMode(QTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document()->setDocumentMargin(0);
+    setTextMargins({});
     viewport()->setAutoFillBackground(false);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Text, palette.color(QPalette::WindowText));
@@ -67,7 +75,16 @@ void WrappedText::setColumnWidth(int width) {
     updateGeometry();
 }
 
-QSize WrappedText::minimumSizeHint() const { return {column_, fontMetrics().lineSpacing()}; }
+void WrappedText::setTextMargins(const QMargins& margins) {
+    setViewportMargins(std::max(margins.left(), kFrameRoom), std::max(margins.top(), kFrameRoom),
+                       std::max(margins.right(), kFrameRoom),
+                       std::max(margins.bottom(), kFrameRoom));
+}
+
+QSize WrappedText::minimumSizeHint() const {
+    const QMargins margins = viewportMargins();
+    return {column_, fontMetrics().lineSpacing() + margins.top() + margins.bottom()};
+}
 
 QSize WrappedText::sizeHint() const { return {column_, heightForWidth(column_)}; }
 

@@ -11,7 +11,9 @@ namespace kw::gui {
 // A text shown as a word-wrapped label shows it, but breaking a word that is too long for a line
 // anywhere in it (an address, a path), so that every character shows: plain, never read as
 // markup, selectable by mouse, on its window's background. Its height follows its width, and it
-// asks for the width of the column it is given.
+// asks for the width of the column it is given. The focus frame that the view wears along its
+// edges when Tab reaches it stands clear of the text: the text keeps the frame's width and its gap
+// from every edge, also while it scrolls.
 class WrappedText : public QTextEdit {
     Q_OBJECT
 
@@ -26,8 +28,9 @@ public:
     int columnWidth() const { return column_; }
     // The most height the view asks for, where a taller text scrolls; 0: as tall as its text.
     void setMostHeight(int height);
-    // The room between the view's edges and its text.
-    void setTextMargins(const QMargins& margins) { setViewportMargins(margins); }
+    // The room between the view's edges and its text: on each side at least the focus frame's
+    // width and gap.
+    void setTextMargins(const QMargins& margins);
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
 

@@ -112,11 +112,14 @@ Seen Look(const std::function<void()>& show) {
 }
 
 // What the keyboard does in a shown box: where the focus starts, whether Tab reaches the text
-// and shows its focus there, what Ctrl+A, Ctrl+C then copy; Enter then answers the box.
+// and shows its focus there, clear of the text, what Ctrl+A, Ctrl+C then copy; Enter then answers
+// the box.
 struct Keyed {
     QString startFocus;  // the text of the button that has the focus when the box shows
     bool reached = false;
-    bool framed = false;  // the text shows the focus frame
+    bool wrapped = false;  // the text view shows the text, not the label
+    bool framed = false;   // the text shows the focus frame
+    QString underFrame;    // why the frame is not clear of the text; empty when it is
     QString copied;
 };
 constexpr int kRoom = kw::gui::kFocusFrameWidth + kw::gui::kFocusFrameGap;
@@ -131,6 +134,7 @@ Keyed Keys(const std::function<void()>& show) {
             QTest::keyClick(box->focusWidget(), k, m);
         };
         QWidget* text = box->wrappedText();
+        keyed.wrapped = text;
         if (!text) text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         if (auto* button = qobject_cast<QAbstractButton*>(box->focusWidget()))
             keyed.startFocus = button->text().remove(QLatin1Char('&'));
@@ -148,6 +152,11 @@ Keyed Keys(const std::function<void()>& show) {
             keyed.framed = keyed.framed &&
                            shown.pixelColor(edge) ==
                                kw::gui::FocusFrameColor(box->palette().color(QPalette::Window));
+        // The view draws the frame on its own background, the box around the label on its own.
+        const QColor background = keyed.wrapped ? text->palette().color(QPalette::Base)
+                                                : box->palette().color(QPalette::Window);
+        keyed.underFrame =
+            kw::test::WhyTextUnderFrame(*box, *text, at, kw::gui::FocusFrameColor(background));
         QApplication::clipboard()->clear();
         key(Qt::Key_A, Qt::ControlModifier);
         key(Qt::Key_C, Qt::ControlModifier);
@@ -258,8 +267,42 @@ private slots:
                                            : QStringLiteral("OK"));
             QVERIFY2(keyed.reached, qPrintable(text.left(30)));
             QVERIFY2(keyed.framed, qPrintable(text.left(30)));
+            QVERIFY2(keyed.underFrame.isEmpty(),
+                     qPrintable(text.left(30) + ": " + keyed.underFrame));
             QCOMPARE(keyed.copied, text);
             QCOMPARE(answer, b.buttons.front());
+        }
+    }
+
+    // The focus frame stands clear of the text, the frame's width and its gap away from every
+    // letter: around a refused number's line in the label (the box draws the frame), and along the
+    // edge of the text view that breaks a long path over lines (the view wears the frame).
+    void theFocusFrameStandsClearOfTheText() {
+        const QString style = QApplication::style()->name();
+        QApplication::setStyle(
+            kw::gui::FocusStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+        const auto restore = qScopeGuard([&] { QApplication::setStyle(style); });
+        WindowOn on(ScreenNamed("laptop"));
+        QVERIFY(QTest::qWaitForWindowExposed(&on.window));
+        const struct {
+            std::string text;
+            bool wrapped;
+        } boxes[] = {
+            {"Full-power strength: 'W' is not a valid integer value. Kept 240.", false},
+            {"Unable to write to /home/player/Kickwright_player_" + std::string(200, 'x') +
+                 "/kickwright.ini\r\n\r\nThe disk is full.",
+             true},
+        };
+        for (const auto& b : boxes) {
+            const Keyed keyed = Keys([&] {
+                on.platform.showMessage(MessageKind::Error, "Kickwright", b.text,
+                                        {MessageButton::Ok});
+            });
+            const QString what = QString::fromStdString(b.text).left(30);
+            QCOMPARE(keyed.wrapped, b.wrapped);
+            QVERIFY2(keyed.reached, qPrintable(what));
+            QVERIFY2(keyed.framed, qPrintable(what));
+            QVERIFY2(keyed.underFrame.isEmpty(), qPrintable(what + ": " + keyed.underFrame));
         }
     }
 

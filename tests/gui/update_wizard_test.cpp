@@ -3,6 +3,7 @@
 // malformed manifest, a wrong password, no server set, a refused address, the download folder
 // and a cancel; then one table of a hostile server and planted links, each row with the wizard's
 // message, every file left in the run's folders and the log. Runs on the offscreen platform.
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -17,6 +19,8 @@
 #include <QSslKey>
 #include <QSslServer>
 #include <QSslSocket>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -26,6 +30,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/focus_frame.h"
 #include "app/update_wizard.h"
 #include "support/local_http_server.h"
 #include "support/screens.h"
@@ -954,6 +959,35 @@ private slots:
         QCOMPARE(text->verticalScrollBar()->value(), text->verticalScrollBar()->maximum());
         QTest::keyClick(text, Qt::Key_Escape);
         QVERIFY(!w3.isVisible());
+    }
+
+    // The focus frame that the text wears once Tab reaches it stands clear of the text, the
+    // frame's width and its gap away from every letter, at the text's start and scrolled to its
+    // end: long names broken over lines, more of them than the screen holds.
+    void theFocusFrameStandsClearOfTheText() {
+        const QString style = QApplication::style()->name();
+        QApplication::setStyle(
+            kw::gui::FocusStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+        const auto restore = qScopeGuard([&] { QApplication::setStyle(style); });
+        kw::test::LocalHttpServer server;
+        Run run(server.folder());
+        LongTexts().back().arrange(server, run);
+        UpdateWizard& w = run.open();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTRY_COMPARE_WITH_TIMEOUT(w.stage(), Stage::Available, kWaitMs);
+        auto* text = w.findChild<QTextEdit*>(QStringLiteral("message"));
+        for (int i = 0; i < 3 && w.focusWidget() != text; ++i)
+            QTest::keyClick(w.focusWidget(), Qt::Key_Tab);
+        QCOMPARE(w.focusWidget(), text);
+        const QRect frame(text->mapTo(&w, QPoint()), text->size());
+        const QColor color = kw::gui::FocusFrameColor(text->palette().color(QPalette::Base));
+        QString why = kw::test::WhyTextUnderFrame(w, *text, frame, color);
+        QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("at the start: ") + why));
+        QTest::keyClick(text, Qt::Key_End);
+        QVERIFY(text->verticalScrollBar()->value() > 0);
+        why = kw::test::WhyTextUnderFrame(w, *text, frame, color);
+        QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("at the end: ") + why));
     }
 
     void aHostileServerOrAPlantedLink_data() { AddRows(HostileCases()); }

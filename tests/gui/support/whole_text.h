@@ -1,12 +1,23 @@
-// Whether a text view shows every character of its text across, for the GUI tests of the boxes
-// and the update wizard, which break a word too long for a line.
+// Whether a text view shows every character of its text across, and clear of the focus frame it
+// wears, for the GUI tests of the boxes and the update wizard, which break a word too long for a
+// line.
 #pragma once
 
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QPalette>
+#include <QRect>
+#include <QScrollBar>
 #include <QString>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QWidget>
+#include <algorithm>
+
+#include "app/focus_frame.h"
 
 namespace kw::test {
 
@@ -33,6 +44,64 @@ inline QString WhyNotWholeAcross(const QTextEdit& view) {
         why += QStringLiteral("%1 of %2 characters laid out; ")
                    .arg(characters)
                    .arg(doc.characterCount() - 1);
+    return why;
+}
+
+// Why the text of `text` (a text view or a label) does not stand clear of the focus frame that
+// `window` shows along the inside of `frame` (a rectangle of the window) in `frameColor`; empty
+// when it does: the frame shows along the left and top edges, and no ink of the text lies within
+// the frame's width and gap of the frame's edge. For the look, the text is painted in red, which
+// neither the frame nor a background has: its ink is every pixel tinted red but on a scroll bar.
+inline QString WhyTextUnderFrame(QWidget& window, QWidget& text, const QRect& frame,
+                                 const QColor& frameColor) {
+    const QPalette palette = text.palette();
+    QPalette marked = palette;
+    marked.setColor(QPalette::Text, Qt::red);
+    marked.setColor(QPalette::WindowText, Qt::red);
+    text.setPalette(marked);
+    const QImage shown = window.grab().toImage();
+    text.setPalette(palette);
+
+    QString why;
+    for (const QPoint& edge :
+         {QPoint(frame.left(), frame.center().y()), QPoint(frame.center().x(), frame.top())})
+        if (shown.pixelColor(edge) != frameColor)
+            why += QStringLiteral("no frame at %1,%2; ").arg(edge.x()).arg(edge.y());
+    // A scroll bar beside the text takes the text's colour for its arrows, but it is no text.
+    QList<QRect> bars;
+    for (const QScrollBar* bar : text.findChildren<QScrollBar*>())
+        if (bar->isVisible()) bars << QRect(bar->mapTo(&window, QPoint()), bar->size());
+    const int room = kw::gui::kFocusFrameWidth + kw::gui::kFocusFrameGap;
+    const QRect within = frame.intersected(shown.rect());
+    int ink = 0, inBand = 0, nearest = room;
+    QPoint at;
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            if (c.red() - std::max(c.green(), c.blue()) < 32) continue;
+            if (std::any_of(bars.begin(), bars.end(),
+                            [&](const QRect& bar) { return bar.contains(x, y); }))
+                continue;
+            ++ink;
+            const int fromEdge = std::min(
+                {x - frame.left(), frame.right() - x, y - frame.top(), frame.bottom() - y});
+            if (fromEdge >= room) continue;
+            ++inBand;
+            if (fromEdge < nearest) {
+                nearest = fromEdge;
+                at = QPoint(x, y);
+            }
+        }
+    if (ink == 0) why += QStringLiteral("no text seen; ");
+    if (inBand > 0)
+        why += QStringLiteral(
+                   "%1 pixels of ink within %2 px of the frame's edge, one %3 px from it "
+                   "at %4,%5; ")
+                   .arg(inBand)
+                   .arg(room)
+                   .arg(nearest)
+                   .arg(at.x() - frame.left())
+                   .arg(at.y() - frame.top());
     return why;
 }
 
