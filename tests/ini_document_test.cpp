@@ -14,6 +14,7 @@
 #include "program/ini_document.h"
 #include "program/settings.h"
 #include "support/program.h"
+#include "text/text.h"
 
 namespace kw::ini {
 namespace {
@@ -88,12 +89,6 @@ TEST(IniDocumentTest, SetReplacesInPlaceOrAddsAtTheEnd) {
 // Section to key to value, names in lower case.
 using Values = std::map<std::string, std::map<std::string, std::string>>;
 
-std::string Lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
 Values AsTheLoadReads(std::string_view text) {
     const std::string clean = IniTextAsRead(text);
     CSimpleIniA ini;
@@ -110,7 +105,8 @@ Values AsTheLoadReads(std::string_view text) {
         CSimpleIniA::TNamesDepend keys;
         ini.GetAllKeys(s.pItem, keys);
         for (const auto& k : keys)
-            values[Lower(s.pItem)][Lower(k.pItem)] = ini.GetValue(s.pItem, k.pItem, "");
+            values[text::AsciiLower(s.pItem)][text::AsciiLower(k.pItem)] =
+                ini.GetValue(s.pItem, k.pItem, "");
     }
     return values;
 }
@@ -118,7 +114,8 @@ Values AsTheLoadReads(std::string_view text) {
 Values OfDocument(const Document& d) {
     Values values;
     for (const Document::Section& s : d.sections())
-        for (const Document::Key& k : s.keys) values[Lower(s.name)][Lower(k.name)] = k.value;
+        for (const Document::Key& k : s.keys)
+            values[text::AsciiLower(s.name)][text::AsciiLower(k.name)] = k.value;
     return values;
 }
 

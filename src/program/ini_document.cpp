@@ -13,20 +13,6 @@ namespace {
 constexpr std::string_view kBlanks = " \t";
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
-std::string_view Trimmed(std::string_view s) {
-    const std::size_t first = s.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    return s.substr(first, s.find_last_not_of(kBlanks) - first + 1);
-}
-
-// Names are told apart as the reader tells them apart: ASCII letters without their case.
-std::string Folded(std::string_view name) {
-    std::string out(name);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
 // One line of the text, as the reader takes it.
 struct Line {
     enum class Kind { Blank, Comment, Section, Key, Nothing } kind = Kind::Nothing;
@@ -41,11 +27,11 @@ Line Classify(std::string_view line) {
     if (t.front() == '[') {
         const std::size_t close = t.find(']');
         if (close == std::string_view::npos) return {};
-        return {Line::Kind::Section, Trimmed(t.substr(1, close - 1)), {}};
+        return {Line::Kind::Section, text::TrimBlanks(t.substr(1, close - 1)), {}};
     }
     const std::size_t eq = t.find('=');
     if (eq == std::string_view::npos || eq == 0) return {};
-    return {Line::Kind::Key, Trimmed(t.substr(0, eq)), Trimmed(t.substr(eq + 1))};
+    return {Line::Kind::Key, text::TrimBlanks(t.substr(0, eq)), text::TrimBlanks(t.substr(eq + 1))};
 }
 
 void DropTrailingBlanks(std::vector<std::string>& lines) {
@@ -123,13 +109,13 @@ Document::Document(std::string_view text) {
 }
 
 std::size_t Document::find(std::string_view name) {
-    auto [at, added] = index_.emplace(Folded(name), sections_.size());
+    auto [at, added] = index_.emplace(text::AsciiLower(name), sections_.size());
     if (added) sections_.push_back({std::string(name), {}, {}, {}});
     return at->second;
 }
 
 std::size_t Document::put(Section& section, std::string_view name, std::string_view value) {
-    auto [at, added] = section.index.emplace(Folded(name), section.keys.size());
+    auto [at, added] = section.index.emplace(text::AsciiLower(name), section.keys.size());
     if (added) section.keys.push_back({std::string(name), {}, {}});
     section.keys[at->second].value = value;
     return at->second;
@@ -148,7 +134,7 @@ Document::Place Document::writtenFirst() const {
 void Document::set(std::string_view section, std::string_view key, std::string_view value) {
     // The reader takes a value up to the end of its line, without the blanks around it.
     const std::string oneLine = WithoutLineBreaks(value);
-    put(sections_[find(section)], key, Trimmed(oneLine));
+    put(sections_[find(section)], key, text::TrimBlanks(oneLine));
 }
 
 std::string Document::text() const {

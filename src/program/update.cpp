@@ -7,6 +7,7 @@
 
 #include "platform/files.h"
 #include "program/session.h"
+#include "text/text.h"
 
 namespace kw {
 
@@ -14,19 +15,8 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-    return s;
-}
-
-std::string LowerText(std::string_view s) {
-    std::string out(s);
-    for (char& c : out) c = Lower(c);
-    return out;
-}
+using text::AsciiLower;
+using text::TrimBlanks;
 
 // The dot-separated parts of a version, each without its leading zeros ("" for 0).
 std::vector<std::string_view> VersionParts(std::string_view v) {
@@ -93,18 +83,18 @@ bool IsPlainFileName(std::string_view name) {
 }
 
 bool IsReservedDownloadName(std::string_view name, std::string_view programName) {
-    const std::string lower = LowerText(name);
-    std::string program = LowerText(programName);
+    const std::string lower = AsciiLower(name);
+    std::string program = AsciiLower(programName);
     std::string settings = program.substr(0, std::min(program.rfind('.'), program.size()));
     if (settings.empty()) settings = program;  // a name that is all extension keeps it
     settings += ".ini";
-    return lower == "qt.conf" || lower == LowerText(kUpdateLogName) ||
+    return lower == "qt.conf" || lower == AsciiLower(kUpdateLogName) ||
            (!program.empty() && (lower == program || lower == settings));
 }
 
 std::string NumberedFileName(std::string_view name, int n) {
     std::size_t ext = name.rfind('.');
-    if (const std::size_t tar = LowerText(name).rfind(".tar.");
+    if (const std::size_t tar = AsciiLower(name).rfind(".tar.");
         tar != std::string::npos && tar > 0 && name.find('.', tar + 5) == std::string_view::npos)
         ext = tar;
     if (ext == std::string_view::npos || ext == 0) ext = name.size();
@@ -146,7 +136,7 @@ Manifest ParseManifest(std::string_view text) {
         ++lineNo;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (lineNo == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
-        line = Trim(line);
+        line = TrimBlanks(line);
         if (line.empty() || line.front() == ';' || line.front() == '#') continue;
         for (unsigned char c : line)
             if (c < ' ' && c != '\t') return fail(lineNo, "a control character");
@@ -154,7 +144,8 @@ Manifest ParseManifest(std::string_view text) {
         if (line.front() == '[') {
             if (line.back() != ']' || line.size() < 3) return fail(lineNo, "a broken section line");
             if (std::string why = closeSection(); !why.empty()) return fail(sectionLine, why);
-            m.files.push_back({std::string(Trim(line.substr(1, line.size() - 2))), {}, {}, {}});
+            m.files.push_back(
+                {std::string(TrimBlanks(line.substr(1, line.size() - 2))), {}, {}, {}});
             seen = {};
             sectionLine = lineNo;
             sectionLines.push_back(lineNo);
@@ -163,8 +154,8 @@ Manifest ParseManifest(std::string_view text) {
         const std::size_t eq = line.find('=');
         if (eq == std::string_view::npos) return fail(lineNo, "neither a section nor a key");
         if (m.files.empty()) return fail(lineNo, "a key before the first section");
-        const std::string key = LowerText(Trim(line.substr(0, eq)));
-        const std::string_view value = Trim(line.substr(eq + 1));
+        const std::string key = AsciiLower(TrimBlanks(line.substr(0, eq)));
+        const std::string_view value = TrimBlanks(line.substr(eq + 1));
         UpdateFile& f = m.files.back();
         std::size_t slot = seen.size();
         if (key == "version") {
@@ -178,7 +169,7 @@ Manifest ParseManifest(std::string_view text) {
         } else if (key == "sha256") {
             if (value.size() != 64 || !std::all_of(value.begin(), value.end(), IsHexDigit))
                 return fail(lineNo, "the SHA-256 sum is not 64 hexadecimal digits");
-            f.sha256 = LowerText(value);
+            f.sha256 = AsciiLower(value);
             slot = 2;
         } else if (key == "size") {
             if (value.empty() || value.size() > kSizeMaxDigits ||
@@ -196,7 +187,7 @@ Manifest ParseManifest(std::string_view text) {
     if (std::string why = closeSection(); !why.empty()) return fail(sectionLine, why);
     std::set<std::string> names;
     for (std::size_t i = 0; i < m.files.size(); ++i)
-        if (!names.insert(LowerText(m.files[i].fileName)).second)
+        if (!names.insert(AsciiLower(m.files[i].fileName)).second)
             return fail(sectionLines[i], "two sections offer the file " + m.files[i].fileName);
     return m;
 }
@@ -207,7 +198,7 @@ Manifest ParseManifest(std::string_view text) {
 namespace {
 
 bool IsLoopbackHost(std::string_view host) {
-    const std::string h = LowerText(host);
+    const std::string h = AsciiLower(host);
     if (h == "localhost" || h == "[::1]") return true;
     // A dotted IPv4 address whose first number is 127.
     int parts = 0;
@@ -250,7 +241,7 @@ UrlParts SplitUrl(std::string_view url) {
         u.error = "the address does not begin with https://";
         return u;
     }
-    u.scheme = LowerText(url.substr(0, colon));
+    u.scheme = AsciiLower(url.substr(0, colon));
     if (u.scheme != "https" && u.scheme != "http") {
         u.error = "the address does not begin with https://";
         return u;
@@ -300,14 +291,14 @@ UrlParts SplitUrl(std::string_view url) {
 
 ServerAddress CheckServerAddress(std::string_view address) {
     ServerAddress out;
-    const UrlParts u = SplitUrl(Trim(address));
+    const UrlParts u = SplitUrl(TrimBlanks(address));
     if (!u.error.empty()) {
         out.error = u.error;
         return out;
     }
     std::string path = u.path.empty() ? "/" : u.path;
     const std::string manifestTail = std::string("/") + kManifestName;
-    if (LowerText(path).ends_with(manifestTail)) {
+    if (AsciiLower(path).ends_with(manifestTail)) {
         // The manifest as it was named, letter case and all: that is the file asked for.
         const std::string name = path.substr(path.size() - manifestTail.size() + 1);
         path.resize(path.size() - name.size());
@@ -377,7 +368,7 @@ void KeepUpdatePasswordPrivate(const Session& session) {
 }
 
 bool SameSha256(std::string_view a, std::string_view b) {
-    return a.size() == 64 && LowerText(a) == LowerText(b);
+    return a.size() == 64 && AsciiLower(a) == AsciiLower(b);
 }
 
 }  // namespace kw

@@ -78,6 +78,12 @@ std::optional<std::int32_t> WholeNumber(std::string_view text);
 // break after the last line; an empty list gives an empty text).
 std::string JoinCrLf(const std::vector<std::string>& lines);
 
+// The text without the blanks and tabs at its start and its end.
+std::string_view TrimBlanks(std::string_view text);
+// The text with its ASCII letters in lower case, every other byte as it is: names in files and
+// on servers are told apart this way, whatever the locale.
+std::string AsciiLower(std::string_view text);
+
 // Calls `each(line, lineBreak)` for every line of `text`, in order: a line ends at CR LF, CR or
 // LF, which `lineBreak` holds ("" after a last line without one); a text that ends with a line
 // break has no empty line after it.

@@ -7,11 +7,8 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMessageBox>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -238,11 +235,7 @@ private slots:
     // short text, a long one shown wrapped, and the confirmation box that the window keeps and
     // shows again.
     void theTextCanBeCopiedFromTheKeyboard() {
-        // The window's style, which frames the focus of the text view as of every other one.
-        const QString style = QApplication::style()->name();
-        QApplication::setStyle(
-            kw::gui::FocusStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
-        const auto restore = qScopeGuard([&] { QApplication::setStyle(style); });
+        const kw::test::WithFocusStyle focusStyle;
         WindowOn on(ScreenNamed("laptop"));
         QVERIFY(QTest::qWaitForWindowExposed(&on.window));
         kw::gui::QtPlatform& platform = on.platform;
@@ -278,10 +271,7 @@ private slots:
     // letter: around a refused number's line in the label (the box draws the frame), and along the
     // edge of the text view that breaks a long path over lines (the view wears the frame).
     void theFocusFrameStandsClearOfTheText() {
-        const QString style = QApplication::style()->name();
-        QApplication::setStyle(
-            kw::gui::FocusStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
-        const auto restore = qScopeGuard([&] { QApplication::setStyle(style); });
+        const kw::test::WithFocusStyle focusStyle;
         WindowOn on(ScreenNamed("laptop"));
         QVERIFY(QTest::qWaitForWindowExposed(&on.window));
         const struct {

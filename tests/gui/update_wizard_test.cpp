@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -19,8 +18,6 @@
 #include <QSslKey>
 #include <QSslServer>
 #include <QSslSocket>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -965,10 +962,7 @@ private slots:
     // frame's width and its gap away from every letter, at the text's start and scrolled to its
     // end: long names broken over lines, more of them than the screen holds.
     void theFocusFrameStandsClearOfTheText() {
-        const QString style = QApplication::style()->name();
-        QApplication::setStyle(
-            kw::gui::FocusStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
-        const auto restore = qScopeGuard([&] { QApplication::setStyle(style); });
+        const kw::test::WithFocusStyle focusStyle;
         kw::test::LocalHttpServer server;
         Run run(server.folder());
         LongTexts().back().arrange(server, run);

@@ -3,6 +3,7 @@
 // line.
 #pragma once
 
+#include <QApplication>
 #include <QColor>
 #include <QImage>
 #include <QList>
@@ -10,6 +11,8 @@
 #include <QRect>
 #include <QScrollBar>
 #include <QString>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -20,6 +23,22 @@
 #include "app/focus_frame.h"
 
 namespace kw::test {
+
+// The window's own style, which frames the focus of every widget (a text view's too), for as long
+// as it lives; the style before it comes back after.
+class WithFocusStyle {
+public:
+    WithFocusStyle() : before_(QApplication::style()->name()) {
+        QApplication::setStyle(
+            kw::gui::FocusStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+    }
+    ~WithFocusStyle() { QApplication::setStyle(before_); }
+    WithFocusStyle(const WithFocusStyle&) = delete;
+    WithFocusStyle& operator=(const WithFocusStyle&) = delete;
+
+private:
+    QString before_;
+};
 
 // Why `view` does not lay out its whole text within its width; empty when it does: each line no
 // wider than the view's text area, and as many characters laid out as the text holds.
