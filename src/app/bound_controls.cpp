@@ -31,6 +31,7 @@
 #include "app/late_parts.h"
 #include "app/picture_store.h"
 #include "app/pictures.h"
+#include "data/controls.h"
 #include "data/layout.h"
 #include "data/lists.h"
 
@@ -1070,7 +1071,7 @@ void BoundControl::rightClick(const QPoint& globalPos) {
 void BoundControl::openPopupMenu(const QPoint& globalPos) {
     QMenu menu(widget_);
     std::vector<std::pair<QAction*, Control*>> actions;
-    const bool colours = EqualsNoCase(control_.popupMenu, "pmColors");
+    const bool colours = EqualsNoCase(control_.popupMenu, controls::window::ColourMenu);
     for (const auto& item : dispatcher_.model().controls()) {
         if (item->kind != Kind::MenuItem || !EqualsNoCase(item->parent, control_.popupMenu))
             continue;

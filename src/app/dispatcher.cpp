@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "data/controls.h"
 #include "program/lifecycle.h"
 
 namespace kw::gui {
@@ -42,7 +43,7 @@ void Dispatcher::settle() {
 
 void Dispatcher::showHint(const std::string& hint) {
     if (busy()) return;
-    const Control* bar = model().find("StatusBar1");
+    const Control* bar = model().find(controls::window::StatusBar);
     if (!bar || bar->text == hint) return;
     ShowHintInStatusBar(session_, hint);
     if (onHint) onHint();

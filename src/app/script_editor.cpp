@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "app/script_lexer.h"
+#include "data/controls.h"
 #include "data/lists.h"
 #include "syntax/lines.h"
 
@@ -514,7 +515,8 @@ public:
           editable_(editable) {
         editor_->completionItems = [this] {
             QStringList items;
-            if (const Control* list = dispatcher_.model().find("AComplete_ConsEntry"))
+            if (const Control* list =
+                    dispatcher_.model().find(controls::window::ButtonNameCompletion))
                 for (const std::string& item : list->items) items << QString::fromStdString(item);
             return items;
         };

@@ -15,6 +15,7 @@
 #include "app/columns_layout.h"
 #include "app/flow_layout.h"
 #include "app/pictures.h"
+#include "data/controls.h"
 #include "data/layout.h"
 
 namespace kw::gui {
@@ -100,11 +101,12 @@ private:
 };
 
 // The header bar's labels and the indicator strips under them.
-constexpr std::pair<const char*, const char*> kIndicators[] = {{"LMDLabel38", "pan_Penalty"},
-                                                               {"LMDLabel39", "pan_Shot"},
-                                                               {"LMDLabel40", "pan_TimedFinish"},
-                                                               {"LMDLabel65", "panTimedFinesse"},
-                                                               {"LMDLabel58", "pan_LowDriven"}};
+constexpr std::pair<controls::Name, controls::Name> kIndicators[] = {
+    {controls::header::PenaltyLabel, controls::header::PenaltyStrip},
+    {controls::header::ShotPowerLabel, controls::header::ShotPowerStrip},
+    {controls::header::TimedFinishLabel, controls::header::TimedFinishStrip},
+    {controls::header::TimedFinesseLabel, controls::header::TimedFinesseStrip},
+    {controls::header::LowDrivenLabel, controls::header::LowDrivenStrip}};
 
 }  // namespace
 
@@ -204,18 +206,19 @@ QWidget* ViewBuilder::headerBar(QWidget* parent) {
     bar->setMinimumHeight(55);
     auto* layout = new FlowLayout(bar, 14, 4);
     layout->setContentsMargins(10, 4, 10, 4);
-    bar->setStyleSheet(QStringLiteral(
-        "#Panel6 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #27314a,"
-        " stop:1 #161c2b); }"
-        "QLabel { color: #e8eef8; font-weight: bold; }"
-        "QLabel[clickable=\"true\"]:hover { color: #ffc82e; }"
-        "#appTitle { font-size: 20px; color: #ffc82e; padding-right: 6px; }"));
+    bar->setStyleSheet(
+        QLatin1Char('#') + bar->objectName() +
+        QStringLiteral(" { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #27314a,"
+                       " stop:1 #161c2b); }"
+                       "QLabel { color: #e8eef8; font-weight: bold; }"
+                       "QLabel[clickable=\"true\"]:hover { color: #ffc82e; }"
+                       "#appTitle { font-size: 20px; color: #ffc82e; padding-right: 6px; }"));
     auto* title = new QLabel(QStringLiteral("Kickwright"), bar);
     title->setObjectName(QStringLiteral("appTitle"));
     layout->addWidget(title);
 
     std::vector<const Control*> placed;
-    if (Control* banner = find("img2")) {
+    if (Control* banner = find(controls::header::ConsoleBanner)) {
         layout->addWidget(bind(*banner, bar)->widget());
         placed.push_back(banner);
     }
@@ -240,7 +243,7 @@ QWidget* ViewBuilder::headerBar(QWidget* parent) {
         placed.push_back(label);
         placed.push_back(strip);
     }
-    if (Control* help = find("imgOsnova")) {
+    if (Control* help = find(controls::header::HelpBanner)) {
         layout->setSpringBefore(layout->count());  // at the right end
         layout->addWidget(bind(*help, bar)->widget());
         placed.push_back(help);
@@ -288,7 +291,7 @@ QWidget* ViewBuilder::sheet(const Control& page, QWidget* parent) {
 }
 
 BoundControl* ViewBuilder::statusBar(QWidget* parent) {
-    Control* status = find("StatusBar1");
+    Control* status = find(controls::window::StatusBar);
     return status ? bind(*status, parent) : nullptr;
 }
 
@@ -353,8 +356,8 @@ void ViewBuilder::fillSheet(std::string_view sheet, QWidget* host) {
         unarranged.push_back(c->name);
     }
     if (!more.empty()) {
-        std::vector<const char*> rows;
-        for (const std::string& name : more) rows.push_back(name.c_str());
+        std::vector<RowPlan> rows;
+        for (const std::string& name : more) rows.emplace_back(name);
         add(GroupPlan{static_cast<int>(stacks.size()), "More", rows}, placed);
     }
     // The room a wider window gives goes to the columns with a script view or a page control,
@@ -405,8 +408,7 @@ QWidget* ViewBuilder::group(const GroupPlan& plan, QWidget* parent,
     // The rows' companions with the cell each row keeps for them.
     std::vector<std::pair<QHBoxLayout*, std::vector<Control*>>> companions;
     int row = 0;
-    for (const char* text : plan.rows) {
-        const RowPlan r = ParseRow(text);
+    for (const RowPlan& r : plan.rows) {
         Control* c = find(r.control);
         if (!c) {
             missing.emplace_back(r.control);

@@ -1,8 +1,10 @@
 // Every control of the main window, named by its role and grouped by tab. A constant holds the
 // control's window name: the name the layout gives it, which the settings file, the scenario files
 // and the event bindings use and which model lookups take. Code names a control through these
-// constants only, so a misspelt control fails to compile; the layout table (layout.cpp) is built
-// from them, and the layout test checks that each one is a control of the layout.
+// constants only, so a misspelt control fails to compile; the layout table (layout.cpp) and the
+// window's arrangement (app/sheet_layout.cpp) are built from them, the layout test checks that each
+// one is a control of the layout, and the layers test that no other file under src/ holds a
+// control's window name as a string.
 #pragma once
 
 #include <array>

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/controls.h"
 #include "data/lists.h"
 
 namespace kw::syntax {
@@ -264,9 +265,9 @@ struct SortedWords {
 
 // Positions 1 to 20 of a console's button list: every button but the home button, the paddles
 // and the motion and touch entries.
-SortedWords ButtonsOf(std::initializer_list<const char*> lists) {
+SortedWords ButtonsOf(std::initializer_list<controls::Name> lists) {
     SortedWords out;
-    for (const char* list : lists) {
+    for (controls::Name list : lists) {
         const data::Lines* buttons = data::ControlLines(list);
         for (std::size_t k = 1; buttons && k <= 20 && k < buttons->size(); ++k) {
             std::string name = (*buttons)[k];
@@ -287,7 +288,9 @@ bool MayBeButton(std::string_view word) {
 }  // namespace
 
 bool IsClassButtonName(std::string_view word) {
-    static const SortedWords names = ButtonsOf({"ListBoxCONS_2", "ListBoxCONS_3", "ListBoxCONS_4"});
+    static const SortedWords names =
+        ButtonsOf({controls::lists::Xbox360Buttons, controls::lists::Ps4Buttons,
+                   controls::lists::Ps3Buttons});
     return MayBeButton(word) && names.contains(word);
 }
 
