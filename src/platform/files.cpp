@@ -261,6 +261,14 @@ std::optional<std::uintmax_t> FreeBytes(const fs::path& dir) {
     return space.available;
 }
 
+std::error_code MakeFolders(const fs::path& dir) {
+    if (dir.empty()) return {};
+    std::error_code error;
+    if (fs::create_directories(dir, error); !error) return {};
+    std::error_code lookup;
+    return fs::is_directory(fs::status(dir, lookup)) ? std::error_code() : error;
+}
+
 bool AppendToRegularFile(const fs::path& path, std::string_view bytes) {
     // Non-blocking, so that a named pipe put there is not waited on; checked once open.
     Fd fd(::open(path.c_str(),

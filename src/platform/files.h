@@ -95,6 +95,12 @@ bool SameEntry(const std::filesystem::path& a, const std::filesystem::path& b);
 // The bytes free for this user on the file system that holds `dir`; std::nullopt when unknown.
 std::optional<std::uintmax_t> FreeBytes(const std::filesystem::path& dir);
 
+// Makes the folder `dir` and every folder above it that is missing, as this user and with the
+// mode a new folder gets (all access less the creation mask). No error when a folder is there at
+// the end, made now or before (a link to one included); else what the system said. An empty path
+// is the current folder.
+std::error_code MakeFolders(const std::filesystem::path& dir);
+
 // Appends `bytes` to the regular file at `path`, creating it (readable by everyone, less the
 // creation mask) when nothing is there. A link at `path` is never followed, and a file with a
 // second name (a hard link) or anything else than a regular file is left alone: false then, and

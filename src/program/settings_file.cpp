@@ -272,13 +272,12 @@ void Save(Session& session, const fs::path& shown) {
                                             : NotLookedUp(notLookedUp, ec));
     fs::path dir = target->parent_path();
     if (dir.empty()) dir = ".";
-    if (fs::create_directories(dir, ec); ec) {
+    if (const std::error_code notMade = files::MakeFolders(dir)) {
         // A folder that the system cannot look up may well be there.
         std::error_code lookup;
-        const fs::file_status folder = fs::status(dir, lookup);
-        if (folder.type() == fs::file_type::none)
+        if (fs::status(dir, lookup).type() == fs::file_type::none)
             throw SettingsWriteError(shown, NotLookedUp(*target, lookup));
-        if (!fs::is_directory(folder)) throw SettingsWriteError(shown, FolderNotMade(dir, ec));
+        throw SettingsWriteError(shown, FolderNotMade(dir, notMade));
     }
     // A file that holds the update password is its owner's alone, even when this save fails.
     const bool password = !session.web.get(WebSetting::UpdatePassword).empty();
