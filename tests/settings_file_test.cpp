@@ -277,6 +277,65 @@ TEST(SettingsUnreadableTest, Utf16WithAByteOrderMarkIsReadAsText) {
     }
 }
 
+// An editor that adds a byte-order mark to a file that has one leaves a run of marks before the
+// first line: UTF-8 marks, or U+FEFF after a UTF-16 file's mark. The run is the file's one mark,
+// for the load and the save alike: the first line is written back as it was read, and a second
+// save writes the same bytes.
+TEST(SettingsUnreadableTest, ARunOfByteOrderMarksIsTheFilesOneMark) {
+    const struct {
+        const char* name;
+        std::string text;   // ASCII, after the marks
+        std::string start;  // how the saved file starts
+        std::int32_t consoleKind;
+    } lines[] = {
+        {"a section header", "[Mine]\nLeft=10\n[ControllerEntry]\nConsoleType=4\n",
+         "[Mine]\nLeft=10\n\n\n[ControllerEntry]\nConsoleType=4\n", 4},
+        {"the program's section header", "[ControllerEntry]\nConsoleType=4\n",
+         "[ControllerEntry]\nConsoleType=4\n", 4},
+        {"a comment", "; my note\n[ControllerEntry]\nConsoleType=4\n",
+         "; my note\n[ControllerEntry]\nConsoleType=4\n", 4},
+        {"a key", "Top=1\n[ControllerEntry]\nConsoleType=4\n",
+         "Top=1\n\n\n[ControllerEntry]\nConsoleType=4\n", 4},
+    };
+    const struct {
+        const char* name;
+        std::function<std::string(const std::string& text, int marks)> bytes;
+    } encodings[] = {
+        {"UTF-8",
+         [](const std::string& text, int marks) {
+             std::string out;
+             for (int i = 0; i < marks; ++i) out += "\xEF\xBB\xBF";
+             return out + text;
+         }},
+        {"UTF-16 little-endian",
+         [](const std::string& text, int marks) {
+             return "\xFF\xFE" + Utf16(std::u16string(marks - 1, u'\uFEFF') +
+                                           std::u16string(text.begin(), text.end()),
+                                       false);
+         }},
+        {"UTF-16 big-endian",
+         [](const std::string& text, int marks) {
+             return "\xFE\xFF" + Utf16(std::u16string(marks - 1, u'\uFEFF') +
+                                           std::u16string(text.begin(), text.end()),
+                                       true);
+         }},
+    };
+    for (const auto& line : lines)
+        for (const auto& encoding : encodings)
+            for (int marks : {2, 3}) {
+                SCOPED_TRACE(std::string(line.name) + ", " + encoding.name + ", " +
+                             std::to_string(marks) + " marks");
+                Program first(encoding.bytes(line.text, marks));
+                EXPECT_EQ(first.tables().consoleKind, line.consoleKind);
+                const std::string saved = first.saved();
+                EXPECT_EQ(first.out.str(), "");
+                EXPECT_EQ(saved.substr(0, line.start.size()), line.start);
+                Program second(saved);
+                EXPECT_EQ(second.tables().consoleKind, line.consoleKind);
+                EXPECT_TRUE(second.saved() == saved);
+            }
+}
+
 // Keys before the first section are saved first; a name that starts with the bytes of a
 // byte-order mark must not make the saved file look like UTF-16 (or lose those bytes) next time.
 TEST(SettingsUnreadableTest, ASavedFileIsNeverTakenForAnotherEncoding) {

@@ -5,13 +5,13 @@
 
 #include "model/model.h"
 #include "text/text.h"
+#include "text/utf8.h"
 
 namespace kw::ini {
 
 namespace {
 
 constexpr std::string_view kBlanks = " \t";
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 // One line of the text, as the reader takes it.
 struct Line {
@@ -48,7 +48,7 @@ void Append(std::vector<std::string>& to, std::vector<std::string>& lines) {
 }  // namespace
 
 Document::Document(std::string_view text) {
-    if (text.starts_with(kUtf8Mark)) text.remove_prefix(kUtf8Mark.size());
+    text = utf8::WithoutByteOrderMarks(text);
     // The comment lines read since the last line that is written, with the blank lines after the
     // first of them.
     std::vector<std::string> pending;

@@ -11,8 +11,9 @@
 
 namespace kw::ini {
 
-// The lines of an INI text as the settings reader takes them: a line is broken at CR LF, CR or
-// LF; blanks and tabs at its start do not count. A line whose first character is ";" or "#" is a
+// The lines of an INI text as the settings reader takes them, after the UTF-8 byte-order marks
+// at its start (a run of them is the text's one mark): a line is broken at CR LF, CR or LF;
+// blanks and tabs at its start do not count. A line whose first character is ";" or "#" is a
 // comment; one that starts with "[" and holds a "]" names a section (the name between them, its
 // blanks and tabs trimmed; an empty name is the keys before the first section); one that holds a
 // "=" after its first character is a key (the name before the first "=", the value after it, each

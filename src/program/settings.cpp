@@ -15,6 +15,7 @@
 #include "program/ini_document.h"
 #include "program/session.h"
 #include "text/text.h"
+#include "text/utf8.h"
 
 namespace kw {
 
@@ -201,9 +202,9 @@ std::string ValueText(const Session& session, const SettingKey& k) {
 }  // namespace
 
 std::string IniTextAsRead(std::string_view text) {
-    // The byte-order mark goes first, so that the line check sees a first line that opens a
-    // section as the reader will.
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    // The byte-order marks go first (the save's document drops the same run of them), so that
+    // the line check sees a first line that opens a section as the reader will.
+    text = utf8::WithoutByteOrderMarks(text);
     // The reader would skip a line with a "[" but no "]", yet keep a broken section name (running
     // into the next lines) for the keys after it.
     std::string out;

@@ -54,8 +54,9 @@ const std::vector<SettingKey>& SettingKeys();
 // The 14 section names in the order the load reads them.
 const std::vector<std::string_view>& SettingSectionLoadOrder();
 
-// The text that the load's INI reader is given from a settings text: without its UTF-8 byte-order
-// mark, and without the lines that open a section name with "[" but have no "]", which open no
+// The text that the load's INI reader is given from a settings text: without the UTF-8 byte-order
+// marks at its start (a run of them is the file's one mark, as the save's ini::Document takes
+// it), and without the lines that open a section name with "[" but have no "]", which open no
 // section (the keys after one stay in the section before).
 std::string IniTextAsRead(std::string_view text);
 
@@ -97,7 +98,8 @@ struct SettingsFileRead {
 };
 
 // Reads the settings file at `path` (links followed). Text is taken as it is (UTF-8 or any other
-// byte text), or decoded to UTF-8 when it starts with a UTF-16 byte-order mark.
+// byte text), or decoded to UTF-8 when it starts with a UTF-16 byte-order mark (a U+FEFF right
+// after that mark becomes a UTF-8 mark, which the load and the save leave out with the file's).
 SettingsFileRead ReadSettingsFile(const std::filesystem::path& path);
 
 // The settings text of a file's bytes, as ReadSettingsFile takes it; std::nullopt when the bytes
