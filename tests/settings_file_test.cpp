@@ -378,8 +378,9 @@ const std::string kTooLarge =
     "read. Remove what was added to it by hand (sections, keys and comments that Kickwright does "
     "not write) while Kickwright is closed.";
 
-// A save never writes a file that the next start would refuse, and keeps what the file's rules
-// keep. Each file is started from and closed, then started from and closed once more.
+// A save never writes a file that the next start would refuse, keeps what the file's rules keep,
+// and writes a final file. Each file is started from and closed, then twice more: those saves
+// write the first one's bytes again.
 TEST(SettingsRoundTripTest, WhatASaveWritesTheNextStartReads) {
     // A file as a save writes it, with its console changed.
     std::string saved = Program(std::nullopt).saved();
@@ -390,6 +391,7 @@ TEST(SettingsRoundTripTest, WhatASaveWritesTheNextStartReads) {
         std::string text;
         bool written;      // false: the save refuses and leaves the file as it was
         std::string tail;  // how the written file ends
+        std::int32_t consoleKind = 4;
     } cases[] = {
         // The writer's blank lines between sections would take it past the read limit.
         {"a file of 4,193,721 bytes", big, true, big.substr(big.rfind("[pad"))},
@@ -399,28 +401,43 @@ TEST(SettingsRoundTripTest, WhatASaveWritesTheNextStartReads) {
         // Its missing keys cannot be added within the limit.
         {"a file at the limit without the program's keys",
          PaddedTo("[ControllerEntry]\nConsoleType=4\n", kSettingsFileLimit), false, ""},
+        // Hand-edited: a comment at the top, blank lines, then a comment line of 4 MiB less a
+        // little, which leave room for the program's keys only without some blank lines.
+        {"its own comment set apart by a blank line",
+         "; a\n\n; " + std::string(4192399, 'b') + "\n", true, "", 1},
+        {"a thousand blank lines among its comments",
+         "; a\n" + std::string(1000, '\n') + "; " + std::string(4192399, 'b') + "\n", true, "", 1},
+        {"a thousand blank lines and 29 bytes more",
+         "; a\n" + std::string(1000, '\n') + "; " + std::string(4192428, 'b') + "\n", true, "", 1},
     };
+    ASSERT_EQ(cases[3].text.size(), 4192407u);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         const fs::path path = dir / "Kickwright.ini";
         WriteFile(path, c.text);
         const test::Run first = StartAndClose(path);
-        EXPECT_EQ(first.consoleKind, 4);
+        EXPECT_EQ(first.consoleKind, c.consoleKind);
         EXPECT_EQ(first.transcript, c.written ? "" : UnableToWrite(path, kTooLarge));
         const std::string written = ReadFile(path);
         EXPECT_LE(written.size(), kSettingsFileLimit);
+        EXPECT_EQ(test::CommentLines(written), test::CommentLines(c.text));
         if (c.written) {
             EXPECT_TRUE(written.ends_with(c.tail)) << written.substr(written.size() - 200);
         } else {
             EXPECT_TRUE(written == c.text);
         }
 
-        const test::Run second = StartAndClose(path);
-        EXPECT_EQ(second.consoleKind, 4);
-        EXPECT_EQ(second.transcript, first.transcript);
-        EXPECT_EQ(second.values, first.values);
-        EXPECT_TRUE(ReadFile(path) == written);
+        for (const char* save : {"the second save", "the third save"}) {
+            SCOPED_TRACE(save);
+            const test::Run again = StartAndClose(path);
+            EXPECT_EQ(again.consoleKind, c.consoleKind);
+            EXPECT_EQ(again.transcript, first.transcript);
+            EXPECT_EQ(again.values, first.values);
+            const std::string rewritten = ReadFile(path);
+            EXPECT_EQ(rewritten.size(), written.size());
+            EXPECT_TRUE(rewritten == written);
+        }
         EXPECT_FALSE(fs::exists(dir / "Kickwright.ini.unreadable"));
     }
 }

@@ -63,18 +63,6 @@ void RemoveStaleTemporaryFiles(const fs::path& dir, const fs::path& name) {
     files::RemoveStaleFreshFiles(dir, TemporaryPrefix(name), std::chrono::minutes(1));
 }
 
-// The file without its blank lines, which the INI format skips: a save that would pass the read
-// limit leaves out the ones the writer puts between sections. A first line break stays: it keeps
-// a first key whose name starts with the bytes of a byte-order mark a name.
-std::string WithoutBlankLines(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    if (text.starts_with('\n')) out.push_back('\n');
-    for (const char c : text)
-        if (c != '\n' || (!out.empty() && out.back() != '\n')) out.push_back(c);
-    return out;
-}
-
 // The file a save replaces: the path itself, or the end of the chain of links it starts;
 // std::nullopt when the chain does not end (a loop) or a link cannot be read (`error` says why),
 // or when the system cannot look up a path of the chain (a folder on it cannot be entered or
@@ -321,11 +309,10 @@ void Save(Session& session, const fs::path& shown) {
     }
     // Never a file that the next start would refuse as too large: the blank lines go first, and
     // a save that is too large even without them leaves the old file as it is.
-    std::string text = SettingsFileText(session, base);
-    if (text.size() > kSettingsFileLimit) text = WithoutBlankLines(text);
-    if (text.size() > kSettingsFileLimit) throw SettingsWriteError(shown, TooLarge());
+    const std::optional<std::string> text = SettingsFileTextWithinLimit(session, base);
+    if (!text) throw SettingsWriteError(shown, TooLarge());
     const std::optional<fs::path> temp =
-        files::WriteFreshFile(dir, TemporaryPrefix(target->filename()), text, mode, ec);
+        files::WriteFreshFile(dir, TemporaryPrefix(target->filename()), *text, mode, ec);
     if (!temp) throw SettingsWriteError(shown, InWords(ec, Failed::Folder, dir));
     fs::rename(*temp, *target, ec);
     if (ec) {
