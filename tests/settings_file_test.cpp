@@ -481,6 +481,10 @@ bool AsAnOrdinaryUser() {
     return ::geteuid() != 0 || (::setgid(65534) == 0 && ::setuid(65534) == 0);
 }
 
+// The test's files belong to another user than the one it goes on as: root, who may replace them
+// anyway, gives up its rights.
+bool AnotherUsersFile() { return ::geteuid() == 0 && AsAnOrdinaryUser(); }
+
 // A file of at most 256 bytes; a longer write fails ("File too large") instead of ending the
 // process.
 bool FilesOfAtMost256Bytes() {
@@ -493,12 +497,13 @@ bool FilesOfAtMost256Bytes() {
 // root or limit its writes first. (The read limit, a path that is no regular file and a read-only
 // file have tests of their own above and in settings_test.cpp.)
 TEST(SettingsSaveErrorTest, AFailedSaveSaysWhy) {
-    const std::string old = "; kept\n[ControllerEntry]\nConsoleType=4\n";
+    static const std::string old = "; kept\n[ControllerEntry]\nConsoleType=4\n";
     const struct {
         const char* name;
         std::function<void(const fs::path& dir, const fs::path& file)> prepare;
         std::function<bool()> inChild;  // false: the case cannot be tried here
         std::string reason;             // %d: the folder
+        std::string bytes = old;        // the file's
     } cases[] = {
         {"a read-only folder",
          [](const fs::path& dir, const fs::path& file) {
@@ -506,6 +511,27 @@ TEST(SettingsSaveErrorTest, AFailedSaveSaysWhy) {
              ::chmod(dir.c_str(), 0555);
          },
          AsAnOrdinaryUser, "The folder %d is read-only for you (permission denied)."},
+        // The folder may be written by anyone (as a shared temporary folder), but its sticky bit
+        // lets only a file's owner replace or move the file, which belongs to another user.
+        {"a sticky folder",
+         [](const fs::path& dir, const fs::path& file) {
+             ::chmod(file.c_str(), 0666);
+             ::chmod(dir.c_str(), 01777);
+         },
+         AnotherUsersFile,
+         "The file belongs to another user, and its folder %d lets only a file's owner replace "
+         "or move it (permission denied)."},
+        {"a sticky folder and a file that cannot be read as settings",
+         [](const fs::path& dir, const fs::path& file) {
+             WriteFile(file, std::string("[ControllerEntry]\0", 18));
+             ::chmod(file.c_str(), 0666);
+             ::chmod(dir.c_str(), 01777);
+         },
+         AnotherUsersFile,
+         "The file could not be read as settings, and it could not be moved aside. The file "
+         "belongs to another user, and its folder %d lets only a file's owner replace or move it "
+         "(permission denied).",
+         std::string("[ControllerEntry]\0", 18)},
         {"a file that may not be read",
          [](const fs::path&, const fs::path& file) { ::chmod(file.c_str(), 0200); },
          AsAnOrdinaryUser,
@@ -546,7 +572,7 @@ TEST(SettingsSaveErrorTest, AFailedSaveSaysWhy) {
         EXPECT_EQ(end.status, 0);
         const fs::path kept = fs::exists(dir / "kept.ini") ? dir / "kept.ini" : file;
         ::chmod(kept.c_str(), 0600);
-        EXPECT_TRUE(ReadFile(kept) == old);
+        EXPECT_TRUE(ReadFile(kept) == c.bytes);
         EXPECT_EQ(NamesStartingWith(dir.path(), ".Kickwright.ini.tmp-"),
                   std::vector<std::string>{});
     }

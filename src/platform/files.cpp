@@ -237,6 +237,17 @@ bool RenameWithoutReplacing(const fs::path& from, const fs::path& to) {
     return RenameWithoutReplacing(from, to, ignored);
 }
 
+bool OnlyItsOwnerMayReplace(const fs::path& path) {
+    const fs::path parent = path.parent_path();
+    const char* dir = parent.empty() ? "." : parent.c_str();
+    struct stat entry {};
+    struct stat folder {};
+    if (::lstat(path.c_str(), &entry) != 0 || ::stat(dir, &folder) != 0) return false;
+    const uid_t me = ::geteuid();
+    return (folder.st_mode & S_ISVTX) != 0 && entry.st_uid != me && folder.st_uid != me &&
+           ::faccessat(AT_FDCWD, dir, W_OK | X_OK, AT_EACCESS) == 0;
+}
+
 bool EntryAt(const fs::path& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0;

@@ -86,6 +86,12 @@ bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesy
                             std::error_code& error);
 bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// True when this user may not replace, move or remove the entry of `path` (links not followed)
+// only because its folder lets a file's owner alone do that (the sticky bit, as on a shared
+// temporary folder): the user may write the folder, but neither the folder nor the entry is
+// theirs.
+bool OnlyItsOwnerMayReplace(const std::filesystem::path& path);
+
 // True when anything is at `path`, a link included (to nothing too).
 bool EntryAt(const std::filesystem::path& path);
 // True when `path` is a folder itself, not a link to one.

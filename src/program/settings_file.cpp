@@ -129,6 +129,17 @@ std::string InWords(std::error_code error, Failed where, const fs::path& dir) {
     return SystemSays(error);
 }
 
+// What the system said when the file's own entry in its folder `dir` could not be replaced or
+// moved aside, in plain words: a folder with the sticky bit lets only a file's owner do that.
+std::string NotReplaced(std::error_code error, const fs::path& file, const fs::path& dir) {
+    using E = std::errc;
+    if ((error == E::permission_denied || error == E::operation_not_permitted) &&
+        files::OnlyItsOwnerMayReplace(file))
+        return "The file belongs to another user, and its folder " + ShownPath(dir) +
+               " lets only a file's owner replace or move it (permission denied).";
+    return InWords(error, Failed::Folder, dir);
+}
+
 // Why the system could not look up the file at `path`: a folder on its path cannot be entered or
 // leads round in a circle of links, or a name on it (the file's own, a folder's) or the whole path
 // is too long.
@@ -172,7 +183,7 @@ std::string NotMovedAside(const fs::path& file, std::error_code error) {
            (error == std::errc::file_exists
                 ? "The names " + name + ".unreadable to " + name + ".unreadable-" +
                       std::to_string(kMostAsideNames) + " are all taken."
-                : InWords(error, Failed::Folder, file.parent_path()));
+                : NotReplaced(error, file, file.parent_path()));
 }
 
 std::string TooLarge() {
@@ -318,7 +329,7 @@ void Save(Session& session, const fs::path& shown) {
     if (ec) {
         const std::error_code renameError = ec;
         fs::remove(*temp, ec);
-        throw SettingsWriteError(shown, InWords(renameError, Failed::Folder, dir));
+        throw SettingsWriteError(shown, NotReplaced(renameError, *target, dir));
     }
     files::SyncFolder(dir);
 }
