@@ -146,7 +146,10 @@ std::string RandomText(std::mt19937& random) {
                                          "; [A]",
                                          "#k=1"};
     static const char* const kBreaks[] = {"\n", "\r\n", "\r"};
-    std::string text = random() % 8 == 0 ? "\xEF\xBB\xBF" : "";
+    // Now and then a run of byte-order marks, as editors leave them.
+    std::string text;
+    if (random() % 8 == 0)
+        for (auto marks = 1 + random() % 3; marks > 0; --marks) text += "\xEF\xBB\xBF";
     const int lines = static_cast<int>(random() % 24);
     for (int i = 0; i < lines; ++i) {
         text += kLines[random() % std::size(kLines)];
@@ -156,7 +159,8 @@ std::string RandomText(std::mt19937& random) {
 }
 
 // Whatever a text holds: the document gives the values the load reads, a save keeps every comment
-// line and the values, and a second save writes the same bytes as the first.
+// line and the values, and a second save writes the same bytes as the first; the tight text reads
+// back as the same document.
 TEST(IniDocumentTest, RandomTextsKeepTheirCommentsAndValuesAndSettleAtOnce) {
     std::mt19937 random(20261215);
     for (int run = 0; run < 20000; ++run) {
@@ -173,6 +177,11 @@ TEST(IniDocumentTest, RandomTextsKeepTheirCommentsAndValuesAndSettleAtOnce) {
         ASSERT_EQ(after, before);
         ASSERT_EQ(AsTheLoadReads(written), values);
         ASSERT_EQ(Written(written), written);
+        // Tight, the text is the same document.
+        const std::string tight = document.text(Document::Spacing::Tight);
+        ASSERT_EQ(Written(tight), written);
+        ASSERT_EQ(Document(tight).text(Document::Spacing::Tight), tight);
+        ASSERT_EQ(AsTheLoadReads(tight), values);
 
         // As a save: the program's keys set in the text read and in the text written.
         auto save = [](std::string_view from) {

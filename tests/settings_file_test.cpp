@@ -277,6 +277,65 @@ TEST(SettingsUnreadableTest, Utf16WithAByteOrderMarkIsReadAsText) {
     }
 }
 
+// An editor that adds a byte-order mark to a file that has one leaves a run of marks before the
+// first line: UTF-8 marks, or U+FEFF after a UTF-16 file's mark. The run is the file's one mark,
+// for the load and the save alike: the first line is written back as it was read, and a second
+// save writes the same bytes.
+TEST(SettingsUnreadableTest, ARunOfByteOrderMarksIsTheFilesOneMark) {
+    const struct {
+        const char* name;
+        std::string text;   // ASCII, after the marks
+        std::string start;  // how the saved file starts
+        std::int32_t consoleKind;
+    } lines[] = {
+        {"a section header", "[Mine]\nLeft=10\n[ControllerEntry]\nConsoleType=4\n",
+         "[Mine]\nLeft=10\n\n\n[ControllerEntry]\nConsoleType=4\n", 4},
+        {"the program's section header", "[ControllerEntry]\nConsoleType=4\n",
+         "[ControllerEntry]\nConsoleType=4\n", 4},
+        {"a comment", "; my note\n[ControllerEntry]\nConsoleType=4\n",
+         "; my note\n[ControllerEntry]\nConsoleType=4\n", 4},
+        {"a key", "Top=1\n[ControllerEntry]\nConsoleType=4\n",
+         "Top=1\n\n\n[ControllerEntry]\nConsoleType=4\n", 4},
+    };
+    const struct {
+        const char* name;
+        std::function<std::string(const std::string& text, int marks)> bytes;
+    } encodings[] = {
+        {"UTF-8",
+         [](const std::string& text, int marks) {
+             std::string out;
+             for (int i = 0; i < marks; ++i) out += "\xEF\xBB\xBF";
+             return out + text;
+         }},
+        {"UTF-16 little-endian",
+         [](const std::string& text, int marks) {
+             return "\xFF\xFE" + Utf16(std::u16string(marks - 1, u'\uFEFF') +
+                                           std::u16string(text.begin(), text.end()),
+                                       false);
+         }},
+        {"UTF-16 big-endian",
+         [](const std::string& text, int marks) {
+             return "\xFE\xFF" + Utf16(std::u16string(marks - 1, u'\uFEFF') +
+                                           std::u16string(text.begin(), text.end()),
+                                       true);
+         }},
+    };
+    for (const auto& line : lines)
+        for (const auto& encoding : encodings)
+            for (int marks : {2, 3}) {
+                SCOPED_TRACE(std::string(line.name) + ", " + encoding.name + ", " +
+                             std::to_string(marks) + " marks");
+                Program first(encoding.bytes(line.text, marks));
+                EXPECT_EQ(first.tables().consoleKind, line.consoleKind);
+                const std::string saved = first.saved();
+                EXPECT_EQ(first.out.str(), "");
+                EXPECT_EQ(saved.substr(0, line.start.size()), line.start);
+                Program second(saved);
+                EXPECT_EQ(second.tables().consoleKind, line.consoleKind);
+                EXPECT_TRUE(second.saved() == saved);
+            }
+}
+
 // Keys before the first section are saved first; a name that starts with the bytes of a
 // byte-order mark must not make the saved file look like UTF-16 (or lose those bytes) next time.
 TEST(SettingsUnreadableTest, ASavedFileIsNeverTakenForAnotherEncoding) {
@@ -319,8 +378,9 @@ const std::string kTooLarge =
     "read. Remove what was added to it by hand (sections, keys and comments that Kickwright does "
     "not write) while Kickwright is closed.";
 
-// A save never writes a file that the next start would refuse, and keeps what the file's rules
-// keep. Each file is started from and closed, then started from and closed once more.
+// A save never writes a file that the next start would refuse, keeps what the file's rules keep,
+// and writes a final file. Each file is started from and closed, then twice more: those saves
+// write the first one's bytes again.
 TEST(SettingsRoundTripTest, WhatASaveWritesTheNextStartReads) {
     // A file as a save writes it, with its console changed.
     std::string saved = Program(std::nullopt).saved();
@@ -331,6 +391,7 @@ TEST(SettingsRoundTripTest, WhatASaveWritesTheNextStartReads) {
         std::string text;
         bool written;      // false: the save refuses and leaves the file as it was
         std::string tail;  // how the written file ends
+        std::int32_t consoleKind = 4;
     } cases[] = {
         // The writer's blank lines between sections would take it past the read limit.
         {"a file of 4,193,721 bytes", big, true, big.substr(big.rfind("[pad"))},
@@ -340,28 +401,43 @@ TEST(SettingsRoundTripTest, WhatASaveWritesTheNextStartReads) {
         // Its missing keys cannot be added within the limit.
         {"a file at the limit without the program's keys",
          PaddedTo("[ControllerEntry]\nConsoleType=4\n", kSettingsFileLimit), false, ""},
+        // Hand-edited: a comment at the top, blank lines, then a comment line of 4 MiB less a
+        // little, which leave room for the program's keys only without some blank lines.
+        {"its own comment set apart by a blank line",
+         "; a\n\n; " + std::string(4192399, 'b') + "\n", true, "", 1},
+        {"a thousand blank lines among its comments",
+         "; a\n" + std::string(1000, '\n') + "; " + std::string(4192399, 'b') + "\n", true, "", 1},
+        {"a thousand blank lines and 29 bytes more",
+         "; a\n" + std::string(1000, '\n') + "; " + std::string(4192428, 'b') + "\n", true, "", 1},
     };
+    ASSERT_EQ(cases[3].text.size(), 4192407u);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         const fs::path path = dir / "Kickwright.ini";
         WriteFile(path, c.text);
         const test::Run first = StartAndClose(path);
-        EXPECT_EQ(first.consoleKind, 4);
+        EXPECT_EQ(first.consoleKind, c.consoleKind);
         EXPECT_EQ(first.transcript, c.written ? "" : UnableToWrite(path, kTooLarge));
         const std::string written = ReadFile(path);
         EXPECT_LE(written.size(), kSettingsFileLimit);
+        EXPECT_EQ(test::CommentLines(written), test::CommentLines(c.text));
         if (c.written) {
             EXPECT_TRUE(written.ends_with(c.tail)) << written.substr(written.size() - 200);
         } else {
             EXPECT_TRUE(written == c.text);
         }
 
-        const test::Run second = StartAndClose(path);
-        EXPECT_EQ(second.consoleKind, 4);
-        EXPECT_EQ(second.transcript, first.transcript);
-        EXPECT_EQ(second.values, first.values);
-        EXPECT_TRUE(ReadFile(path) == written);
+        for (const char* save : {"the second save", "the third save"}) {
+            SCOPED_TRACE(save);
+            const test::Run again = StartAndClose(path);
+            EXPECT_EQ(again.consoleKind, c.consoleKind);
+            EXPECT_EQ(again.transcript, first.transcript);
+            EXPECT_EQ(again.values, first.values);
+            const std::string rewritten = ReadFile(path);
+            EXPECT_EQ(rewritten.size(), written.size());
+            EXPECT_TRUE(rewritten == written);
+        }
         EXPECT_FALSE(fs::exists(dir / "Kickwright.ini.unreadable"));
     }
 }
@@ -405,6 +481,10 @@ bool AsAnOrdinaryUser() {
     return ::geteuid() != 0 || (::setgid(65534) == 0 && ::setuid(65534) == 0);
 }
 
+// The test's files belong to another user than the one it goes on as: root, who may replace them
+// anyway, gives up its rights.
+bool AnotherUsersFile() { return ::geteuid() == 0 && AsAnOrdinaryUser(); }
+
 // A file of at most 256 bytes; a longer write fails ("File too large") instead of ending the
 // process.
 bool FilesOfAtMost256Bytes() {
@@ -417,12 +497,13 @@ bool FilesOfAtMost256Bytes() {
 // root or limit its writes first. (The read limit, a path that is no regular file and a read-only
 // file have tests of their own above and in settings_test.cpp.)
 TEST(SettingsSaveErrorTest, AFailedSaveSaysWhy) {
-    const std::string old = "; kept\n[ControllerEntry]\nConsoleType=4\n";
+    static const std::string old = "; kept\n[ControllerEntry]\nConsoleType=4\n";
     const struct {
         const char* name;
         std::function<void(const fs::path& dir, const fs::path& file)> prepare;
         std::function<bool()> inChild;  // false: the case cannot be tried here
         std::string reason;             // %d: the folder
+        std::string bytes = old;        // the file's
     } cases[] = {
         {"a read-only folder",
          [](const fs::path& dir, const fs::path& file) {
@@ -430,6 +511,27 @@ TEST(SettingsSaveErrorTest, AFailedSaveSaysWhy) {
              ::chmod(dir.c_str(), 0555);
          },
          AsAnOrdinaryUser, "The folder %d is read-only for you (permission denied)."},
+        // The folder may be written by anyone (as a shared temporary folder), but its sticky bit
+        // lets only a file's owner replace or move the file, which belongs to another user.
+        {"a sticky folder",
+         [](const fs::path& dir, const fs::path& file) {
+             ::chmod(file.c_str(), 0666);
+             ::chmod(dir.c_str(), 01777);
+         },
+         AnotherUsersFile,
+         "The file belongs to another user, and its folder %d lets only a file's owner replace "
+         "or move it (permission denied)."},
+        {"a sticky folder and a file that cannot be read as settings",
+         [](const fs::path& dir, const fs::path& file) {
+             WriteFile(file, std::string("[ControllerEntry]\0", 18));
+             ::chmod(file.c_str(), 0666);
+             ::chmod(dir.c_str(), 01777);
+         },
+         AnotherUsersFile,
+         "The file could not be read as settings, and it could not be moved aside. The file "
+         "belongs to another user, and its folder %d lets only a file's owner replace or move it "
+         "(permission denied).",
+         std::string("[ControllerEntry]\0", 18)},
         {"a file that may not be read",
          [](const fs::path&, const fs::path& file) { ::chmod(file.c_str(), 0200); },
          AsAnOrdinaryUser,
@@ -470,7 +572,7 @@ TEST(SettingsSaveErrorTest, AFailedSaveSaysWhy) {
         EXPECT_EQ(end.status, 0);
         const fs::path kept = fs::exists(dir / "kept.ini") ? dir / "kept.ini" : file;
         ::chmod(kept.c_str(), 0600);
-        EXPECT_TRUE(ReadFile(kept) == old);
+        EXPECT_TRUE(ReadFile(kept) == c.bytes);
         EXPECT_EQ(NamesStartingWith(dir.path(), ".Kickwright.ini.tmp-"),
                   std::vector<std::string>{});
     }

@@ -263,7 +263,9 @@ TEST(UpdateLogTest, OneStepOneLineWithDateAndTime) {
     AppendUpdateLog(log, t, "first");
     AppendUpdateLog(log, LogTime{2026, 12, 31, 23, 59}, "second");
     EXPECT_EQ(ReadFile(log), "02/01/2026 03:04 first\r\n31/12/2026 23:59 second\r\n");
-    AppendUpdateLog(dir / "no-such-folder" / "WUPDATE.LOG", t, "skipped");  // no error
+    // A folder not made yet (the settings file's, before a first save) is made.
+    AppendUpdateLog(dir / "config" / "kickwright" / "WUPDATE.LOG", t, "made");
+    EXPECT_EQ(ReadFile(dir / "config" / "kickwright" / "WUPDATE.LOG"), "02/01/2026 03:04 made\r\n");
 
     // A step is cut at its limit, so no line grows without bound.
     const std::string line = UpdateLogLine(t, std::string(kLogStepMaxBytes + 5, 'x'));

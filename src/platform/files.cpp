@@ -237,6 +237,17 @@ bool RenameWithoutReplacing(const fs::path& from, const fs::path& to) {
     return RenameWithoutReplacing(from, to, ignored);
 }
 
+bool OnlyItsOwnerMayReplace(const fs::path& path) {
+    const fs::path parent = path.parent_path();
+    const char* dir = parent.empty() ? "." : parent.c_str();
+    struct stat entry {};
+    struct stat folder {};
+    if (::lstat(path.c_str(), &entry) != 0 || ::stat(dir, &folder) != 0) return false;
+    const uid_t me = ::geteuid();
+    return (folder.st_mode & S_ISVTX) != 0 && entry.st_uid != me && folder.st_uid != me &&
+           ::faccessat(AT_FDCWD, dir, W_OK | X_OK, AT_EACCESS) == 0;
+}
+
 bool EntryAt(const fs::path& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0;
@@ -259,6 +270,14 @@ std::optional<std::uintmax_t> FreeBytes(const fs::path& dir) {
     const fs::space_info space = fs::space(dir, ec);
     if (ec || space.available == static_cast<std::uintmax_t>(-1)) return std::nullopt;
     return space.available;
+}
+
+std::error_code MakeFolders(const fs::path& dir) {
+    if (dir.empty()) return {};
+    std::error_code error;
+    if (fs::create_directories(dir, error); !error) return {};
+    std::error_code lookup;
+    return fs::is_directory(fs::status(dir, lookup)) ? std::error_code() : error;
 }
 
 bool AppendToRegularFile(const fs::path& path, std::string_view bytes) {

@@ -86,6 +86,12 @@ bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesy
                             std::error_code& error);
 bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// True when this user may not replace, move or remove the entry of `path` (links not followed)
+// only because its folder lets a file's owner alone do that (the sticky bit, as on a shared
+// temporary folder): the user may write the folder, but neither the folder nor the entry is
+// theirs.
+bool OnlyItsOwnerMayReplace(const std::filesystem::path& path);
+
 // True when anything is at `path`, a link included (to nothing too).
 bool EntryAt(const std::filesystem::path& path);
 // True when `path` is a folder itself, not a link to one.
@@ -94,6 +100,12 @@ bool IsFolderItself(const std::filesystem::path& path);
 bool SameEntry(const std::filesystem::path& a, const std::filesystem::path& b);
 // The bytes free for this user on the file system that holds `dir`; std::nullopt when unknown.
 std::optional<std::uintmax_t> FreeBytes(const std::filesystem::path& dir);
+
+// Makes the folder `dir` and every folder above it that is missing, as this user and with the
+// mode a new folder gets (all access less the creation mask). No error when a folder is there at
+// the end, made now or before (a link to one included); else what the system said. An empty path
+// is the current folder.
+std::error_code MakeFolders(const std::filesystem::path& dir);
 
 // Appends `bytes` to the regular file at `path`, creating it (readable by everyone, less the
 // creation mask) when nothing is there. A link at `path` is never followed, and a file with a

@@ -5,13 +5,13 @@
 
 #include "model/model.h"
 #include "text/text.h"
+#include "text/utf8.h"
 
 namespace kw::ini {
 
 namespace {
 
 constexpr std::string_view kBlanks = " \t";
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 // One line of the text, as the reader takes it.
 struct Line {
@@ -48,7 +48,7 @@ void Append(std::vector<std::string>& to, std::vector<std::string>& lines) {
 }  // namespace
 
 Document::Document(std::string_view text) {
-    if (text.starts_with(kUtf8Mark)) text.remove_prefix(kUtf8Mark.size());
+    text = utf8::WithoutByteOrderMarks(text);
     // The comment lines read since the last line that is written, with the blank lines after the
     // first of them.
     std::vector<std::string> pending;
@@ -137,24 +137,26 @@ void Document::set(std::string_view section, std::string_view key, std::string_v
     put(sections_[find(section)], key, text::TrimBlanks(oneLine));
 }
 
-std::string Document::text() const {
+std::string Document::text(Spacing spacing) const {
+    const bool spaced = spacing == Spacing::Spaced;
     std::string out;
     auto write = [&](const std::vector<std::string>& lines) {
         for (const std::string& line : lines) out.append(line).push_back('\n');
     };
     write(head_);
-    // Two blank lines go before every section that follows something.
-    bool apart = !head_.empty();
+    // What goes before the next section: after the text's own comments the blank line that sets
+    // them apart (two when spaced), and two blank lines between sections when spaced.
+    std::string_view apart = head_.empty() ? "" : spaced ? "\n\n" : "\n";
     auto writeSection = [&](const Section& s) {
-        if (apart) out += "\n\n";
+        out += apart;
         write(s.comment);
         if (!s.name.empty()) out.append("[").append(s.name).append("]\n");
         for (const Key& k : s.keys) {
-            if (!k.comment.empty()) out.push_back('\n');
+            if (spaced && !k.comment.empty()) out.push_back('\n');
             write(k.comment);
             out.append(k.name).append("=").append(k.value).push_back('\n');
         }
-        apart = true;
+        apart = spaced ? "\n\n" : "";
     };
     // The keys before the first section come first, as the reader takes them.
     if (const auto keys = index_.find(""); keys != index_.end())

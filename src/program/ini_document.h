@@ -11,8 +11,9 @@
 
 namespace kw::ini {
 
-// The lines of an INI text as the settings reader takes them: a line is broken at CR LF, CR or
-// LF; blanks and tabs at its start do not count. A line whose first character is ";" or "#" is a
+// The lines of an INI text as the settings reader takes them, after the UTF-8 byte-order marks
+// at its start (a run of them is the text's one mark): a line is broken at CR LF, CR or LF;
+// blanks and tabs at its start do not count. A line whose first character is ";" or "#" is a
 // comment; one that starts with "[" and holds a "]" names a section (the name between them, its
 // blanks and tabs trimmed; an empty name is the keys before the first section); one that holds a
 // "=" after its first character is a key (the name before the first "=", the value after it, each
@@ -32,8 +33,9 @@ namespace kw::ini {
 //
 // `text()` writes the sections in the order they first appeared (the keys before the first
 // section first, without a header), two blank lines between sections, a blank line before a
-// key's comments, and the text's own comments at the top; the text it writes reads back as the
-// same document, so that writing it once more gives the same bytes.
+// key's comments, and the text's own comments at the top, set apart by a blank line; tight, it
+// leaves out the blank lines between sections and before a key's comments. Either text reads
+// back as the same document, so that writing it once more gives the same bytes.
 class Document {
 public:
     explicit Document(std::string_view text);
@@ -42,7 +44,8 @@ public:
     // section at the end of the text when there is none of that name.
     void set(std::string_view section, std::string_view key, std::string_view value);
 
-    std::string text() const;
+    enum class Spacing { Spaced, Tight };
+    std::string text(Spacing spacing = Spacing::Spaced) const;
 
     struct Key {
         std::string name;

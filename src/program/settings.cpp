@@ -15,6 +15,7 @@
 #include "program/ini_document.h"
 #include "program/session.h"
 #include "text/text.h"
+#include "text/utf8.h"
 
 namespace kw {
 
@@ -201,9 +202,9 @@ std::string ValueText(const Session& session, const SettingKey& k) {
 }  // namespace
 
 std::string IniTextAsRead(std::string_view text) {
-    // The byte-order mark goes first, so that the line check sees a first line that opens a
-    // section as the reader will.
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    // The byte-order marks go first (the save's document drops the same run of them), so that
+    // the line check sees a first line that opens a section as the reader will.
+    text = utf8::WithoutByteOrderMarks(text);
     // The reader would skip a line with a "[" but no "]", yet keep a broken section name (running
     // into the next lines) for the keys after it.
     std::string out;
@@ -324,19 +325,63 @@ std::int32_t LoadSettingsText(Session& session, std::string_view text) {
 
 // --- save ---------------------------------------------------------------------------------------
 
-std::string SettingsFileText(const Session& session, std::string_view existing) {
+namespace {
+
+using Spacing = ini::Document::Spacing;
+
+// `existing` with the settings written into it.
+ini::Document Filled(const Session& session, std::string_view existing) {
     ini::Document file(existing);
     for (const SettingKey& k : SettingKeys()) file.set(k.section, k.key, ValueText(session, k));
     session.web.save([&](const char* section, const char* key, const char* value) {
         file.set(section, key, value);
     });
-    std::string out = file.text();
+    return file;
+}
+
+std::string Written(const ini::Document& file, Spacing spacing) {
+    std::string out = file.text(spacing);
     // Keys before the first section come first; one whose name starts with the bytes of a
     // byte-order mark would make the next load take them for the file's encoding. A blank line
     // keeps them a name.
     for (std::string_view mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"})
         if (std::string_view(out).starts_with(mark)) return "\n" + out;
     return out;
+}
+
+// The text without its blank lines, which the INI format skips. A first line break stays: it
+// keeps a first key whose name starts with the bytes of a byte-order mark a name.
+std::string WithoutBlankLines(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    if (text.starts_with('\n')) out.push_back('\n');
+    for (const char c : text)
+        if (c != '\n' || (!out.empty() && out.back() != '\n')) out.push_back(c);
+    return out;
+}
+
+}  // namespace
+
+std::string SettingsFileText(const Session& session, std::string_view existing) {
+    return Written(Filled(session, existing), Spacing::Spaced);
+}
+
+std::optional<std::string> SettingsFileTextWithinLimit(const Session& session,
+                                                       std::string_view existing) {
+    // Each text below reads back as the document it was written from, so the next save, which
+    // tries the same forms in the same order, writes it again.
+    const ini::Document file = Filled(session, existing);
+    for (const Spacing spacing : {Spacing::Spaced, Spacing::Tight})
+        if (std::string text = Written(file, spacing); text.size() <= kSettingsFileLimit)
+            return text;
+    // Without the blank lines among its comments too, the text is another document (the text's
+    // own comments are no longer set apart from the first line's): the one written is that
+    // document's, spaced when that fits.
+    const ini::Document bare(WithoutBlankLines(Written(file, Spacing::Tight)));
+    for (const Spacing spacing : {Spacing::Spaced, Spacing::Tight})
+        if (std::string text = Written(bare, spacing); text.size() <= kSettingsFileLimit)
+            return text;
+    return std::nullopt;
 }
 
 }  // namespace kw

@@ -54,8 +54,9 @@ const std::vector<SettingKey>& SettingKeys();
 // The 14 section names in the order the load reads them.
 const std::vector<std::string_view>& SettingSectionLoadOrder();
 
-// The text that the load's INI reader is given from a settings text: without its UTF-8 byte-order
-// mark, and without the lines that open a section name with "[" but have no "]", which open no
+// The text that the load's INI reader is given from a settings text: without the UTF-8 byte-order
+// marks at its start (a run of them is the file's one mark, as the save's ini::Document takes
+// it), and without the lines that open a section name with "[" but have no "]", which open no
 // section (the keys after one stay in the section before).
 std::string IniTextAsRead(std::string_view text);
 
@@ -97,7 +98,8 @@ struct SettingsFileRead {
 };
 
 // Reads the settings file at `path` (links followed). Text is taken as it is (UTF-8 or any other
-// byte text), or decoded to UTF-8 when it starts with a UTF-16 byte-order mark.
+// byte text), or decoded to UTF-8 when it starts with a UTF-16 byte-order mark (a U+FEFF right
+// after that mark becomes a UTF-8 mark, which the load and the save leave out with the file's).
 SettingsFileRead ReadSettingsFile(const std::filesystem::path& path);
 
 // The settings text of a file's bytes, as ReadSettingsFile takes it; std::nullopt when the bytes
@@ -114,6 +116,13 @@ std::int32_t LoadSettings(Session& session);
 // every comment line stays before the line it stood before (ini::Document). Saved once more, the
 // text it writes gives the same bytes.
 std::string SettingsFileText(const Session& session, std::string_view existing);
+// The same text within kSettingsFileLimit, which the next start reads, in the first form that
+// fits: with its blank lines; without those between sections and before a key's comments; without
+// the blank lines among its comments too, and then with those between sections again when that
+// fits. std::nullopt when it does not fit even without any. Saved once more, a text of any of
+// these forms is written again byte for byte.
+std::optional<std::string> SettingsFileTextWithinLimit(const Session& session,
+                                                       std::string_view existing);
 
 // A save that could not write the file; the previous file is left whole. Its message is "Unable
 // to write to PATH", a blank line and the reason in plain words.
@@ -129,15 +138,15 @@ public:
 // A file whose text cannot be read (ReadSettingsFile: Unreadable) is first moved aside to a free
 // name beside it ("NAME.unreadable", then "NAME.unreadable-2", ...) and the user is told where it
 // went; the save then writes a fresh file. A text larger than kSettingsFileLimit, which the next
-// start would refuse, is written without its blank lines. Throws SettingsWriteError ("Unable to
-// write to PATH" and why) when the file cannot be written, without touching it: a path that is no
-// regular file (a folder, named pipe, device or socket, also behind a link), a path the system
-// cannot look up (a folder on it that cannot be entered or leads round in a circle of links, a
-// name or the whole path too long), a file that may not be written or read, a text too large even
-// without its blank lines (the reason then says what to remove), or a failed write (the reason
-// says what the system said at the step that failed: a read-only folder, a full disk, ...); no
-// other error of the file system leaves it. A file that holds the
-// update password loses its group's and other users' access first, even when the save then fails.
+// start would refuse, is written without blank lines (SettingsFileTextWithinLimit). Throws
+// SettingsWriteError ("Unable to write to PATH" and why) when the file cannot be written, without
+// touching it: a path that is no regular file (a folder, named pipe, device or socket, also behind
+// a link), a path the system cannot look up (a folder on it that cannot be entered or leads round
+// in a circle of links, a name or the whole path too long), a file that may not be written or read,
+// a text too large even without its blank lines (the reason then says what to remove), or a failed
+// write (the reason says what the system said at the step that failed: a read-only folder, a full
+// disk, ...); no other error of the file system leaves it. A file that holds the update password
+// loses its group's and other users' access first, even when the save then fails.
 void SaveSettings(Session& session);
 
 // The notice shown once when a save moved an unreadable settings file aside: the program started

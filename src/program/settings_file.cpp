@@ -63,18 +63,6 @@ void RemoveStaleTemporaryFiles(const fs::path& dir, const fs::path& name) {
     files::RemoveStaleFreshFiles(dir, TemporaryPrefix(name), std::chrono::minutes(1));
 }
 
-// The file without its blank lines, which the INI format skips: a save that would pass the read
-// limit leaves out the ones the writer puts between sections. A first line break stays: it keeps
-// a first key whose name starts with the bytes of a byte-order mark a name.
-std::string WithoutBlankLines(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    if (text.starts_with('\n')) out.push_back('\n');
-    for (const char c : text)
-        if (c != '\n' || (!out.empty() && out.back() != '\n')) out.push_back(c);
-    return out;
-}
-
 // The file a save replaces: the path itself, or the end of the chain of links it starts;
 // std::nullopt when the chain does not end (a loop) or a link cannot be read (`error` says why),
 // or when the system cannot look up a path of the chain (a folder on it cannot be entered or
@@ -141,6 +129,17 @@ std::string InWords(std::error_code error, Failed where, const fs::path& dir) {
     return SystemSays(error);
 }
 
+// What the system said when the file's own entry in its folder `dir` could not be replaced or
+// moved aside, in plain words: a folder with the sticky bit lets only a file's owner do that.
+std::string NotReplaced(std::error_code error, const fs::path& file, const fs::path& dir) {
+    using E = std::errc;
+    if ((error == E::permission_denied || error == E::operation_not_permitted) &&
+        files::OnlyItsOwnerMayReplace(file))
+        return "The file belongs to another user, and its folder " + ShownPath(dir) +
+               " lets only a file's owner replace or move it (permission denied).";
+    return InWords(error, Failed::Folder, dir);
+}
+
 // Why the system could not look up the file at `path`: a folder on its path cannot be entered or
 // leads round in a circle of links, or a name on it (the file's own, a folder's) or the whole path
 // is too long.
@@ -184,7 +183,7 @@ std::string NotMovedAside(const fs::path& file, std::error_code error) {
            (error == std::errc::file_exists
                 ? "The names " + name + ".unreadable to " + name + ".unreadable-" +
                       std::to_string(kMostAsideNames) + " are all taken."
-                : InWords(error, Failed::Folder, file.parent_path()));
+                : NotReplaced(error, file, file.parent_path()));
 }
 
 std::string TooLarge() {
@@ -272,13 +271,12 @@ void Save(Session& session, const fs::path& shown) {
                                             : NotLookedUp(notLookedUp, ec));
     fs::path dir = target->parent_path();
     if (dir.empty()) dir = ".";
-    if (fs::create_directories(dir, ec); ec) {
+    if (const std::error_code notMade = files::MakeFolders(dir)) {
         // A folder that the system cannot look up may well be there.
         std::error_code lookup;
-        const fs::file_status folder = fs::status(dir, lookup);
-        if (folder.type() == fs::file_type::none)
+        if (fs::status(dir, lookup).type() == fs::file_type::none)
             throw SettingsWriteError(shown, NotLookedUp(*target, lookup));
-        if (!fs::is_directory(folder)) throw SettingsWriteError(shown, FolderNotMade(dir, ec));
+        throw SettingsWriteError(shown, FolderNotMade(dir, notMade));
     }
     // A file that holds the update password is its owner's alone, even when this save fails.
     const bool password = !session.web.get(WebSetting::UpdatePassword).empty();
@@ -322,17 +320,16 @@ void Save(Session& session, const fs::path& shown) {
     }
     // Never a file that the next start would refuse as too large: the blank lines go first, and
     // a save that is too large even without them leaves the old file as it is.
-    std::string text = SettingsFileText(session, base);
-    if (text.size() > kSettingsFileLimit) text = WithoutBlankLines(text);
-    if (text.size() > kSettingsFileLimit) throw SettingsWriteError(shown, TooLarge());
+    const std::optional<std::string> text = SettingsFileTextWithinLimit(session, base);
+    if (!text) throw SettingsWriteError(shown, TooLarge());
     const std::optional<fs::path> temp =
-        files::WriteFreshFile(dir, TemporaryPrefix(target->filename()), text, mode, ec);
+        files::WriteFreshFile(dir, TemporaryPrefix(target->filename()), *text, mode, ec);
     if (!temp) throw SettingsWriteError(shown, InWords(ec, Failed::Folder, dir));
     fs::rename(*temp, *target, ec);
     if (ec) {
         const std::error_code renameError = ec;
         fs::remove(*temp, ec);
-        throw SettingsWriteError(shown, InWords(renameError, Failed::Folder, dir));
+        throw SettingsWriteError(shown, NotReplaced(renameError, *target, dir));
     }
     files::SyncFolder(dir);
 }

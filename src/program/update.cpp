@@ -330,6 +330,9 @@ std::string UpdateLogLine(const LogTime& t, std::string_view step) {
 }
 
 void AppendUpdateLog(const std::filesystem::path& log, const LogTime& time, std::string_view step) {
+    // The log lies beside the settings file, whose folder a first run has not made yet: it is
+    // made as the save makes it.
+    files::MakeFolders(log.parent_path());
     files::AppendToRegularFile(log, UpdateLogLine(time, step) + "\r\n");
 }
 

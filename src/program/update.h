@@ -112,8 +112,9 @@ inline constexpr std::size_t kLogStepMaxBytes = 1000;
 // the step. Line breaks and other control characters in the step become blanks, so one step is
 // one line, and a step longer than kLogStepMaxBytes is cut.
 std::string UpdateLogLine(const LogTime& time, std::string_view step);
-// Appends one line (ended with CR LF) to the log. Only a regular file is appended to: a link at
-// the log's name is never followed. A log that cannot be written is skipped.
+// Appends one line (ended with CR LF) to the log, making its folder first when it is missing (as
+// the save makes the settings file's). Only a regular file is appended to: a link at the log's
+// name is never followed. A log that cannot be written is skipped.
 void AppendUpdateLog(const std::filesystem::path& log, const LogTime& time, std::string_view step);
 // Text that came from outside (the network library's words, which may quote the server) as it may
 // be shown or logged: printable ASCII only (anything else becomes "?"), at most `maxBytes` long

@@ -67,6 +67,12 @@ Char Decode(std::string_view text) {
     return {code, lead.length, true};
 }
 
+std::string_view WithoutByteOrderMarks(std::string_view text) {
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    while (text.starts_with(kMark)) text.remove_prefix(kMark.size());
+    return text;
+}
+
 void Append(std::string& out, char32_t c) {
     if (c < 0x80) {
         out.push_back(static_cast<char>(c));

@@ -20,6 +20,10 @@ struct Char {
 };
 Char Decode(std::string_view text);
 
+// The text without the byte-order marks (U+FEFF as UTF-8) at its start: a run of them, which an
+// editor that adds a mark to a text that has one leaves, is the text's one mark.
+std::string_view WithoutByteOrderMarks(std::string_view text);
+
 // Appends a code point (U+0000 to U+10FFFF, no surrogate) as UTF-8.
 void Append(std::string& out, char32_t code);
 

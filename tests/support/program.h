@@ -15,6 +15,7 @@
 #include "program/settings.h"
 #include "support/temp_files.h"
 #include "text/text.h"
+#include "text/utf8.h"
 
 namespace kw::test {
 
@@ -59,9 +60,9 @@ inline Run StartAndClose(const std::filesystem::path& path,
 }
 
 // The comment lines of a settings text, in order, without their line breaks (a line whose first
-// character but blanks and tabs is ";" or "#").
+// character but blanks and tabs is ";" or "#", after the byte-order marks at the text's start).
 inline std::vector<std::string> CommentLines(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    text = utf8::WithoutByteOrderMarks(text);
     std::vector<std::string> lines;
     text::ForEachLine(text, [&](std::string_view line, std::string_view) {
         const std::size_t first = line.find_first_not_of(" \t");
