@@ -150,6 +150,9 @@ void UpdateWizard::showEvent(QShowEvent* event) {
     if (!started_) start();
     QDialog::showEvent(event);
     KeepOnScreen(*this);
+    // Where Enter goes shows from the start: the wizard shows its focus as once the keyboard has
+    // moved it (showing a window forgets that).
+    setAttribute(Qt::WA_KeyboardFocusChange);
     // Then the window manager frames and places it, and the wizard keeps its size meanwhile: a new
     // size goes to the window system together with the place where the program last knew the
     // wizard, which the window manager may just be changing, and the window system may not have

@@ -31,6 +31,7 @@
 #include "app/focus_frame.h"
 #include "app/update_wizard.h"
 #include "app/wrapped_text.h"
+#include "support/first_focus.h"
 #include "support/local_http_server.h"
 #include "support/screens.h"
 #include "support/whole_text.h"
@@ -1065,6 +1066,26 @@ private slots:
                                         .arg(frame.bottom())));
             }
         QCOMPARE(kw::gui::FrameOnScreen(real, true), real);
+    }
+
+    // The wizard shows where Enter goes from the start: Download, which has the focus once a
+    // newer version is offered, and Close, which has it when no server is set, wear the focus
+    // frame at once, as they do once Tab and Shift+Tab have moved the focus away and back.
+    void theFirstFocusIsFramedFromTheStart() {
+        const kw::test::WithFocusStyle focusStyle;
+        kw::test::LocalHttpServer server;
+        OfferNewerZip(server);
+        for (const bool serverSet : {true, false}) {
+            Run run(serverSet ? server.folder() : QString());
+            UpdateWizard& w = run.open();
+            w.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            const Stage offer = serverSet ? Stage::Available : Stage::NotConfigured;
+            QTRY_COMPARE_WITH_TIMEOUT(w.stage(), offer, kWaitMs);
+            QCOMPARE(w.focusWidget(), serverSet ? w.downloadButton() : w.cancelButton());
+            const QString why = kw::test::WhyFirstFocusNotFramed(w);
+            QVERIFY2(why.isEmpty(), qPrintable(why));
+        }
     }
 
     // The focus frame that the text wears once Tab reaches it stands clear of the text, the
