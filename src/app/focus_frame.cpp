@@ -42,6 +42,19 @@ bool FramedByFocus(const QWidget* w) {
     return qobject_cast<const QAbstractScrollArea*>(w) && (w->focusPolicy() & Qt::TabFocus);
 }
 
+// The colour that a row of a list is painted in, as the base style paints it: the selection's
+// colour on a selected row, the list's on any other; in the colours of a list that is disabled,
+// or in a window that is not the active one.
+QColor RowColor(const QStyleOption& option, const QWidget* w) {
+    QPalette::ColorGroup group = QPalette::Normal;
+    if (!(w ? w->isEnabled() : bool(option.state & QStyle::State_Enabled)))
+        group = QPalette::Disabled;
+    else if (!(option.state & QStyle::State_Active))
+        group = QPalette::Inactive;
+    return option.palette.color(
+        group, option.state & QStyle::State_Selected ? QPalette::Highlight : QPalette::Base);
+}
+
 // The frame as the base style draws a frame around a text field or a button face: the frame
 // of the focus goes inside it.
 constexpr int kFaceEdge = 1;
@@ -77,9 +90,10 @@ public:
         switch (element) {
             case PE_FrameFocusRect:
                 // The current row of a list (the other widgets draw the frame themselves), along
-                // its edge: it stands on the list around the row, a selected row or not.
+                // its edge, on the row's own colour: the selection's on a selected (or marked)
+                // row, the list's on a plain one.
                 if (!(option->state & State_KeyboardFocusChange)) return;
-                DrawFocusFrame(*p, option->rect, option->palette.color(QPalette::Base));
+                DrawFocusFrame(*p, option->rect, RowColor(*option, w));
                 return;
             case PE_PanelLineEdit:
                 PaintWithFrame(

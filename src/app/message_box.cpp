@@ -71,6 +71,9 @@ void MessageBox::setVisible(bool visible) {
         if (defaultButton()) defaultButton()->setFocus();
     }
     QMessageBox::setVisible(visible);
+    // Where Enter goes shows from the start: the box shows its focus as once the keyboard has
+    // moved it (showing a window forgets that).
+    if (visible) setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void MessageBox::paintEvent(QPaintEvent* event) {

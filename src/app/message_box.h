@@ -15,7 +15,8 @@ namespace kw::gui {
 // in a text view of the box's width instead, which breaks lines between words and a word too
 // long for a line anywhere in it, so that every character shows. The text is never read as
 // markup; text() is the box's text in either case. The focus starts on the first button (the
-// default one); Tab reaches the text, which wears the focus frame while it has the focus.
+// default one), which wears the focus frame from the start; Tab reaches the text, which wears the
+// frame while it has the focus.
 class MessageBox : public QMessageBox {
     Q_OBJECT
 

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 
@@ -144,9 +145,39 @@ UpdateWizard::~UpdateWizard() {
 QString UpdateWizard::message() const { return text_->toPlainText(); }
 
 void UpdateWizard::showEvent(QShowEvent* event) {
-    // The wizard starts at once, and is placed at the size of its first text.
+    // The wizard starts at once, and is placed over the window at the size of its first text,
+    // within the work area, before its window is shown.
     if (!started_) start();
     QDialog::showEvent(event);
+    KeepOnScreen(*this);
+    // Where Enter goes shows from the start: the wizard shows its focus as once the keyboard has
+    // moved it (showing a window forgets that).
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    // Then the window manager frames and places it, and the wizard keeps its size meanwhile: a new
+    // size goes to the window system together with the place where the program last knew the
+    // wizard, which the window manager may just be changing, and the window system may not have
+    // told the frame yet (or tells one that is no frame). A text that comes meanwhile is fitted
+    // once the wizard is on the screen.
+    QWindow* window = windowHandle();
+    if (!window || window->isExposed()) return;
+    placing_ = true;
+    window->removeEventFilter(this);
+    window->installEventFilter(this);
+}
+
+void UpdateWizard::hideEvent(QHideEvent* event) {
+    placing_ = false;
+    QDialog::hideEvent(event);
+}
+
+bool UpdateWizard::eventFilter(QObject* watched, QEvent* event) {
+    if (placing_ && event->type() == QEvent::Expose && watched == windowHandle() &&
+        windowHandle()->isExposed()) {
+        placing_ = false;
+        // Once the window has taken the exposure in.
+        QMetaObject::invokeMethod(this, &UpdateWizard::fitToScreen, Qt::QueuedConnection);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void UpdateWizard::setStage(Stage stage, const QString& text) {
@@ -186,9 +217,16 @@ void UpdateWizard::fitToScreen() {
     const int height = std::min(
         std::max({isVisible() ? this->height() : 0, needed, minimumHeight()}), room->height());
     text_->setFocusPolicy(needed > height ? Qt::StrongFocus : Qt::ClickFocus);
-    resize(width, height);
-    // A wizard on the screen stays within its work area.
-    if (testAttribute(Qt::WA_Mapped)) KeepOnScreen(*this);
+    if (placing_) return;
+    // Never larger than the work area, whoever sizes the wizard.
+    setMaximumSize(room->expandedTo(minimumSize()));
+    // Before it is shown, the dialog places it over the window at this size; on the screen, it
+    // takes its new size and, where that would stand out of the work area, its new place at once.
+    const QWindow* window = windowHandle();
+    if (window && window->isExposed())
+        setGeometry(PlaceOnScreen(*this, {width, height}));
+    else
+        resize(width, height);
 }
 
 void UpdateWizard::fail(const QString& text, const QString& logStep) {

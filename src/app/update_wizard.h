@@ -84,6 +84,8 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override;  // Cancel, Escape and the close button: stop what runs, then close
 
 private:
@@ -91,8 +93,9 @@ private:
     enum class Stop { None, Idle, ManifestTime, TooSlow, TooLong, WrongLength, NotWritten };
 
     void setStage(Stage stage, const QString& text);
-    // The wizard as large as its text needs, within the work area of its screen: a word too long
-    // for a line breaks, and a text taller than the screen allows scrolls.
+    // The wizard as large as its text needs, within the work area of its screen, frame included:
+    // a word too long for a line breaks, and a text taller than the screen allows scrolls. Shown,
+    // it changes its size and place in one step, and not while the window manager places it.
     void fitToScreen();
     void fail(const QString& text, const QString& logStep);
     void log(const QString& step) const;
@@ -119,6 +122,8 @@ private:
     ServerAddress server_;
     Stage stage_ = Stage::Idle;
     bool started_ = false;
+    // Shown, but not on the screen yet: the window manager may be framing and placing the wizard.
+    bool placing_ = false;
 
     QNetworkAccessManager network_;
     QPointer<QNetworkReply> reply_;

@@ -18,15 +18,16 @@ namespace {
 // its edges), and the gap inside it.
 constexpr int kFrameRoom = kFocusFrameWidth + kFocusFrameGap;
 
-// The frame of a window where the window system has not told it yet (a window not shown before):
-// more than most frames take, a title bar above.
+// The frame of a window where the window system has not told it: more than most frames take, a
+// title bar above.
 constexpr QMargins kAssumedFrame(8, 40, 8, 8);
+// No side of a window's frame is wider than this.
+constexpr int kWidestFrameSide = 120;
 
-// The frame of a top-level window, or the one assumed while the window system has not told it.
+// The frame of a top-level window on the screen.
 QMargins FrameOf(const QWidget& window) {
     const QWindow* handle = window.windowHandle();
-    const QMargins frame = handle ? handle->frameMargins() : QMargins();
-    return frame.isNull() ? kAssumedFrame : frame;
+    return handle ? FrameOnScreen(handle->frameMargins(), handle->isExposed()) : kAssumedFrame;
 }
 
 // The screen of the window that `window` stands over, or its own.
@@ -88,6 +89,15 @@ QSize WrappedText::minimumSizeHint() const {
 
 QSize WrappedText::sizeHint() const { return {column_, heightForWidth(column_)}; }
 
+QMargins FrameOnScreen(const QMargins& reported, bool onScreen) {
+    const bool aFrame = !reported.isNull() &&
+                        std::min({reported.left(), reported.top(), reported.right(),
+                                  reported.bottom()}) >= 0 &&
+                        std::max({reported.left(), reported.top(), reported.right(),
+                                  reported.bottom()}) <= kWidestFrameSide;
+    return onScreen && aFrame ? reported : kAssumedFrame;
+}
+
 std::optional<QSize> RoomOnScreen(const QWidget& window) {
     const QScreen* screen = ScreenOf(window);
     if (!screen) return std::nullopt;
@@ -97,20 +107,26 @@ std::optional<QSize> RoomOnScreen(const QWidget& window) {
                  area.height() - frame.top() - frame.bottom());
 }
 
-void KeepOnScreen(QWidget& window) {
+QRect PlaceOnScreen(const QWidget& window, const QSize& size) {
+    const QRect at(window.geometry().topLeft(), size);
     const QScreen* screen = ScreenOf(window);
-    if (!screen) return;
+    if (!screen) return at;
     const QRect area = screen->availableGeometry();
     // The window with its frame; before the window system has framed it, with the frame it will
     // add around the window where it stands.
-    const QRect framed = window.geometry().marginsAdded(FrameOf(window));
-    QRect moved = framed;
+    const QMargins frame = FrameOf(window);
+    QRect moved = at.marginsAdded(frame);
     if (moved.right() > area.right()) moved.moveRight(area.right());
     if (moved.bottom() > area.bottom()) moved.moveBottom(area.bottom());
     if (moved.left() < area.left()) moved.moveLeft(area.left());
     if (moved.top() < area.top()) moved.moveTop(area.top());
-    if (moved.topLeft() != framed.topLeft())
-        window.move(window.pos() + (moved.topLeft() - framed.topLeft()));
+    return moved.marginsRemoved(frame);
+}
+
+void KeepOnScreen(QWidget& window) {
+    const QPoint at = window.geometry().topLeft();
+    const QPoint placed = PlaceOnScreen(window, window.size()).topLeft();
+    if (placed != at) window.move(window.pos() + (placed - at));
 }
 
 }  // namespace kw::gui

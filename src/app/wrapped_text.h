@@ -2,6 +2,8 @@
 // wizard show a text in, and the room a window may take on its screen.
 #pragma once
 
+#include <QMargins>
+#include <QRect>
 #include <QSize>
 #include <QTextEdit>
 #include <optional>
@@ -39,10 +41,23 @@ private:
     int mostHeight_ = 0;
 };
 
+// The frame of a top-level window on the screen, from the frame the window system reports for it
+// and whether the window is on the screen (exposed) yet: the reported frame, once the window is on
+// the screen and that frame is one (no side less than 0 or wider than a window's frame is).
+// Otherwise a frame wider than most, a title bar above: until the window is on the screen its
+// window manager may not have framed it, and what the window system reports meanwhile (worked
+// out from a frame not sized yet) may be nothing, less than nothing or far too much; a window
+// system that reports no frame may not have told it yet.
+QMargins FrameOnScreen(const QMargins& reported, bool onScreen);
+
 // The room a top-level `window` may take, its frame not included: the work area of the screen of
-// the window it stands over (or of its own screen), less the window's frame, or less a frame
-// wider than most where the window system has not told it yet. None without a screen.
+// the window it stands over (or of its own screen), less the window's frame on the screen. None
+// without a screen.
 std::optional<QSize> RoomOnScreen(const QWidget& window);
+
+// Where a top-level `window` stands at `size`: where it stands now, moved with its frame on the
+// screen into the work area of that screen where it would stand out of it.
+QRect PlaceOnScreen(const QWidget& window, const QSize& size);
 
 // Moves a top-level `window` with its frame into the work area of that screen, where it stands
 // out of it.

@@ -16,9 +16,11 @@
 #include "app/qt_platform.h"
 #include "data/controls.h"
 #include "program/session.h"
+#include "support/first_focus.h"
 #include "support/shown_program.h"
 
 namespace ctl = kw::controls;
+using kw::test::Shot;
 
 namespace {
 
@@ -46,14 +48,6 @@ double Contrast(QRgb a, QRgb b) {
     const double la = Luminance(a);
     const double lb = Luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// A part of a widget as its window shows it, with what lies behind it.
-QImage Shot(QWidget* w, const QRect& part) {
-    QWidget* window = w->window();
-    return window->grab(QRect(w->mapTo(window, part.topLeft()), part.size()))
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
 }
 
 // What the focus goes around: a widget that takes it, and the part of a widget (the same one, or
@@ -118,11 +112,37 @@ void PickFromNextMenu(const QString& item) {
     });
 }
 
+// The pixels that the focus turns into `colour`.
+int TurnedInto(const Looks& looks, QRgb colour) {
+    int count = 0;
+    for (int y = 0; y < looks.plain.height(); ++y)
+        for (int x = 0; x < looks.plain.width(); ++x)
+            if (looks.focused.pixel(x, y) != looks.plain.pixel(x, y) &&
+                looks.focused.pixel(x, y) == colour)
+                ++count;
+    return count;
+}
+
 // The current row of a list that has the focus.
 Target CurrentRow(QWidget* w) {
     auto* list = qobject_cast<QListWidget*>(w);
     if (!list || !list->currentItem()) return {w, w, QRect()};
     return {list, list->viewport(), list->visualItemRect(list->currentItem())};
+}
+
+// The second row of the D-pad tab's skills-in-use list current, among the rows above and below
+// it marked; itself marked or not.
+Target SkillRow(Program& p, bool marked) {
+    kw::Control& skills = p.session.model().at(ctl::dpad::SkillsInUse);
+    std::vector<bool> marks(skills.items.size(), false);
+    marks[0] = marks[2] = true;
+    marks[1] = marked;
+    p.window.dispatcher().act([&](kw::Session& s) { s.guard([&] { skills.selected = marks; }); });
+    QWidget* list = p.widget(ctl::dpad::SkillsInUse);
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, Qt::Key_Home);
+    QTest::keyClick(list, Qt::Key_Down);
+    return CurrentRow(list);
 }
 
 }  // namespace
@@ -145,23 +165,7 @@ private slots:
             bool text;  // a control with plain text, which the frame must not touch
         };
         auto named = [&](ctl::Name name) { return [&p, name] { return Whole(p.widget(name)); }; };
-        // The second row of a skills-in-use list current, among the rows above and below it
-        // marked; itself marked or not.
-        auto list = [&p](bool marked) {
-            return [&p, marked] {
-                kw::Control& skills = p.session.model().at(ctl::dpad::SkillsInUse);
-                std::vector<bool> marks(skills.items.size(), false);
-                marks[0] = marks[2] = true;
-                marks[1] = marked;
-                p.window.dispatcher().act(
-                    [&](kw::Session& s) { s.guard([&] { skills.selected = marks; }); });
-                QWidget* list = p.widget(ctl::dpad::SkillsInUse);
-                list->setFocus(Qt::TabFocusReason);
-                QTest::keyClick(list, Qt::Key_Home);
-                QTest::keyClick(list, Qt::Key_Down);
-                return CurrentRow(list);
-            };
-        };
+        auto list = [&p](bool marked) { return [&p, marked] { return SkillRow(p, marked); }; };
         // A bank lamp of the Elite tab, in the use-modifiers mode: off, or lit by a button
         // picked for its bank.
         auto lamp = [&p](bool lit) {
@@ -209,6 +213,80 @@ private slots:
                                                          .arg(standing)
                                                          .arg(outline)));
             if (c.text) QVERIFY2(!TouchesText(looks), c.what);
+        }
+    }
+
+    // The current row of a list wears the frame in the window's dark ink or in white, whichever
+    // stands out more against the row's own colour: white on a row that is marked or selected
+    // (the blue of a selection), ink on a plain one. The lists that mark skills (the D-pad
+    // skills, the Elite tab's paddle skills with "0. None." clicked) and the celebrations list,
+    // whose rows the user selects.
+    void theCurrentRowIsFramedInTheColourThatStandsOutMoreAgainstIt() {
+        Program p;
+        QVERIFY(QTest::qWaitForWindowActive(&p.window));
+        const QRgb ink = qRgb(0x1d, 0x24, 0x33);
+        const QRgb white = qRgb(0xff, 0xff, 0xff);
+        auto page = [&p](ctl::Name tab) {
+            const auto& pages = ctl::window::Pages;
+            const auto at = std::find(pages.begin(), pages.end(), tab) - pages.begin();
+            p.window.pages()->tab(static_cast<int>(at))->click();
+        };
+        auto click = [&p](ctl::Name list, int row) {
+            auto* view = qobject_cast<QListWidget*>(p.widget(list));
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                              view->visualItemRect(view->item(row)).center());
+            return CurrentRow(view);
+        };
+        auto dpad = [&p, &page](bool marked) {
+            return [&p, &page, marked] {
+                page(ctl::window::DpadSkillsTab);
+                return SkillRow(p, marked);
+            };
+        };
+        const struct {
+            const char* what;
+            std::function<Target()> prepare;
+            QRgb frame;
+        } cases[] = {
+            {"a marked skill, current, between marked ones", dpad(true), white},
+            {"a skill not marked, current, between marked ones", dpad(false), ink},
+            {"the Elite tab's paddle skills, \"0. None.\" clicked",
+             [&] {
+                 page(ctl::window::EliteTab);
+                 return click(ctl::elite::SkillsInUse, 0);
+             },
+             white},
+            {"a celebration clicked",
+             [&] {
+                 page(ctl::window::CelebrationsTab);
+                 return click(ctl::celebrations::AllCelebrations, 2);
+             },
+             white},
+            {"the celebration below it current, not selected",
+             [&] {
+                 QWidget* list = p.widget(ctl::celebrations::AllCelebrations);
+                 QTest::keyClick(list, Qt::Key_Down, Qt::ControlModifier);
+                 return CurrentRow(list);
+             },
+             ink},
+        };
+        for (const auto& c : cases) {
+            const Target target = c.prepare();
+            QVERIFY2(target.focus && !target.part.isEmpty(), c.what);
+            const Looks looks = LooksOf(target);
+            // The row's own colour, beside its edge: the case's colour stands out more against it.
+            const QRgb row = looks.plain.pixel(looks.plain.width() / 2, 0);
+            const QRgb other = c.frame == ink ? white : ink;
+            QVERIFY2(Contrast(c.frame, row) > Contrast(other, row), c.what);
+            const int outline = 2 * (target.part.width() + target.part.height());
+            const int framed = TurnedInto(looks, c.frame);
+            QVERIFY2(framed >= outline,
+                     qPrintable(QStringLiteral("%1: %2 pixels of %3 in the frame, %4 of the other")
+                                    .arg(QLatin1String(c.what))
+                                    .arg(framed)
+                                    .arg(c.frame == ink ? QStringLiteral("ink")
+                                                        : QStringLiteral("white"))
+                                    .arg(TurnedInto(looks, other))));
         }
     }
 };

@@ -17,10 +17,12 @@
 #include <QtTest>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/focus_frame.h"
 #include "app/message_box.h"
 #include "app/qt_platform.h"
+#include "support/first_focus.h"
 #include "support/screens.h"
 #include "support/whole_text.h"
 
@@ -163,6 +165,13 @@ Keyed Keys(const std::function<void()>& show) {
     return keyed;
 }
 
+// A box the program asks for.
+struct Box {
+    MessageKind kind;
+    std::string text;
+    std::vector<MessageButton> buttons;
+};
+
 // A window shown on a screen, nearly as large as its work area, and the platform whose boxes
 // stand over it.
 struct WindowOn {
@@ -239,11 +248,7 @@ private slots:
         WindowOn on(ScreenNamed("laptop"));
         QVERIFY(QTest::qWaitForWindowExposed(&on.window));
         kw::gui::QtPlatform& platform = on.platform;
-        const struct {
-            MessageKind kind;
-            std::string text;
-            std::vector<MessageButton> buttons;
-        } boxes[] = {
+        const Box boxes[] = {
             {MessageKind::Warning, "Careful", {MessageButton::Yes, MessageButton::No}},
             {MessageKind::Warning, kRefusedLink, {MessageButton::Ok}},
             {MessageKind::Confirmation, "Script was copied.\r\nPaste it.", {MessageButton::Ok}},
@@ -264,6 +269,33 @@ private slots:
                      qPrintable(text.left(30) + ": " + keyed.underFrame));
             QCOMPARE(keyed.copied, text);
             QCOMPARE(answer, b.buttons.front());
+        }
+    }
+
+    // A box shows where Enter goes from the start: the button that has the focus when the box
+    // shows, its first, wears the focus frame at once, as it does once Tab and Shift+Tab have
+    // moved the focus away and back. A box of two buttons, a refused number's box, and the
+    // confirmation box that the window keeps, shown twice.
+    void theFirstFocusIsFramedFromTheStart() {
+        const kw::test::WithFocusStyle focusStyle;
+        WindowOn on(ScreenNamed("laptop"));
+        QVERIFY(QTest::qWaitForWindowExposed(&on.window));
+        const Box boxes[] = {
+            {MessageKind::Warning, "Careful", {MessageButton::Yes, MessageButton::No}},
+            {MessageKind::Error, "Full-power strength: 'W' is not a valid integer value. Kept 240.",
+             {MessageButton::Ok}},
+            {MessageKind::Confirmation, "Script was copied.", {MessageButton::Ok}},
+            {MessageKind::Confirmation, "Script was copied.", {MessageButton::Ok}},
+        };
+        for (const auto& b : boxes) {
+            QString why = QStringLiteral("no box shown");
+            WhenShown([&] { on.platform.showMessage(b.kind, "Kickwright", b.text, b.buttons); },
+                      [&](kw::gui::MessageBox* box) {
+                          // The offscreen platform does not activate a box that is shown again.
+                          if (!box->isActiveWindow()) QApplication::setActiveWindow(box);
+                          why = kw::test::WhyFirstFocusNotFramed(*box);
+                      });
+            QVERIFY2(why.isEmpty(), qPrintable(QString::fromStdString(b.text) + ": " + why));
         }
     }
 

@@ -7,6 +7,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -29,6 +30,8 @@
 
 #include "app/focus_frame.h"
 #include "app/update_wizard.h"
+#include "app/wrapped_text.h"
+#include "support/first_focus.h"
 #include "support/local_http_server.h"
 #include "support/screens.h"
 #include "support/whole_text.h"
@@ -554,6 +557,61 @@ QByteArray LongWord(const QByteArray& start, int length, const QByteArray& end =
     return start + QByteArray(length - start.size() - end.size(), 'x') + end;
 }
 
+// A server that offers forty files of 190-character names, a text taller than the screen, the
+// manifest `delayMs` milliseconds after it is asked for.
+void OfferFortyLongNames(kw::test::LocalHttpServer& server, int delayMs = 0) {
+    const QByteArray release = Release(100);
+    QByteArray manifest;
+    for (int i = 0; i < 40; ++i) {
+        const QByteArray file = LongWord("kw" + QByteArray::number(i) + "-", 190, ".zip");
+        manifest += Section("f" + QByteArray::number(i), "16.1", file, Sha256(release),
+                            release.size());
+        server.route("/kw/" + file, {release});
+    }
+    Route route{manifest};
+    route.delayMs = delayMs;
+    server.route("/kw/update.inf", route);
+}
+
+// Each place at which a shown window, its frame included, stood out of the work area of its
+// screen, or could have been made larger than that work area: looked at on every move and resize
+// of the window, and whenever the test looks.
+class OutOfScreen : public QObject {
+public:
+    explicit OutOfScreen(QWidget& window) : window_(window) { window.installEventFilter(this); }
+
+    void look(const QString& moment) {
+        if (!window_.isVisible()) return;
+        const QRect area = window_.screen()->availableGeometry();
+        const QRect frame = window_.frameGeometry();
+        const QSize most = window_.maximumSize() + (frame.size() - window_.size());
+        if (!area.contains(frame))
+            places << QStringLiteral("%1: at %2,%3 %4x%5")
+                          .arg(moment)
+                          .arg(frame.x())
+                          .arg(frame.y())
+                          .arg(frame.width())
+                          .arg(frame.height());
+        if (most.width() > area.width() || most.height() > area.height())
+            places << QStringLiteral("%1: may grow to %2x%3")
+                          .arg(moment)
+                          .arg(most.width())
+                          .arg(most.height());
+    }
+
+    QStringList places;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Move) look(QStringLiteral("moved"));
+        if (event->type() == QEvent::Resize) look(QStringLiteral("resized"));
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& window_;
+};
+
 // A long text the wizard shows: what the server serves and where the settings file is, and a piece
 // of text that the wizard's text must hold whole.
 struct LongText {
@@ -611,17 +669,7 @@ const std::vector<LongText>& LongTexts() {
          },
          [](const Run&) { return QString::fromLatin1(kLongFile); }},
         {"forty files of long names, more than the screen holds",
-         [](Server& server, Run&) {
-             const QByteArray release = Release(100);
-             QByteArray manifest;
-             for (int i = 0; i < 40; ++i) {
-                 const QByteArray file = LongWord("kw" + QByteArray::number(i) + "-", 190, ".zip");
-                 manifest += Section("f" + QByteArray::number(i), "16.1", file, Sha256(release),
-                                     release.size());
-                 server.route("/kw/" + file, {release});
-             }
-             server.route("/kw/update.inf", {manifest});
-         },
+         [](Server& server, Run&) { OfferFortyLongNames(server); },
          [](const Run&) { return QString::fromLatin1(LongWord("kw39-", 190, ".zip")); }},
     };
     return cases;
@@ -899,6 +947,39 @@ private slots:
         QVERIFY2(WhyNotWhole(w).isEmpty(), qPrintable(WhyNotWhole(w)));
     }
 
+    // The wizard, title bar included, stays within the work area of its screen at every moment of
+    // a check whose text grows taller than the screen: as it shows, while the manifest comes (at
+    // each of its moves and resizes), once the text has grown and after; over openings whose
+    // manifest comes at once or later. Whoever sizes it, it cannot grow past that work area.
+    void theWizardStaysWithinTheScreenWhileItsTextGrows() {
+        QWidget window;  // the program's window, which the wizard stands over
+        window.setGeometry(QRect(0, 0, 1366, 740));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (const int delayMs : {0, 0, 0, 1, 3, 10, 20, 40, 80, 150, 0, 300}) {
+            const QString opening = QStringLiteral("manifest after %1 ms, ").arg(delayMs);
+            kw::test::LocalHttpServer server;
+            Run run(server.folder());
+            OfferFortyLongNames(server, delayMs);
+            UpdateWizard w(run.settings, run.folders, &window, run.limits);
+            OutOfScreen out(w);
+            w.show();
+            out.look(opening + QStringLiteral("shown"));
+            QElapsedTimer clock;
+            clock.start();
+            while (w.stage() == Stage::Checking && clock.elapsed() < kWaitMs) {
+                QTest::qWait(1);
+                out.look(opening + QStringLiteral("while the manifest comes"));
+            }
+            QCOMPARE(w.stage(), Stage::Available);
+            out.look(opening + QStringLiteral("the text grown"));
+            QTest::qWait(50);
+            out.look(opening + QStringLiteral("after"));
+            QVERIFY2(out.places.isEmpty(), qPrintable(out.places.join(QStringLiteral("; "))));
+            QVERIFY2(WhyNotWhole(w).isEmpty(), qPrintable(opening + WhyNotWhole(w)));
+        }
+    }
+
     // Tab reaches every button, and the text when it must be scrolled; Enter takes the step the
     // wizard offers (Download, then Close); Esc closes it.
     void theKeyboardAloneWorksTheWizard() {
@@ -956,6 +1037,55 @@ private slots:
         QCOMPARE(text->verticalScrollBar()->value(), text->verticalScrollBar()->maximum());
         QTest::keyClick(text, Qt::Key_Escape);
         QVERIFY(!w3.isVisible());
+    }
+
+    // What the window system reports as the frame of a window that the window manager is still
+    // framing, worked out from a frame not sized yet (seen under a window manager whose frame
+    // takes 1, 20, 1 and 5 pixels: nothing, less than nothing, far too much on one side), leaves
+    // the wizard no room that the real frame would push out of the work area, before the wizard
+    // is on the screen or after. A frame reported once it is on the screen is its frame.
+    void aFrameNotToldYetLeavesRoomForTheRealOne() {
+        const QMargins real(1, 20, 1, 5);
+        const QMargins reports[] = {{}, {0, 0, 412, 0}, {0, 0, -511, -286}, real};
+        for (const bool onScreen : {false, true})
+            for (const QMargins& reported : reports) {
+                if (onScreen && reported == real) continue;
+                const QMargins frame = kw::gui::FrameOnScreen(reported, onScreen);
+                QVERIFY2(frame.left() >= real.left() && frame.top() >= real.top() &&
+                             frame.right() >= real.right() && frame.bottom() >= real.bottom(),
+                         qPrintable(QStringLiteral("%1,%2,%3,%4 reported, %5: %6,%7,%8,%9")
+                                        .arg(reported.left())
+                                        .arg(reported.top())
+                                        .arg(reported.right())
+                                        .arg(reported.bottom())
+                                        .arg(onScreen ? QStringLiteral("on the screen")
+                                                      : QStringLiteral("before"))
+                                        .arg(frame.left())
+                                        .arg(frame.top())
+                                        .arg(frame.right())
+                                        .arg(frame.bottom())));
+            }
+        QCOMPARE(kw::gui::FrameOnScreen(real, true), real);
+    }
+
+    // The wizard shows where Enter goes from the start: Download, which has the focus once a
+    // newer version is offered, and Close, which has it when no server is set, wear the focus
+    // frame at once, as they do once Tab and Shift+Tab have moved the focus away and back.
+    void theFirstFocusIsFramedFromTheStart() {
+        const kw::test::WithFocusStyle focusStyle;
+        kw::test::LocalHttpServer server;
+        OfferNewerZip(server);
+        for (const bool serverSet : {true, false}) {
+            Run run(serverSet ? server.folder() : QString());
+            UpdateWizard& w = run.open();
+            w.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            const Stage offer = serverSet ? Stage::Available : Stage::NotConfigured;
+            QTRY_COMPARE_WITH_TIMEOUT(w.stage(), offer, kWaitMs);
+            QCOMPARE(w.focusWidget(), serverSet ? w.downloadButton() : w.cancelButton());
+            const QString why = kw::test::WhyFirstFocusNotFramed(w);
+            QVERIFY2(why.isEmpty(), qPrintable(why));
+        }
     }
 
     // The focus frame that the text wears once Tab reaches it stands clear of the text, the

@@ -1,7 +1,8 @@
 // A small HTTP/1.1 server on 127.0.0.1 for the update wizard's tests, started and stopped by the
 // test itself: it serves fixed bodies by path, can ask for Basic authentication, can break a
 // transfer off half way, keep a request waiting forever, send a body in chunks with no length,
-// announce a length of its choice, add headers (a redirect) and drip a body byte by byte.
+// announce a length of its choice, add headers (a redirect), drip a body byte by byte and answer
+// late.
 #pragma once
 
 #include <QHash>
@@ -26,6 +27,7 @@ public:
         std::optional<QByteArray> length = {};  // the Content-Length sent; default the body's size
         bool chunked = false;                   // the body in chunks, with no length
         int dripMs = 0;                         // send the body one byte every dripMs milliseconds
+        int delayMs = 0;                        // answer only after this many milliseconds
     };
 
     LocalHttpServer() {
@@ -84,7 +86,16 @@ private:
             send(socket, 404, "not found");
             return;
         }
-        const Route& r = *it;
+        if (it->delayMs > 0) {
+            Route now = *it;
+            now.delayMs = 0;
+            QTimer::singleShot(it->delayMs, socket, [this, socket, now] { respond(socket, now); });
+            return;
+        }
+        respond(socket, *it);
+    }
+
+    void respond(QTcpSocket* socket, const Route& r) {
         if (r.hang) return;
         if (r.breakOff) {
             socket->write(Headers(r.status, QByteArray::number(r.body.size()), {}));
