@@ -106,6 +106,19 @@ TEST(UpdateManifestTest, ReadsEverySectionWithCommentsBomAndCrLf) {
     EXPECT_EQ(m.files[1].size, 0u);
 }
 
+// An editor that adds a byte-order mark to a text that has one leaves a run of them: the text's
+// one mark, before a section line as before a comment.
+TEST(UpdateManifestTest, ARunOfByteOrderMarksIsTheManifestsOneMark) {
+    const std::string section = "[kw]\nversion=16.1\nfile=kw.tar.gz\nsha256=" + kSum + "\nsize=9\n";
+    for (const std::string marks :
+         {"\xEF\xBB\xBF\xEF\xBB\xBF", "\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF"}) {
+        const Manifest m = ParseManifest(marks + section);
+        ASSERT_TRUE(m.ok()) << m.error;
+        ASSERT_EQ(m.files.size(), 1u);
+        EXPECT_EQ(m.files[0].name, "kw");
+    }
+}
+
 // The error names lines by number, never the server's own words (a section name could be a shell
 // command waiting for a log that some shell reads).
 TEST(UpdateManifestTest, AMalformedManifestSaysWhereAndOffersNothing) {

@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "program/session.h"
 #include "text/text.h"
+#include "text/utf8.h"
 
 namespace kw {
 
@@ -135,7 +136,8 @@ Manifest ParseManifest(std::string_view text) {
         start = end + 1;
         ++lineNo;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (lineNo == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+        // A run of byte-order marks, which an editor may leave, is the text's one mark.
+        if (lineNo == 1) line = utf8::WithoutByteOrderMarks(line);
         line = TrimBlanks(line);
         if (line.empty() || line.front() == ';' || line.front() == '#') continue;
         for (unsigned char c : line)
