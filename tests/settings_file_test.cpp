@@ -198,7 +198,7 @@ std::string Utf16(std::u16string_view text, bool bigEndian) {
 constexpr std::u16string_view kUtf16Settings =
     u"[ControllerEntry]\r\nConsoleType=4\r\n[Other]\r\nname=Gr\u00FC\u00DFe \U0001F600\r\n";
 
-TEST(SettingsUnreadableTest, UnreadableFilesAreMovedAsideBeforeAFreshFileIsWritten) {
+TEST(SettingsUnreadableTest, UnreadableFilesAreMovedAsideForAFreshFile) {
     const std::string settings = "[ControllerEntry]\nConsoleType=4\n";
     const struct {
         const char* name;
@@ -650,6 +650,160 @@ std::string Listing(const fs::path& dir) {
     std::string out;
     for (const std::string& line : lines) out += line + "\n";
     return out;
+}
+
+// A platform that notes, at each box it shows, what the folder holds at that moment.
+class FolderAtEachBox : public RecordingPlatform {
+public:
+    FolderAtEachBox(std::ostream& out, fs::path dir)
+        : RecordingPlatform(out), dir_(std::move(dir)) {}
+    MessageButton showMessage(MessageKind kind, const std::string& caption, const std::string& text,
+                              const std::vector<MessageButton>& buttons) override {
+        seen.push_back(Listing(dir_));
+        return RecordingPlatform::showMessage(kind, caption, text, buttons);
+    }
+    std::vector<std::string> seen;
+
+private:
+    fs::path dir_;
+};
+
+// A settings file that cannot be read as settings when the program closes, because it was so at
+// start or turned so while the program ran: a box says only what has happened. With room, the
+// fresh file is in its place and the unreadable one kept aside while the notice is up. When the
+// write fails, one error box gives the reason and where the unreadable file is, and it is left as
+// it was. Each runs in a child process, which may make its writes fail.
+TEST(SettingsUnreadableTest, TheCloseTellsWhatBecameOfAnUnreadableFileOnceItIsDone) {
+    const std::string readable = "[ControllerEntry]\nConsoleType=4\n";
+    const std::string bad = readable + std::string(1, '\0');
+    const struct {
+        const char* name;
+        bool atStart;  // unreadable at start, else turned so while the program ran
+        std::function<bool()> inChild;
+        std::string box;  // %f: the settings file, %a: the name it was moved to
+    } cases[] = {
+        {"turned unreadable, with room",
+         false,
+         {},
+         Box("warning", "Warning",
+             "The settings file %f could no longer be read when Kickwright closed, so your "
+             "current settings were written to a fresh file. The unreadable file has been kept "
+             "as %a.")},
+        {"unreadable at start, with room",
+         true,
+         {},
+         Box("warning", "Warning",
+             "The settings file %f could not be read, so Kickwright started with the default "
+             "settings. The unreadable file has been kept as %a.")},
+        {"turned unreadable, a full disk", false, WritesFailAsOnAFullDisk,
+         UnableToWrite("%f",
+                       "The disk is full.\n\nThe settings file could no longer be read when "
+                       "Kickwright closed. It has been left as it was, at %f.")},
+        {"unreadable at start, a full disk", true, WritesFailAsOnAFullDisk,
+         UnableToWrite("%f",
+                       "The disk is full.\n\nThe settings file could not be read, so Kickwright "
+                       "started with the default settings. It has been left as it was, at %f.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path file = dir / "Kickwright.ini";
+        const fs::path aside = dir / "Kickwright.ini.unreadable";
+        WriteFile(file, c.atStart ? bad : readable);
+        std::string box = c.box;
+        for (std::size_t at; (at = box.find("%f")) != std::string::npos;)
+            box.replace(at, 2, file.string());
+        if (const std::size_t at = box.find("%a"); at != std::string::npos)
+            box.replace(at, 2, aside.string());
+        const bool written = !c.inChild;
+        const ChildEnd end = RunInChild([&] {
+            std::ostringstream out;
+            FolderAtEachBox platform(out, dir.path());
+            Session session(platform);
+            session.settingsPath = file;
+            session.startUp();
+            if (!c.atStart) WriteFile(file, bad);
+            if (c.inChild && !c.inChild()) return 77;
+            session.close();
+            // While the box is up: the fresh file with the settings the program closed with, and
+            // the unreadable one beside it; or, when the write failed, the unreadable one alone.
+            const std::string atTheBox =
+                written ? "Kickwright.ini.unreadable: " + bad +
+                              "\nKickwright.ini: " + SettingsFileText(session, "") + "\n"
+                        : "Kickwright.ini: " + bad + "\n";
+            int status = 0;
+            if (out.str() != box) status |= 1, std::cerr << out.str();
+            if (platform.seen != std::vector<std::string>{atTheBox}) {
+                status |= 2;
+                for (const std::string& seen : platform.seen) std::cerr << "at a box:\n" << seen;
+            }
+            return status;
+        });
+        ASSERT_TRUE(end.exited) << "ended by signal " << end.signal;
+        if (end.status == 77) {
+            std::cerr << "not tried: " << c.name << " cannot be made here\n";
+            continue;
+        }
+        EXPECT_EQ(end.status, 0);
+        // Nothing changed after the box.
+        const std::vector<std::string> names =
+            written ? std::vector<std::string>{"Kickwright.ini", "Kickwright.ini.unreadable"}
+                    : std::vector<std::string>{"Kickwright.ini"};
+        EXPECT_EQ(NamesStartingWith(dir.path(), ""), names);
+        EXPECT_TRUE(ReadFile(written ? aside : file) == bad);
+    }
+}
+
+// A settings path without a folder part, as the headless driver's `settings kw.ini` gives: a box
+// that names its folder names the current folder, by its path. Each runs in a child process in
+// that folder, which gives up root.
+TEST(SettingsSaveErrorTest, ARelativePathNamesTheCurrentFolder) {
+    const std::string bad("[ControllerEntry]\0", 18);
+    const struct {
+        const char* name;
+        std::string bytes;
+        mode_t folderMode;
+        std::function<bool()> inChild;
+        std::string reason;  // %d: the folder
+    } cases[] = {
+        {"a read-only folder", "[ControllerEntry]\nConsoleType=4\n", 0555, AsAnOrdinaryUser,
+         "The folder %d is read-only for you (permission denied)."},
+        {"a read-only folder and an unreadable file", bad, 0555, AsAnOrdinaryUser,
+         "The folder %d is read-only for you (permission denied).\n\nThe settings file could "
+         "not be read, so Kickwright started with the default settings. It has been left as it "
+         "was, at Kickwright.ini."},
+        // The fresh file can be written, but the unreadable one, another user's, not moved aside.
+        {"a sticky folder and an unreadable file", bad, 01777, AnotherUsersFile,
+         "The file could not be read as settings, and it could not be moved aside. The file "
+         "belongs to another user, and its folder %d lets only a file's owner replace or move it "
+         "(permission denied)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        WriteFile(dir / "Kickwright.ini", c.bytes);
+        ::chmod((dir / "Kickwright.ini").c_str(), 0666);
+        ::chmod(dir.path().c_str(), c.folderMode);
+        std::string reason = c.reason;
+        if (const auto at = reason.find("%d"); at != std::string::npos)
+            reason.replace(at, 2, fs::canonical(dir.path()).string());
+        const ChildEnd end = RunInChild([&] {
+            if (::chdir(dir.path().c_str()) != 0 || !c.inChild()) return 77;
+            const std::string transcript = StartAndClose("Kickwright.ini").transcript;
+            if (transcript == UnableToWrite("Kickwright.ini", reason)) return 0;
+            std::cerr << transcript;
+            return 1;
+        });
+        ASSERT_TRUE(end.exited) << "ended by signal " << end.signal;
+        if (end.status == 77) {
+            std::cerr << "not tried: " << c.name << " cannot be made here\n";
+            continue;
+        }
+        EXPECT_EQ(end.status, 0);
+        ::chmod(dir.path().c_str(), 0700);
+        EXPECT_TRUE(ReadFile(dir / "Kickwright.ini") == c.bytes);
+        EXPECT_EQ(NamesStartingWith(dir.path(), ""), std::vector<std::string>{"Kickwright.ini"});
+    }
 }
 
 // A settings path that the system cannot look up, in a folder whose name holds a right-to-left

@@ -704,6 +704,11 @@ void UpdateWizard::fileFinished() {
     if (problem.isEmpty() && (partial_->error() != QFileDevice::NoError || !partial_->flush()))
         problem = QStringLiteral("It could not be written in %1: %2.")
                       .arg(Shown(folder_), partial_->errorString());
+    // Saved means on the disk, before the file takes its name and the wizard says so.
+    if (problem.isEmpty())
+        if (const std::error_code notSynced = files::SyncFile(partial_->handle()))
+            problem = QStringLiteral("It could not be written in %1: %2.")
+                          .arg(Shown(folder_), Qt(notSynced.message()));
     if (!problem.isEmpty()) {
         discardPartial();
         fail(QStringLiteral("The download of %1 failed. %2 %3").arg(name, problem, savedSoFar()),
@@ -745,6 +750,7 @@ void UpdateWizard::fileFinished() {
     }
     partial_.reset();
     partialPath_.clear();
+    files::SyncFolder(Path(folder_));
     log(QStringLiteral("Saved %1").arg(target));
     saved_ << target;
     ++next_;

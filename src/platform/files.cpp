@@ -204,6 +204,8 @@ void SyncFolder(const fs::path& dir) {
     if (fd.get() >= 0) ::fsync(fd.get());
 }
 
+std::error_code SyncFile(int fd) { return ::fsync(fd) == 0 ? std::error_code() : LastError(); }
+
 bool RenameWithoutReplacing(const fs::path& from, const fs::path& to, std::error_code& error) {
     error.clear();
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)

@@ -80,6 +80,9 @@ std::vector<std::string> RemoveStaleFreshFiles(const std::filesystem::path& dir,
 // Flushes a folder's entries (a rename in it) to disk. Best effort.
 void SyncFolder(const std::filesystem::path& dir);
 
+// Flushes what was written to an open file to disk; what the system said when that failed.
+std::error_code SyncFile(int fd);
+
 // Renames `from` to `to` only when nothing is at `to`; false otherwise or on failure, and `error`
 // then holds what the system said (file_exists when something is at `to`).
 bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to,

@@ -135,10 +135,12 @@ public:
 // to its target. The whole file goes to a temporary file in the same folder, with the old file's
 // permissions (0600 for a first file) and flushed to disk, which then replaces the old one; the
 // folder is flushed after. Leftover temporary files of earlier, interrupted saves are removed.
-// A file whose text cannot be read (ReadSettingsFile: Unreadable) is first moved aside to a free
-// name beside it ("NAME.unreadable", then "NAME.unreadable-2", ...) and the user is told where it
-// went; the save then writes a fresh file. A text larger than kSettingsFileLimit, which the next
-// start would refuse, is written without blank lines (SettingsFileTextWithinLimit). Throws
+// A file whose text cannot be read (ReadSettingsFile: Unreadable) is moved aside to a free name
+// beside it ("NAME.unreadable", then "NAME.unreadable-2", ...) once the fresh file is written, and
+// the fresh file takes its place; only then is the user told where it went. A save that fails
+// leaves it where it was (or says where it is) in the error's reason. A text larger than
+// kSettingsFileLimit, which the next start would refuse, is written without blank lines
+// (SettingsFileTextWithinLimit). Throws
 // SettingsWriteError ("Unable to write to PATH" and why) when the file cannot be written, without
 // touching it: a path that is no regular file (a folder, named pipe, device or socket, also behind
 // a link), a path the system cannot look up (a folder on it that cannot be entered or leads round
@@ -149,9 +151,9 @@ public:
 // loses its group's and other users' access first, even when the save then fails.
 void SaveSettings(Session& session);
 
-// The notice shown once when a save moved an unreadable settings file aside: the program started
-// with the default settings when `unreadableAtStart`, else the file became unreadable while it
-// ran.
+// The notice shown once a save moved an unreadable settings file aside and wrote the fresh file in
+// its place: the program started with the default settings when `unreadableAtStart`, else the
+// file became unreadable while it ran.
 std::string MovedAsideNotice(const std::filesystem::path& file,
                              const std::filesystem::path& movedTo, bool unreadableAtStart);
 

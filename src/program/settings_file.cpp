@@ -104,6 +104,14 @@ std::string ShownPath(const fs::path& path) {
     return utf8::Shown(path.string(), std::string::npos);
 }
 
+// A folder as a box names it: the current folder's path for a file path without a folder part.
+std::string ShownFolder(const fs::path& dir) {
+    if (!dir.empty() && dir != ".") return ShownPath(dir);
+    std::error_code error;
+    const fs::path current = fs::current_path(error);
+    return ShownPath(error || current.empty() ? fs::path(".") : current);
+}
+
 // --- why a save failed: the reason its error box gives after "Unable to write to PATH" ---------
 
 // A step that failed on the file itself or on an entry of its folder.
@@ -118,9 +126,9 @@ std::string SystemSays(std::error_code error) {
 std::string InWords(std::error_code error, Failed where, const fs::path& dir) {
     using E = std::errc;
     if (error == E::permission_denied || error == E::operation_not_permitted)
-        return where == Failed::File
-                   ? "The file is read-only for you (permission denied)."
-                   : "The folder " + ShownPath(dir) + " is read-only for you (permission denied).";
+        return where == Failed::File ? "The file is read-only for you (permission denied)."
+                                     : "The folder " + ShownFolder(dir) +
+                                           " is read-only for you (permission denied).";
     if (error == E::read_only_file_system) return "The disk it is on is read-only.";
     if (error == E::no_space_on_device) return "The disk is full.";
     if (error == E::not_a_directory) return "A part of its folder's path is a file, not a folder.";
@@ -135,7 +143,7 @@ std::string NotReplaced(std::error_code error, const fs::path& file, const fs::p
     using E = std::errc;
     if ((error == E::permission_denied || error == E::operation_not_permitted) &&
         files::OnlyItsOwnerMayReplace(file))
-        return "The file belongs to another user, and its folder " + ShownPath(dir) +
+        return "The file belongs to another user, and its folder " + ShownFolder(dir) +
                " lets only a file's owner replace or move it (permission denied).";
     return InWords(error, Failed::Folder, dir);
 }
@@ -174,16 +182,16 @@ std::string NotAFile(const fs::path& target) {
 
 std::string FolderNotMade(const fs::path& dir, std::error_code error) {
     if (error == std::errc::not_a_directory) return InWords(error, Failed::Folder, dir);
-    return "Its folder " + ShownPath(dir) + " could not be made (" + error.message() + ").";
+    return "Its folder " + ShownFolder(dir) + " could not be made (" + error.message() + ").";
 }
 
-std::string NotMovedAside(const fs::path& file, std::error_code error) {
+std::string NotMovedAside(const fs::path& file, const fs::path& dir, std::error_code error) {
     const std::string name = ShownPath(file.filename());
     return "The file could not be read as settings, and it could not be moved aside. " +
            (error == std::errc::file_exists
                 ? "The names " + name + ".unreadable to " + name + ".unreadable-" +
                       std::to_string(kMostAsideNames) + " are all taken."
-                : NotReplaced(error, file, file.parent_path()));
+                : NotReplaced(error, file, dir));
 }
 
 std::string TooLarge() {
@@ -246,17 +254,29 @@ std::int32_t LoadSettings(Session& session) {
 SettingsWriteError::SettingsWriteError(const fs::path& path, const std::string& reason)
     : std::runtime_error("Unable to write to " + ShownPath(path) + "\r\n\r\n" + reason) {}
 
+namespace {
+
+// How a settings file that could not be read as settings came to be so.
+std::string CouldNotBeRead(bool atStart) {
+    return atStart ? " could not be read, so Kickwright started with the default settings"
+                   : " could no longer be read when Kickwright closed";
+}
+
+// What became of such a file when the save then failed, said after the failure's reason: it was
+// left as it was at `at`, the settings file's path, or it has been kept as `at`.
+std::string UnreadableFileKept(const fs::path& at, bool leftAsItWas, bool atStart) {
+    return "The settings file" + CouldNotBeRead(atStart) + ". " +
+           (leftAsItWas ? "It has been left as it was, at " : "It has been kept as ") +
+           ShownPath(at) + ".";
+}
+
+}  // namespace
+
 std::string MovedAsideNotice(const fs::path& file, const fs::path& movedTo,
                              bool unreadableAtStart) {
-    if (!unreadableAtStart)
-        return "The settings file " + ShownPath(file) +
-               " could no longer be read when Kickwright closed, so your current settings were "
-               "written to a fresh file. The unreadable file has been kept as " +
-               ShownPath(movedTo) + ".";
-    return "The settings file " + ShownPath(file) +
-           " could not be read, so Kickwright started with the default settings. The unreadable "
-           "file has been kept as " +
-           ShownPath(movedTo) + ".";
+    return "The settings file " + ShownPath(file) + CouldNotBeRead(unreadableAtStart) +
+           (unreadableAtStart ? "" : ", so your current settings were written to a fresh file") +
+           ". The unreadable file has been kept as " + ShownPath(movedTo) + ".";
 }
 
 namespace {
@@ -302,14 +322,18 @@ void Save(Session& session, const fs::path& shown) {
     }
 
     RemoveStaleTemporaryFiles(dir, target->filename());
-    if (existing.status == S::Unreadable) {
-        const std::optional<fs::path> aside = MoveAside(*target, ec);
-        if (!aside) throw SettingsWriteError(shown, NotMovedAside(*target, ec));
-        session.platform().showMessage(
-            MessageKind::Warning, "Warning",
-            MovedAsideNotice(shown, *aside, session.settingsUnreadableAtStart),
-            {MessageButton::Ok});
-    }
+    // Where a file that could not be read as settings is while the save goes on; every failure
+    // from here on says so. Nothing is done to it before the fresh file is written.
+    const bool unreadable = existing.status == S::Unreadable;
+    fs::path unreadableAt = unreadable ? *target : fs::path();
+    const bool atStart = session.settingsUnreadableAtStart;
+    auto failure = [&](std::string reason) {
+        if (unreadable)
+            reason += "\r\n\r\n" + (unreadableAt == *target
+                                        ? UnreadableFileKept(shown, true, atStart)
+                                        : UnreadableFileKept(unreadableAt, false, atStart));
+        return SettingsWriteError(shown, reason);
+    };
 
     // A first file in the configuration folder starts from the one beside the program, so its
     // other sections and keys come along.
@@ -321,17 +345,36 @@ void Save(Session& session, const fs::path& shown) {
     // Never a file that the next start would refuse as too large: the blank lines go first, and
     // a save that is too large even without them leaves the old file as it is.
     const std::optional<std::string> text = SettingsFileTextWithinLimit(session, base);
-    if (!text) throw SettingsWriteError(shown, TooLarge());
+    if (!text) throw failure(TooLarge());
     const std::optional<fs::path> temp =
         files::WriteFreshFile(dir, TemporaryPrefix(target->filename()), *text, mode, ec);
-    if (!temp) throw SettingsWriteError(shown, InWords(ec, Failed::Folder, dir));
+    if (!temp) throw failure(InWords(ec, Failed::Folder, dir));
+
+    // The fresh file is written: the unreadable one makes way for it.
+    if (unreadable) {
+        const std::optional<fs::path> aside = MoveAside(*target, ec);
+        if (!aside) {
+            const std::error_code notMoved = ec;
+            fs::remove(*temp, ec);
+            throw SettingsWriteError(shown, NotMovedAside(*target, dir, notMoved));
+        }
+        unreadableAt = *aside;
+    }
     fs::rename(*temp, *target, ec);
     if (ec) {
         const std::error_code renameError = ec;
         fs::remove(*temp, ec);
-        throw SettingsWriteError(shown, NotReplaced(renameError, *target, dir));
+        // The unreadable file goes back to its name, which nothing took meanwhile.
+        if (unreadableAt != *target && files::RenameWithoutReplacing(unreadableAt, *target))
+            unreadableAt = *target;
+        throw failure(NotReplaced(renameError, *target, dir));
     }
     files::SyncFolder(dir);
+    // Said only now that it is so.
+    if (unreadable)
+        session.platform().showMessage(MessageKind::Warning, "Warning",
+                                       MovedAsideNotice(shown, unreadableAt, atStart),
+                                       {MessageButton::Ok});
 }
 
 }  // namespace
