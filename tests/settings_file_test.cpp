@@ -476,6 +476,25 @@ bool WritesFailAsOnAFullDisk() {
            ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
 }
 
+// From here on no file gets a second name (a hard link), as in a file system without them,
+// through a system call filter of this process; false when the system has none.
+bool SecondNamesRefused() {
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+#ifdef __NR_link
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_link, 2, 0),
+#else
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_linkat, 2, 0),
+#endif
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_linkat, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
+    };
+    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
 // The user's own rights: root may write anyway, so a run as root gives it up.
 bool AsAnOrdinaryUser() {
     return ::geteuid() != 0 || (::setgid(65534) == 0 && ::setuid(65534) == 0);
@@ -672,7 +691,7 @@ private:
 // start or turned so while the program ran: a box says only what has happened. With room, the
 // fresh file is in its place and the unreadable one kept aside while the notice is up. When the
 // write fails, one error box gives the reason and where the unreadable file is, and it is left as
-// it was. Each runs in a child process, which may make its writes fail.
+// it was. Each runs in a child process, which may make its writes or second names fail.
 TEST(SettingsUnreadableTest, TheCloseTellsWhatBecameOfAnUnreadableFileOnceItIsDone) {
     const std::string readable = "[ControllerEntry]\nConsoleType=4\n";
     const std::string bad = readable + std::string(1, '\0');
@@ -695,6 +714,12 @@ TEST(SettingsUnreadableTest, TheCloseTellsWhatBecameOfAnUnreadableFileOnceItIsDo
          Box("warning", "Warning",
              "The settings file %f could not be read, so Kickwright started with the default "
              "settings. The unreadable file has been kept as %a.")},
+        {"turned unreadable, with room, in a file system without second names", false,
+         SecondNamesRefused,
+         Box("warning", "Warning",
+             "The settings file %f could no longer be read when Kickwright closed, so your "
+             "current settings were written to a fresh file. The unreadable file has been kept "
+             "as %a.")},
         {"turned unreadable, a full disk", false, WritesFailAsOnAFullDisk,
          UnableToWrite("%f",
                        "The disk is full.\n\nThe settings file could no longer be read when "
@@ -715,7 +740,7 @@ TEST(SettingsUnreadableTest, TheCloseTellsWhatBecameOfAnUnreadableFileOnceItIsDo
             box.replace(at, 2, file.string());
         if (const std::size_t at = box.find("%a"); at != std::string::npos)
             box.replace(at, 2, aside.string());
-        const bool written = !c.inChild;
+        const bool written = c.box.starts_with("@@ message warning");
         const ChildEnd end = RunInChild([&] {
             std::ostringstream out;
             FolderAtEachBox platform(out, dir.path());

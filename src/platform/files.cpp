@@ -239,6 +239,11 @@ bool RenameWithoutReplacing(const fs::path& from, const fs::path& to) {
     return RenameWithoutReplacing(from, to, ignored);
 }
 
+bool LinkWithoutReplacing(const fs::path& from, const fs::path& to, std::error_code& error) {
+    error = ::link(from.c_str(), to.c_str()) == 0 ? std::error_code() : LastError();
+    return !error;
+}
+
 bool OnlyItsOwnerMayReplace(const fs::path& path) {
     const fs::path parent = path.parent_path();
     const char* dir = parent.empty() ? "." : parent.c_str();

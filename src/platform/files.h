@@ -89,6 +89,12 @@ bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesy
                             std::error_code& error);
 bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// Gives the file at `from` the second name `to` (a hard link) only when nothing is at `to`; false
+// otherwise or on failure (also in a file system without hard links), and `error` then holds what
+// the system said (file_exists when something is at `to`).
+bool LinkWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to,
+                          std::error_code& error);
+
 // True when this user may not replace, move or remove the entry of `path` (links not followed)
 // only because its folder lets a file's owner alone do that (the sticky bit, as on a shared
 // temporary folder): the user may write the folder, but neither the folder nor the entry is

@@ -137,7 +137,8 @@ public:
 // folder is flushed after. Leftover temporary files of earlier, interrupted saves are removed.
 // A file whose text cannot be read (ReadSettingsFile: Unreadable) is moved aside to a free name
 // beside it ("NAME.unreadable", then "NAME.unreadable-2", ...) once the fresh file is written, and
-// the fresh file takes its place; only then is the user told where it went. A save that fails
+// the fresh file takes its place (where the file system takes a second name for a file, the path
+// holds a file at every moment); only then is the user told where it went. A save that fails
 // leaves it where it was (or says where it is) in the error's reason. A text larger than
 // kSettingsFileLimit, which the next start would refuse, is written without blank lines
 // (SettingsFileTextWithinLimit). Throws

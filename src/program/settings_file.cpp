@@ -86,13 +86,30 @@ std::optional<fs::path> FollowLinks(fs::path path, std::error_code& error, fs::p
 
 constexpr int kMostAsideNames = 100;
 
-// Moves an unreadable file to the first free name "NAME.unreadable", "NAME.unreadable-2", ...;
-// std::nullopt when it cannot be moved (`error` says why: file_exists when every name is taken).
-std::optional<fs::path> MoveAside(const fs::path& file, std::error_code& error) {
+// Where a file that is kept aside went.
+struct KeptAside {
+    fs::path name;
+    bool stillAtItsName = false;  // a second name: the file is at its own name too
+};
+
+// Keeps an unreadable file under the first free name "NAME.unreadable", "NAME.unreadable-2", ...:
+// as a second name where the folder takes one, so that a file stays at the settings path until
+// the fresh file replaces it, else moved there. std::nullopt when neither can be done (`error`
+// says why: file_exists when every name is taken).
+std::optional<KeptAside> KeepAside(const fs::path& file, std::error_code& error) {
+    // Another user's file in a folder that lets only a file's owner replace it could be given a
+    // second name, but then be neither replaced nor have that name taken back: it is only tried
+    // to be moved, which says why it cannot.
+    bool secondName = !files::OnlyItsOwnerMayReplace(file);
     for (int n = 1; n <= kMostAsideNames; ++n) {
         fs::path aside = file;
         aside += n == 1 ? std::string(".unreadable") : ".unreadable-" + std::to_string(n);
-        if (files::RenameWithoutReplacing(file, aside, error)) return aside;
+        if (secondName) {
+            if (files::LinkWithoutReplacing(file, aside, error)) return KeptAside{aside, true};
+            if (error == std::errc::file_exists) continue;
+            secondName = false;  // a folder without second names
+        }
+        if (files::RenameWithoutReplacing(file, aside, error)) return KeptAside{aside, false};
         if (!files::EntryAt(aside)) return std::nullopt;  // not a taken name
     }
     return std::nullopt;
@@ -351,22 +368,24 @@ void Save(Session& session, const fs::path& shown) {
     if (!temp) throw failure(InWords(ec, Failed::Folder, dir));
 
     // The fresh file is written: the unreadable one makes way for it.
+    std::optional<KeptAside> aside;
     if (unreadable) {
-        const std::optional<fs::path> aside = MoveAside(*target, ec);
+        aside = KeepAside(*target, ec);
         if (!aside) {
             const std::error_code notMoved = ec;
             fs::remove(*temp, ec);
             throw SettingsWriteError(shown, NotMovedAside(*target, dir, notMoved));
         }
-        unreadableAt = *aside;
+        unreadableAt = aside->name;
     }
     fs::rename(*temp, *target, ec);
     if (ec) {
         const std::error_code renameError = ec;
         fs::remove(*temp, ec);
-        // The unreadable file goes back to its name, which nothing took meanwhile.
-        if (unreadableAt != *target && files::RenameWithoutReplacing(unreadableAt, *target))
+        // The unreadable file is at its name again, which nothing took meanwhile.
+        if (aside && (aside->stillAtItsName || files::RenameWithoutReplacing(aside->name, *target)))
             unreadableAt = *target;
+        if (aside && aside->stillAtItsName) fs::remove(aside->name, ec);
         throw failure(NotReplaced(renameError, *target, dir));
     }
     files::SyncFolder(dir);
