@@ -458,6 +458,15 @@ TEST(SettingsRoundTripTest, ALongFileNameIsSaved) {
 
 // --- saves that fail -----------------------------------------------------------------------------
 
+// Puts a system call filter on this process for the rest of its life; false when the system has
+// none.
+template <std::size_t N>
+bool WithSystemCallFilter(sock_filter (&filter)[N]) {
+    const sock_fprog program{static_cast<unsigned short>(N), filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
 // From here on every write to a file (a descriptor past the standard ones) fails as it does on a
 // full disk, through a system call filter of this process; false when the system has none.
 bool WritesFailAsOnAFullDisk() {
@@ -471,9 +480,7 @@ bool WritesFailAsOnAFullDisk() {
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSPC),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
     };
-    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
-    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
-           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+    return WithSystemCallFilter(filter);
 }
 
 // From here on no file gets a second name (a hard link), as in a file system without them,
@@ -490,9 +497,7 @@ bool SecondNamesRefused() {
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
     };
-    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
-    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
-           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+    return WithSystemCallFilter(filter);
 }
 
 // The user's own rights: root may write anyway, so a run as root gives it up.

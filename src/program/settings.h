@@ -118,9 +118,9 @@ std::int32_t LoadSettings(Session& session);
 std::string SettingsFileText(const Session& session, std::string_view existing);
 // The same text within kSettingsFileLimit, which the next start reads, in the first form that
 // fits: with its blank lines; without those between sections and before a key's comments; without
-// the blank lines among its comments too, and then with those between sections again when that
-// fits. std::nullopt when it does not fit even without any. Saved once more, a text of any of
-// these forms is written again byte for byte.
+// the blank lines among its comments too, and then with those between sections and before a
+// key's comments again when all of them fit. std::nullopt when it does not fit even without any.
+// Saved once more, a text of any of these forms is written again byte for byte.
 std::optional<std::string> SettingsFileTextWithinLimit(const Session& session,
                                                        std::string_view existing);
 
@@ -140,7 +140,7 @@ public:
 // the fresh file takes its place (where the file system takes a second name for a file, the path
 // holds a file at every moment); only then is the user told where it went. A save that fails
 // leaves it where it was (or says where it is) in the error's reason. A text larger than
-// kSettingsFileLimit, which the next start would refuse, is written without blank lines
+// kSettingsFileLimit, which the next start would refuse, is written with fewer blank lines
 // (SettingsFileTextWithinLimit). Throws
 // SettingsWriteError ("Unable to write to PATH" and why) when the file cannot be written, without
 // touching it: a path that is no regular file (a folder, named pipe, device or socket, also behind

@@ -345,10 +345,10 @@ void Save(Session& session, const fs::path& shown) {
     fs::path unreadableAt = unreadable ? *target : fs::path();
     const bool atStart = session.settingsUnreadableAtStart;
     auto failure = [&](std::string reason) {
+        const bool leftAsItWas = unreadableAt == *target;
         if (unreadable)
-            reason += "\r\n\r\n" + (unreadableAt == *target
-                                        ? UnreadableFileKept(shown, true, atStart)
-                                        : UnreadableFileKept(unreadableAt, false, atStart));
+            reason += "\r\n\r\n" +
+                      UnreadableFileKept(leftAsItWas ? shown : unreadableAt, leftAsItWas, atStart);
         return SettingsWriteError(shown, reason);
     };
 
@@ -382,10 +382,14 @@ void Save(Session& session, const fs::path& shown) {
     if (ec) {
         const std::error_code renameError = ec;
         fs::remove(*temp, ec);
-        // The unreadable file is at its name again, which nothing took meanwhile.
-        if (aside && (aside->stillAtItsName || files::RenameWithoutReplacing(aside->name, *target)))
+        // The unreadable file is at its name again: it never left it, or it goes back to the
+        // name, which nothing took meanwhile.
+        if (aside && aside->stillAtItsName) {
+            fs::remove(aside->name, ec);
             unreadableAt = *target;
-        if (aside && aside->stillAtItsName) fs::remove(aside->name, ec);
+        } else if (aside && files::RenameWithoutReplacing(aside->name, *target)) {
+            unreadableAt = *target;
+        }
         throw failure(NotReplaced(renameError, *target, dir));
     }
     files::SyncFolder(dir);
