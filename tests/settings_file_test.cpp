@@ -2,6 +2,8 @@
 // cannot be read as text, interrupted saves, line breaks in values and a read-only program folder.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+#include <fcntl.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
@@ -23,6 +25,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/recording_platform.h"
@@ -32,6 +35,17 @@
 #include "support/child_process.h"
 #include "support/program.h"
 #include "support/temp_files.h"
+
+// Run once, when this process next gives a file a second name (a hard link): the first file step
+// of a save that keeps an unreadable file aside, so that a test can act between its read and it.
+static std::function<void()> g_beforeNextSecondName;
+
+extern "C" int link(const char* from, const char* to) noexcept {
+    if (const std::function<void()> act = std::exchange(g_beforeNextSecondName, nullptr)) act();
+    using Link = int (*)(const char*, const char*);
+    static const auto real = reinterpret_cast<Link>(::dlsym(RTLD_NEXT, "link"));
+    return real(from, to);
+}
 
 namespace kw {
 namespace {
@@ -500,6 +514,43 @@ bool SecondNamesRefused() {
     return WithSystemCallFilter(filter);
 }
 
+// From here on no file gets a second name, and no rename is refused when its new name is taken, as
+// on a file system that has neither (a memory card's, say), through a system call filter of this
+// process; false when the system has none.
+bool NeitherSecondNamesNorRenamesThatNeverReplace() {
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+#ifdef __NR_link
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_link, 4, 0),
+#else
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_linkat, 4, 0),
+#endif
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_linkat, 3, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EINVAL),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
+    };
+    return WithSystemCallFilter(filter);
+}
+
+// From here on every file opened for writing fails as on a read-only disk, through a system call
+// filter of this process; false when the system has none.
+bool ADiskThatIsReadOnly() {
+    constexpr std::uint32_t kThirdArgument =
+        offsetof(seccomp_data, args[2]) + (__BYTE_ORDER__ == __ORDER_BIG_ENDIAN__ ? 4 : 0);
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kThirdArgument),
+        BPF_STMT(BPF_ALU | BPF_AND | BPF_K, O_ACCMODE | O_CREAT),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 0, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EROFS),
+    };
+    return WithSystemCallFilter(filter);
+}
+
 // The user's own rights: root may write anyway, so a run as root gives it up.
 bool AsAnOrdinaryUser() {
     return ::geteuid() != 0 || (::setgid(65534) == 0 && ::setuid(65534) == 0);
@@ -526,7 +577,7 @@ TEST(SettingsSaveErrorTest, AFailedSaveSaysWhy) {
         const char* name;
         std::function<void(const fs::path& dir, const fs::path& file)> prepare;
         std::function<bool()> inChild;  // false: the case cannot be tried here
-        std::string reason;             // %d: the folder
+        std::string reason;             // %d: the folder, %f: the file
         std::string bytes = old;        // the file's
     } cases[] = {
         {"a read-only folder",
@@ -561,6 +612,25 @@ TEST(SettingsSaveErrorTest, AFailedSaveSaysWhy) {
          AsAnOrdinaryUser,
          "The file could not be read (Permission denied), so what else it holds could not be "
          "kept."},
+        // A file that could not be read as settings: every failure says where it was left.
+        {"a read-only file that cannot be read as settings",
+         [](const fs::path&, const fs::path& file) {
+             WriteFile(file, std::string("[ControllerEntry]\0", 18));
+             ::chmod(file.c_str(), 0444);
+         },
+         AsAnOrdinaryUser,
+         "The file is read-only for you (permission denied).\n\nThe settings file could not be "
+         "read, so Kickwright started with the default settings. It has been left as it was, at "
+         "%f.",
+         std::string("[ControllerEntry]\0", 18)},
+        {"a read-only disk and a file that cannot be read as settings",
+         [](const fs::path&, const fs::path& file) {
+             WriteFile(file, std::string("[ControllerEntry]\0", 18));
+         },
+         ADiskThatIsReadOnly,
+         "The disk it is on is read-only.\n\nThe settings file could not be read, so Kickwright "
+         "started with the default settings. It has been left as it was, at %f.",
+         std::string("[ControllerEntry]\0", 18)},
         {"a full disk", {}, WritesFailAsOnAFullDisk, "The disk is full."},
         {"another error", {}, FilesOfAtMost256Bytes, "The system says: File too large."},
         {"a circle of links",
@@ -581,6 +651,8 @@ TEST(SettingsSaveErrorTest, AFailedSaveSaysWhy) {
         std::string reason = c.reason;
         if (const auto at = reason.find("%d"); at != std::string::npos)
             reason.replace(at, 2, dir.path().string());
+        if (const auto at = reason.find("%f"); at != std::string::npos)
+            reason.replace(at, 2, file.string());
         const ChildEnd end = RunInChild([&] {
             if (c.inChild && !c.inChild()) return 77;
             const test::Run run = StartAndClose(file);
@@ -781,6 +853,79 @@ TEST(SettingsUnreadableTest, TheCloseTellsWhatBecameOfAnUnreadableFileOnceItIsDo
                     : std::vector<std::string>{"Kickwright.ini"};
         EXPECT_EQ(NamesStartingWith(dir.path(), ""), names);
         EXPECT_TRUE(ReadFile(written ? aside : file) == bad);
+    }
+}
+
+// Two copies of the program started over one settings file that cannot be read as settings and
+// closed at once (as at logout): the second one's file step runs after the first one's whole save,
+// or after another program put a readable file in its place. Only the file that was read is kept
+// aside, under one name; the second save then goes on as an ordinary one, without a notice, and
+// nothing is lost. With and without second names and renames that never replace; each runs in a
+// child process.
+TEST(SettingsUnreadableTest, TwoCopiesClosingAtOnceKeepOnlyTheFileTheyReadAside) {
+    const std::string bad("[ControllerEntry]\0", 18);
+    const std::string other = "[ControllerEntry]\nConsoleType=2\n[Other]\nx=1\n";
+    const struct {
+        const char* name;
+        bool copyFirst;  // the other copy's whole close, else another program's file
+        std::function<bool()> inChild;
+    } cases[] = {
+        {"the other copy closes first", true, {}},
+        {"the other copy closes first, without second names or safe renames", true,
+         NeitherSecondNamesNorRenamesThatNeverReplace},
+        {"another program puts a file in its place", false, {}},
+        {"another program puts a file in its place, without second names or safe renames", false,
+         NeitherSecondNamesNorRenamesThatNeverReplace},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path file = dir / "Kickwright.ini";
+        WriteFile(file, bad);
+        const ChildEnd end = RunInChild([&] {
+            std::ostringstream firstSaid, secondSaid;
+            RecordingPlatform firstPlatform(firstSaid), secondPlatform(secondSaid);
+            Session first(firstPlatform), second(secondPlatform);
+            for (Session* s : {&first, &second}) {
+                s->settingsPath = file;
+                s->startUp();
+            }
+            first.type(first.model().at("ShotPower_1"), "123");
+            second.type(second.model().at("ShotPower_1"), "456");
+            if (c.inChild && !c.inChild()) return 77;
+            g_beforeNextSecondName = [&] {
+                if (c.copyFirst) {
+                    first.close();
+                } else {
+                    WriteFile(dir / "other", other);
+                    fs::rename(dir / "other", file);
+                }
+            };
+            second.close();
+            const std::string firstFile = SettingsFileText(first, "");
+            const std::string expected = SettingsFileText(second, c.copyFirst ? firstFile : other);
+            int status = 0;
+            if (!secondSaid.str().empty()) status |= 1, std::cerr << secondSaid.str();
+            const std::string firstNotice =
+                c.copyFirst ? Box("warning", "Warning",
+                                  MovedAsideNotice(file, dir / "Kickwright.ini.unreadable", true))
+                            : "";
+            if (firstSaid.str() != firstNotice) status |= 2, std::cerr << firstSaid.str();
+            if (ReadFile(file) != expected) status |= 4, std::cerr << ReadFile(file);
+            return status;
+        });
+        ASSERT_TRUE(end.exited) << "ended by signal " << end.signal;
+        if (end.status == 77) {
+            std::cerr << "not tried: " << c.name << " cannot be made here\n";
+            continue;
+        }
+        EXPECT_EQ(end.status, 0);
+        // The unreadable file under one aside name when the other copy kept it; nothing else.
+        const std::vector<std::string> names =
+            c.copyFirst ? std::vector<std::string>{"Kickwright.ini", "Kickwright.ini.unreadable"}
+                        : std::vector<std::string>{"Kickwright.ini"};
+        EXPECT_EQ(NamesStartingWith(dir.path(), ""), names);
+        if (c.copyFirst) { EXPECT_TRUE(ReadFile(dir / "Kickwright.ini.unreadable") == bad); }
     }
 }
 
@@ -1016,6 +1161,85 @@ TEST(SettingsValueTest, LineBreaksInEditsNeverReachTheFile) {
     EXPECT_EQ(second.model().text("ShotPower_3"), "300");  // no whole number: the default
 }
 
+// --- links in a shared folder --------------------------------------------------------------------
+
+// A link in a folder that every user may write and that has the sticky bit (a shared temporary
+// folder), to a file or folder of the user's own. The system's link protection follows such a
+// link only for its owner or the folder's; the save does the same whatever the system's setting:
+// a link another user made is never written through, and its target and folders stay as they
+// were. Each runs in a child process as an ordinary user; the links need root to be given owners.
+TEST(SettingsLinkTest, ALinkAnotherUserMadeInASharedFolderIsNeverWrittenThrough) {
+    constexpr uid_t kYou = 65534, kAnother = 4242;
+    const std::string notes = "my notes\n";
+    const std::string photo("\x89photo\0bytes", 13);  // cannot be read as settings
+    const struct {
+        const char* name;
+        const char* link;    // in the shared folder
+        const char* target;  // in your folder
+        std::string bytes;   // the target's
+        uid_t owner;         // the link's
+        const char* path;    // the settings path, in the shared folder
+        std::string reason;  // empty: followed; %s: the shared folder
+    } cases[] = {
+        {"another user's link to your file", "kw.ini", "notes.txt", notes, kAnother, "kw.ini",
+         "It is a link that another user made in the folder %s, which every user may write: such "
+         "a link is followed only for its owner or the folder's owner, so nothing was written "
+         "through it."},
+        {"another user's link to your file that cannot be read as settings", "kw.ini", "photo.bin",
+         photo, kAnother, "kw.ini",
+         "It is a link that another user made in the folder %s, which every user may write: such "
+         "a link is followed only for its owner or the folder's owner, so nothing was written "
+         "through it."},
+        {"another user's link to your folder on the path", "dir", ".", "", kAnother, "dir/kw.ini",
+         "A link on its path, %s/dir, was made by another user in the folder %s, which every user "
+         "may write: such a link is followed only for its owner or the folder's owner, so nothing "
+         "was written through it."},
+        {"your own link", "kw.ini", "notes.txt", notes, kYou, "kw.ini", ""},
+        {"the folder owner's link", "kw.ini", "notes.txt", notes, 0, "kw.ini", ""},
+    };
+    if (::geteuid() != 0) GTEST_SKIP() << "giving links their owners needs root";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const fs::path shared = dir / "shared", yours = dir / "yours";
+        fs::create_directory(shared);
+        fs::create_directory(yours);
+        ::chmod(shared.c_str(), 01777);
+        ::chmod(dir.path().c_str(), 0755);
+        ASSERT_EQ(::chown(yours.c_str(), kYou, kYou), 0);
+        const fs::path target = yours / c.target;
+        if (!c.bytes.empty()) {
+            WriteFile(target, c.bytes);
+            ASSERT_EQ(::chown(target.c_str(), kYou, kYou), 0);
+        }
+        const fs::path link = shared / c.link;
+        fs::create_symlink(fs::absolute(target).lexically_normal(), link);
+        ASSERT_EQ(::lchown(link.c_str(), c.owner, c.owner), 0);
+        const fs::path path = shared / c.path;
+        std::string reason = c.reason;
+        for (std::size_t at; (at = reason.find("%s")) != std::string::npos;)
+            reason.replace(at, 2, shared.string());
+        const std::string before = Listing(dir.path());
+
+        const ChildEnd end = RunInChild([&] {
+            if (::setgid(kYou) != 0 || ::setuid(kYou) != 0) return 10;
+            const std::string transcript = StartAndClose(path).transcript;
+            const std::string expected = reason.empty() ? "" : UnableToWrite(path, reason);
+            if (transcript == expected) return 0;
+            std::cerr << transcript;
+            return 1;
+        });
+        ASSERT_TRUE(end.exited) << "ended by signal " << end.signal;
+        EXPECT_EQ(end.status, 0);
+        if (!reason.empty()) {
+            EXPECT_EQ(Listing(dir.path()), before);
+        } else {
+            EXPECT_TRUE(fs::is_symlink(link));
+            EXPECT_NE(ReadFile(target).find("[ControllerEntry]"), std::string::npos);
+        }
+    }
+}
+
 // --- where the file lives ------------------------------------------------------------------------
 
 // The program's folder is read-only (the run gives up root, which may write anyway) and holds
@@ -1065,6 +1289,80 @@ TEST(SettingsHomeTest, AFileBesideAReadOnlyProgramIsReadAndTheSaveGoesToTheConfi
     EXPECT_EQ(next.tables().consoleKind, 4);
     // A program whose folder can be written has no second file to read.
     EXPECT_EQ(FallbackSettingsPath(bin / "kickwright", bin / "kickwright.ini"), std::nullopt);
+}
+
+// The program's folder is read-only and the settings file beside it cannot be read as settings
+// (it holds a NUL byte); the configuration folder has none yet. The close leaves that file as it
+// was and says so, and where the settings are now kept, once that is true; when the save fails,
+// its box says where the file was left. Each runs in a child process as an ordinary user.
+TEST(SettingsHomeTest, AnUnreadableFileBesideAReadOnlyProgramIsLeftAndTheCloseSaysSo) {
+    const std::string beside =
+        "[ControllerEntry]\nConsoleType=3\n[Hand]\nmine=1\n" + std::string(1, '\0');
+    const struct {
+        const char* name;
+        mode_t configMode;
+        std::string box;  // %b: the file beside the program, %s: the configuration folder's
+    } cases[] = {
+        {"the configuration folder can be written", 0777,
+         Box("warning", "Warning",
+             "The settings file %b could not be read, so Kickwright started with the default "
+             "settings. It has been left as it was, and your settings are now kept in %s.")},
+        {"the configuration folder is read-only", 0555,
+         UnableToWrite("%s",
+                       "Its folder %k could not be made (Permission denied).\n\nThe settings "
+                       "file could not be read, so Kickwright started with the default "
+                       "settings. It has been left as it was, at %b.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        fs::permissions(dir.path(), fs::perms::all);
+        const fs::path bin = dir / "bin";
+        const fs::path config = dir / "config";
+        fs::create_directory(bin);
+        fs::create_directory(config);
+        ::chmod(config.c_str(), c.configMode);
+        WriteFile(bin / "kickwright.ini", beside);
+        ::chmod(bin.c_str(), 0755);
+        const fs::path saved = config / "kickwright" / "kickwright.ini";
+        std::string box = c.box;
+        for (const auto& [key, value] :
+             {std::pair{"%b", bin / "kickwright.ini"}, std::pair{"%s", saved},
+              std::pair{"%k", saved.parent_path()}})
+            for (std::size_t at; (at = box.find(key)) != std::string::npos;)
+                box.replace(at, 2, value.string());
+
+        const ChildEnd end = RunInChild([&] {
+            if (!AsAnOrdinaryUser()) return 77;
+            ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+            auto startAndClose = [&] {
+                std::ostringstream out;
+                RecordingPlatform platform(out);
+                Session session(platform);
+                session.settingsPath = DefaultSettingsPath(bin / "kickwright");
+                session.fallbackSettingsPath =
+                    FallbackSettingsPath(bin / "kickwright", *session.settingsPath);
+                session.startUp();
+                const bool defaults = session.tables().consoleKind == 1;
+                session.close();
+                return defaults ? out.str() : "not the defaults";
+            };
+            int status = 0;
+            if (const std::string said = startAndClose(); said != box)
+                status |= 1, std::cerr << said;
+            // Said once: the next start reads the configuration folder's file.
+            if (c.configMode == 0777 && !startAndClose().empty()) status |= 2;
+            return status;
+        });
+        ASSERT_TRUE(end.exited) << "ended by signal " << end.signal;
+        if (end.status == 77) {
+            std::cerr << "not tried: " << c.name << " cannot be made here\n";
+            continue;
+        }
+        EXPECT_EQ(end.status, 0);
+        EXPECT_TRUE(ReadFile(bin / "kickwright.ini") == beside);
+        EXPECT_EQ(fs::exists(saved), c.configMode == 0777);
+    }
 }
 
 }  // namespace

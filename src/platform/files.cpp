@@ -69,31 +69,32 @@ ReadResult ReadRegularFile(const fs::path& path, std::size_t limit) {
     // Only a regular file is opened at all: opening a device can have effects of its own.
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return {ReadStatus::Missing, {}, {}};
-        return {ReadStatus::Failed, {}, LastError()};
+        if (errno == ENOENT || errno == ENOTDIR) return {ReadStatus::Missing, {}, {}, {}};
+        return {ReadStatus::Failed, {}, LastError(), {}};
     }
-    if (!S_ISREG(st.st_mode)) return {ReadStatus::NotAFile, {}, {}};
+    if (!S_ISREG(st.st_mode)) return {ReadStatus::NotAFile, {}, {}, {}};
     // Non-blocking, and checked again once open: a named pipe put in its place meanwhile is
     // neither waited on nor read.
     Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0) {
-        if (errno == ENOENT) return {ReadStatus::Missing, {}, {}};
-        return {ReadStatus::Failed, {}, LastError()};
+        if (errno == ENOENT) return {ReadStatus::Missing, {}, {}, {}};
+        return {ReadStatus::Failed, {}, LastError(), {}};
     }
-    if (::fstat(fd.get(), &st) != 0) return {ReadStatus::Failed, {}, LastError()};
-    if (!S_ISREG(st.st_mode)) return {ReadStatus::NotAFile, {}, {}};
-    if (static_cast<std::uintmax_t>(st.st_size) > limit) return {ReadStatus::TooLarge, {}, {}};
+    if (::fstat(fd.get(), &st) != 0) return {ReadStatus::Failed, {}, LastError(), {}};
+    if (!S_ISREG(st.st_mode)) return {ReadStatus::NotAFile, {}, {}, {}};
+    const FileId id{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    if (static_cast<std::uintmax_t>(st.st_size) > limit) return {ReadStatus::TooLarge, {}, {}, id};
 
-    ReadResult result{ReadStatus::Ok, {}, {}};
+    ReadResult result{ReadStatus::Ok, {}, {}, id};
     std::vector<char> buf(64 * 1024);
     for (;;) {
         const ssize_t n = ::read(fd.get(), buf.data(), buf.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return {ReadStatus::Failed, {}, LastError()};
+        if (n < 0) return {ReadStatus::Failed, {}, LastError(), {}};
         if (n == 0) break;
         // The file may have grown since it was measured.
         if (result.bytes.size() + static_cast<std::size_t>(n) > limit)
-            return {ReadStatus::TooLarge, {}, {}};
+            return {ReadStatus::TooLarge, {}, {}, id};
         result.bytes.append(buf.data(), static_cast<std::size_t>(n));
     }
     return result;
@@ -223,14 +224,18 @@ bool RenameWithoutReplacing(const fs::path& from, const fs::path& to, std::error
         error = LastError();
         return false;
     }
-    // Nor hard links: look first, then rename.
-    struct stat st {};
-    if (::lstat(to.c_str(), &st) == 0) {
-        error = std::make_error_code(std::errc::file_exists);
+    // Nor hard links: an empty file takes the name, made only when nothing is there, and the file
+    // then replaces it.
+    const int placeholder =
+        ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (placeholder < 0) {
+        error = LastError();
         return false;
     }
-    if (errno == ENOENT && ::rename(from.c_str(), to.c_str()) == 0) return true;
+    ::close(placeholder);
+    if (::rename(from.c_str(), to.c_str()) == 0) return true;
     error = LastError();
+    ::unlink(to.c_str());
     return false;
 }
 
@@ -253,6 +258,52 @@ bool OnlyItsOwnerMayReplace(const fs::path& path) {
     const uid_t me = ::geteuid();
     return (folder.st_mode & S_ISVTX) != 0 && entry.st_uid != me && folder.st_uid != me &&
            ::faccessat(AT_FDCWD, dir, W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+std::optional<FileId> IdOf(const fs::path& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
+    return FileId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
+std::optional<RefusedLink> LinkNotToBeFollowed(const fs::path& path) {
+    std::error_code error;
+    fs::path at = path.is_absolute() ? fs::path("/") : fs::current_path(error);
+    if (error) return std::nullopt;
+    std::vector<fs::path> names;  // still to be looked up, the next one last
+    auto comeNext = [&names](const fs::path& p) {
+        const fs::path relative = p.relative_path();
+        const std::vector<fs::path> parts(relative.begin(), relative.end());
+        names.insert(names.end(), parts.rbegin(), parts.rend());
+    };
+    comeNext(path);
+    constexpr int kMostLinks = 40;  // as many as the system follows on one path
+    for (int links = 0; !names.empty();) {
+        const fs::path name = names.back();
+        names.pop_back();
+        if (name.empty() || name == ".") continue;
+        if (name == "..") {
+            at = at.parent_path();
+            continue;
+        }
+        const fs::path next = at / name;
+        struct stat entry {};
+        if (::lstat(next.c_str(), &entry) != 0) return std::nullopt;
+        if (!S_ISLNK(entry.st_mode)) {
+            at = next;
+            continue;
+        }
+        struct stat folder {};
+        if (::stat(at.c_str(), &folder) != 0) return std::nullopt;
+        if ((folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0 &&
+            entry.st_uid != ::geteuid() && entry.st_uid != folder.st_uid)
+            return RefusedLink{next, at};
+        const fs::path target = fs::read_symlink(next, error);
+        if (error || ++links > kMostLinks) return std::nullopt;
+        if (target.is_absolute()) at = "/";
+        comeNext(target);
+    }
+    return std::nullopt;
 }
 
 bool EntryAt(const fs::path& path) {

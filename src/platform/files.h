@@ -24,10 +24,18 @@ enum class ReadStatus {
     Failed,    // there, but it could not be opened or read
 };
 
+// A file's identity on its disk: the same for each of its names, and for no other file there.
+struct FileId {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    bool operator==(const FileId&) const = default;
+};
+
 struct ReadResult {
     ReadStatus status = ReadStatus::Missing;
     std::string bytes;
     std::error_code error;  // what the system said, when Failed
+    FileId id;              // the file that was opened, when Ok or TooLarge
 };
 
 // Reads a regular file of at most `limit` bytes. The file is opened without blocking and checked
@@ -84,7 +92,10 @@ void SyncFolder(const std::filesystem::path& dir);
 std::error_code SyncFile(int fd);
 
 // Renames `from` to `to` only when nothing is at `to`; false otherwise or on failure, and `error`
-// then holds what the system said (file_exists when something is at `to`).
+// then holds what the system said (file_exists when something is at `to`). On a file system that
+// has neither a rename that never replaces nor hard links, `to` is first taken by an empty file
+// made only when nothing is there, which the rename then replaces: another writer that renames this
+// way finds the name taken at every moment.
 bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to,
                             std::error_code& error);
 bool RenameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
@@ -100,6 +111,21 @@ bool LinkWithoutReplacing(const std::filesystem::path& from, const std::filesyst
 // temporary folder): the user may write the folder, but neither the folder nor the entry is
 // theirs.
 bool OnlyItsOwnerMayReplace(const std::filesystem::path& path);
+
+// The identity of what is at `path` (a link there not followed); std::nullopt when nothing is.
+std::optional<FileId> IdOf(const std::filesystem::path& path);
+
+// A link that the system's link protection would not let this user follow: one in a folder that
+// has the sticky bit and that every user may write (a shared temporary folder), made neither by
+// this user nor by the folder's owner.
+struct RefusedLink {
+    std::filesystem::path link;    // where it is, with no link on the way there
+    std::filesystem::path folder;  // the folder it is in
+};
+// The first such link on the way to `path` (its folders, its own name and every link these lead
+// through), looked up name by name as the system does, whatever the system's own setting is;
+// std::nullopt when there is none, also when a name on the way is missing or cannot be looked up.
+std::optional<RefusedLink> LinkNotToBeFollowed(const std::filesystem::path& path);
 
 // True when anything is at `path`, a link included (to nothing too).
 bool EntryAt(const std::filesystem::path& path);

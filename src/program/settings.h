@@ -12,6 +12,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace kw {
 
 class Session;
@@ -95,6 +97,7 @@ struct SettingsFileRead {
     Status status = Status::Missing;
     std::string text;
     std::error_code error;  // what the system said, when Failed
+    files::FileId id;       // the file that was read, when Text or Unreadable
 };
 
 // Reads the settings file at `path` (links followed). Text is taken as it is (UTF-8 or any other
@@ -132,14 +135,21 @@ public:
 };
 
 // Writes the settings to Session::settingsPath (nothing when there is none). A link is followed
-// to its target. The whole file goes to a temporary file in the same folder, with the old file's
-// permissions (0600 for a first file) and flushed to disk, which then replaces the old one; the
-// folder is flushed after. Leftover temporary files of earlier, interrupted saves are removed.
-// A file whose text cannot be read (ReadSettingsFile: Unreadable) is moved aside to a free name
-// beside it ("NAME.unreadable", then "NAME.unreadable-2", ...) once the fresh file is written, and
-// the fresh file takes its place (where the file system takes a second name for a file, the path
-// holds a file at every moment); only then is the user told where it went. A save that fails
-// leaves it where it was (or says where it is) in the error's reason. A text larger than
+// to its target, but never one that the system's link protection would not follow for this user
+// (another user's link in a shared folder with the sticky bit), whatever the system's setting. The
+// whole file goes to a temporary file in the same folder, with the old file's permissions (0600
+// for a first file) and flushed to disk, which then replaces the old one; the folder is flushed
+// after. Leftover temporary files of earlier, interrupted saves are removed once they are a minute
+// old. A file whose text cannot be read (ReadSettingsFile: Unreadable) is moved aside to a free
+// name beside it ("NAME.unreadable", then "NAME.unreadable-2", ...) once the fresh file is
+// written, and the fresh file takes its place (where the file system takes a second name for a
+// file, the path holds a file at every moment); only then is the user told where it went. Only
+// the file that was read is kept aside: when another copy of the program saved meanwhile, the
+// save starts again from the read, as an ordinary one. A save that fails leaves it where it was
+// (or says where it is) in the error's reason. A first file written while the fallback file cannot
+// be read as settings leaves that one as it is, and the user is told so and where the settings are
+// now kept, once the first file is in place (or, when the save fails, where it was left). A text
+// larger than
 // kSettingsFileLimit, which the next start would refuse, is written with fewer blank lines
 // (SettingsFileTextWithinLimit). Throws
 // SettingsWriteError ("Unable to write to PATH" and why) when the file cannot be written, without

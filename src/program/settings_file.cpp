@@ -86,30 +86,63 @@ std::optional<fs::path> FollowLinks(fs::path path, std::error_code& error, fs::p
 
 constexpr int kMostAsideNames = 100;
 
+// The n-th name a file that could not be read as settings is kept aside under: "NAME.unreadable",
+// "NAME.unreadable-2", ...
+fs::path AsideName(const fs::path& file, int n) {
+    fs::path aside = file;
+    aside += n == 1 ? std::string(".unreadable") : ".unreadable-" + std::to_string(n);
+    return aside;
+}
+
 // Where a file that is kept aside went.
 struct KeptAside {
+    enum class How {
+        SecondName,   // given a second name: it is at its own name too
+        Moved,        // moved from its name
+        AlreadyKept,  // another copy of the program gave it this second name before
+    };
     fs::path name;
-    bool stillAtItsName = false;  // a second name: the file is at its own name too
+    How how = How::Moved;
 };
 
-// Keeps an unreadable file under the first free name "NAME.unreadable", "NAME.unreadable-2", ...:
-// as a second name where the folder takes one, so that a file stays at the settings path until
-// the fresh file replaces it, else moved there. std::nullopt when neither can be done (`error`
-// says why: file_exists when every name is taken).
-std::optional<KeptAside> KeepAside(const fs::path& file, std::error_code& error) {
+// Thrown when the file at the settings path is no longer the one the save read: another copy of
+// the program saved it meanwhile. What this save did to it is undone.
+struct ReplacedMeanwhile {};
+
+// Keeps the file at `file`, the one the save read (`read`) and nothing else, under the first free
+// aside name: as a second name where the folder takes one, so that a file stays at the settings
+// path until the fresh file replaces it, else moved there. A name that another copy of the program
+// gave this same file serves as it is; a name is never taken over. Throws ReplacedMeanwhile when
+// another file is at the path by then. std::nullopt when the file can be neither named nor moved
+// (`error` says why: file_exists when every name is taken).
+std::optional<KeptAside> KeepAside(const fs::path& file, files::FileId read,
+                                   std::error_code& error) {
+    using How = KeptAside::How;
     // Another user's file in a folder that lets only a file's owner replace it could be given a
     // second name, but then be neither replaced nor have that name taken back: it is only tried
     // to be moved, which says why it cannot.
     bool secondName = !files::OnlyItsOwnerMayReplace(file);
     for (int n = 1; n <= kMostAsideNames; ++n) {
-        fs::path aside = file;
-        aside += n == 1 ? std::string(".unreadable") : ".unreadable-" + std::to_string(n);
+        const fs::path aside = AsideName(file, n);
+        if (files::IdOf(file) != read) throw ReplacedMeanwhile{};
+        if (files::IdOf(aside) == read) return KeptAside{aside, How::AlreadyKept};
+        // Each name is checked once given: the file at the path may have been replaced between
+        // the look and the step.
         if (secondName) {
-            if (files::LinkWithoutReplacing(file, aside, error)) return KeptAside{aside, true};
+            if (files::LinkWithoutReplacing(file, aside, error)) {
+                if (files::IdOf(aside) == read) return KeptAside{aside, How::SecondName};
+                fs::remove(aside, error);
+                throw ReplacedMeanwhile{};
+            }
             if (error == std::errc::file_exists) continue;
             secondName = false;  // a folder without second names
         }
-        if (files::RenameWithoutReplacing(file, aside, error)) return KeptAside{aside, false};
+        if (files::RenameWithoutReplacing(file, aside, error)) {
+            if (files::IdOf(aside) == read) return KeptAside{aside, How::Moved};
+            files::RenameWithoutReplacing(aside, file);
+            throw ReplacedMeanwhile{};
+        }
+        if (error == std::errc::no_such_file_or_directory) throw ReplacedMeanwhile{};
         if (!files::EntryAt(aside)) return std::nullopt;  // not a taken name
     }
     return std::nullopt;
@@ -248,15 +281,15 @@ SettingsFileRead ReadSettingsFile(const fs::path& path) {
     using S = SettingsFileRead::Status;
     files::ReadResult raw = files::ReadRegularFile(path, kSettingsFileLimit);
     switch (raw.status) {
-        case files::ReadStatus::Missing: return {S::Missing, {}, {}};
-        case files::ReadStatus::NotAFile: return {S::NotAFile, {}, {}};
-        case files::ReadStatus::TooLarge: return {S::Unreadable, {}, {}};
-        case files::ReadStatus::Failed: return {S::Failed, {}, raw.error};
+        case files::ReadStatus::Missing: return {S::Missing, {}, {}, {}};
+        case files::ReadStatus::NotAFile: return {S::NotAFile, {}, {}, {}};
+        case files::ReadStatus::TooLarge: return {S::Unreadable, {}, {}, raw.id};
+        case files::ReadStatus::Failed: return {S::Failed, {}, raw.error, {}};
         case files::ReadStatus::Ok: break;
     }
     std::optional<std::string> text = SettingsTextFromBytes(raw.bytes);
-    if (!text) return {S::Unreadable, {}, {}};
-    return {S::Text, std::move(*text), {}};
+    if (!text) return {S::Unreadable, {}, {}, raw.id};
+    return {S::Text, std::move(*text), {}, raw.id};
 }
 
 std::int32_t LoadSettings(Session& session) {
@@ -298,8 +331,51 @@ std::string MovedAsideNotice(const fs::path& file, const fs::path& movedTo,
 
 namespace {
 
-void Save(Session& session, const fs::path& shown) {
+// The notice shown once the settings are saved in the configuration folder while the fallback
+// file beside the program, which could not be read as settings, was left as it was.
+std::string FallbackLeftNotice(const fs::path& fallback, const fs::path& file, bool atStart) {
+    return "The settings file " + ShownPath(fallback) + CouldNotBeRead(atStart) +
+           ". It has been left as it was, and your settings are now kept in " + ShownPath(file) +
+           ".";
+}
+
+// Why a save does not write through `refused`: the system's link protection would not follow it
+// for this user either.
+std::string LinkOfAnotherUser(const fs::path& shown, const files::RefusedLink& refused) {
     std::error_code ec;
+    const fs::path folder = shown.has_parent_path() ? shown.parent_path() : fs::path(".");
+    const bool itself =
+        refused.link == fs::weakly_canonical(fs::absolute(folder, ec), ec) / shown.filename();
+    return (itself ? std::string("It is a link that another user made in the folder ")
+                   : "A link on its path, " + ShownPath(refused.link) +
+                         ", was made by another user in the folder ") +
+           ShownPath(refused.folder) +
+           ", which every user may write: such a link is followed only for its owner or the "
+           "folder's owner, so nothing was written through it.";
+}
+
+// A fresh file written for the save, removed again unless it took its place.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(fs::path path) : path_(std::move(path)) {}
+    ~TemporaryFile() {
+        std::error_code ignored;
+        if (!path_.empty()) fs::remove(path_, ignored);
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    const fs::path& path() const { return path_; }
+    void tookItsPlace() { path_.clear(); }
+
+private:
+    fs::path path_;
+};
+
+void SaveOnce(Session& session, const fs::path& shown) {
+    std::error_code ec;
+    // Never through a link that the system would not follow for this user in a shared folder.
+    if (const std::optional<files::RefusedLink> refused = files::LinkNotToBeFollowed(shown))
+        throw SettingsWriteError(shown, LinkOfAnotherUser(shown, *refused));
     fs::path notLookedUp;
     const std::optional<fs::path> target = FollowLinks(shown, ec, notLookedUp);
     if (!target)
@@ -308,28 +384,55 @@ void Save(Session& session, const fs::path& shown) {
                                             : NotLookedUp(notLookedUp, ec));
     fs::path dir = target->parent_path();
     if (dir.empty()) dir = ".";
+
+    // A first file in the configuration folder starts from the one beside the program, so its
+    // other sections and keys come along; one that cannot be read as settings is left as it is.
+    using S = SettingsFileRead::Status;
+    SettingsFileRead fallback;
+    if (session.fallbackSettingsPath && !files::EntryAt(*target))
+        fallback = ReadSettingsFile(*session.fallbackSettingsPath);
+    // Where a file that could not be read as settings is while the save goes on: the settings
+    // file, or the fallback file while this save writes a first file; every failure from here on
+    // says so. Nothing is done to it before the fresh file is written.
+    fs::path unreadableAt =
+        fallback.status == S::Unreadable ? *session.fallbackSettingsPath : fs::path();
+    bool keptAside = false;  // under its aside name, no longer at its own
+    const bool atStart = session.settingsUnreadableAtStart;
+    auto failure = [&](std::string reason) {
+        if (!unreadableAt.empty())
+            reason +=
+                "\r\n\r\n" + UnreadableFileKept(unreadableAt == *target ? shown : unreadableAt,
+                                                !keptAside, atStart);
+        return SettingsWriteError(shown, reason);
+    };
+
     if (const std::error_code notMade = files::MakeFolders(dir)) {
         // A folder that the system cannot look up may well be there.
         std::error_code lookup;
         if (fs::status(dir, lookup).type() == fs::file_type::none)
-            throw SettingsWriteError(shown, NotLookedUp(*target, lookup));
-        throw SettingsWriteError(shown, FolderNotMade(dir, notMade));
+            throw failure(NotLookedUp(*target, lookup));
+        throw failure(FolderNotMade(dir, notMade));
     }
     // A file that holds the update password is its owner's alone, even when this save fails.
     const bool password = !session.web.get(WebSetting::UpdatePassword).empty();
     if (password) files::KeepToOwner(*target);
 
-    using S = SettingsFileRead::Status;
     const SettingsFileRead existing = ReadSettingsFile(*target);
+    if (existing.status != S::Missing) fallback = {};  // made meanwhile: no first file
+    const bool unreadable = existing.status == S::Unreadable;
+    const bool fallbackUnreadable = fallback.status == S::Unreadable;
+    if (!fallbackUnreadable) unreadableAt = unreadable ? *target : fs::path();
     // Only a regular file is ever replaced, and only one this program may write: a read-only
     // file is not replaced behind the user, nor one whose keys could not be kept.
     if (existing.status == S::NotAFile) throw SettingsWriteError(shown, NotAFile(*target));
     if (existing.status == S::Failed)
         throw SettingsWriteError(shown, "The file could not be read (" + existing.error.message() +
                                             "), so what else it holds could not be kept.");
+    const std::string& base = fallback.status == S::Text ? fallback.text : existing.text;
+
     if (existing.status != S::Missing)
         if (const std::error_code denied = files::OpenForWritingError(*target))
-            throw SettingsWriteError(shown, InWords(denied, Failed::File, dir));
+            throw failure(InWords(denied, Failed::File, dir));
     // The old file's permissions; a first file, or one that holds the update password, is the
     // user's alone from the start.
     fs::perms mode = fs::perms::owner_read | fs::perms::owner_write;
@@ -339,65 +442,62 @@ void Save(Session& session, const fs::path& shown) {
     }
 
     RemoveStaleTemporaryFiles(dir, target->filename());
-    // Where a file that could not be read as settings is while the save goes on; every failure
-    // from here on says so. Nothing is done to it before the fresh file is written.
-    const bool unreadable = existing.status == S::Unreadable;
-    fs::path unreadableAt = unreadable ? *target : fs::path();
-    const bool atStart = session.settingsUnreadableAtStart;
-    auto failure = [&](std::string reason) {
-        const bool leftAsItWas = unreadableAt == *target;
-        if (unreadable)
-            reason += "\r\n\r\n" +
-                      UnreadableFileKept(leftAsItWas ? shown : unreadableAt, leftAsItWas, atStart);
-        return SettingsWriteError(shown, reason);
-    };
-
-    // A first file in the configuration folder starts from the one beside the program, so its
-    // other sections and keys come along.
-    std::string base = existing.text;
-    if (existing.status == S::Missing && session.fallbackSettingsPath) {
-        SettingsFileRead fallback = ReadSettingsFile(*session.fallbackSettingsPath);
-        if (fallback.status == S::Text) base = std::move(fallback.text);
-    }
     // Never a file that the next start would refuse as too large: the blank lines go first, and
     // a save that is too large even without them leaves the old file as it is.
     const std::optional<std::string> text = SettingsFileTextWithinLimit(session, base);
     if (!text) throw failure(TooLarge());
-    const std::optional<fs::path> temp =
+    const std::optional<fs::path> written =
         files::WriteFreshFile(dir, TemporaryPrefix(target->filename()), *text, mode, ec);
-    if (!temp) throw failure(InWords(ec, Failed::Folder, dir));
+    if (!written) throw failure(InWords(ec, Failed::Folder, dir));
+    TemporaryFile temp(*written);
 
     // The fresh file is written: the unreadable one makes way for it.
     std::optional<KeptAside> aside;
     if (unreadable) {
-        aside = KeepAside(*target, ec);
-        if (!aside) {
-            const std::error_code notMoved = ec;
-            fs::remove(*temp, ec);
-            throw SettingsWriteError(shown, NotMovedAside(*target, dir, notMoved));
-        }
-        unreadableAt = aside->name;
+        aside = KeepAside(*target, existing.id, ec);
+        if (!aside) throw SettingsWriteError(shown, NotMovedAside(*target, dir, ec));
     }
-    fs::rename(*temp, *target, ec);
+    fs::rename(temp.path(), *target, ec);
     if (ec) {
         const std::error_code renameError = ec;
-        fs::remove(*temp, ec);
         // The unreadable file is at its name again: it never left it, or it goes back to the
         // name, which nothing took meanwhile.
-        if (aside && aside->stillAtItsName) {
-            fs::remove(aside->name, ec);
-            unreadableAt = *target;
-        } else if (aside && files::RenameWithoutReplacing(aside->name, *target)) {
-            unreadableAt = *target;
+        using How = KeptAside::How;
+        if (aside && aside->how == How::SecondName) fs::remove(aside->name, ec);
+        if (aside && aside->how == How::Moved &&
+            !files::RenameWithoutReplacing(aside->name, *target)) {
+            unreadableAt = aside->name;
+            keptAside = true;
         }
         throw failure(NotReplaced(renameError, *target, dir));
     }
+    temp.tookItsPlace();
     files::SyncFolder(dir);
     // Said only now that it is so.
-    if (unreadable)
-        session.platform().showMessage(MessageKind::Warning, "Warning",
-                                       MovedAsideNotice(shown, unreadableAt, atStart),
-                                       {MessageButton::Ok});
+    if (unreadable || fallbackUnreadable)
+        session.platform().showMessage(
+            MessageKind::Warning, "Warning",
+            unreadable ? MovedAsideNotice(shown, aside->name, atStart)
+                       : FallbackLeftNotice(*session.fallbackSettingsPath, shown, atStart),
+            {MessageButton::Ok});
+}
+
+// A save starts again from the read when another copy of the program replaced the file meanwhile;
+// so many times over, it gives up.
+constexpr int kMostSaveAttempts = 3;
+
+void Save(Session& session, const fs::path& shown) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            SaveOnce(session, shown);
+            return;
+        } catch (const ReplacedMeanwhile&) {
+            if (attempt == kMostSaveAttempts)
+                throw SettingsWriteError(shown,
+                                         "The file was replaced again and again by other "
+                                         "programs while Kickwright saved it.");
+        }
+    }
 }
 
 }  // namespace
