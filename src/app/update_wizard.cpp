@@ -512,12 +512,16 @@ void UpdateWizard::manifestFinished() {
     }
     QStringList names;
     for (const UpdateFile& f : newer_) names << Qt(f.fileName);
-    setStage(Stage::Available,
-             QStringLiteral("Version %1 of Kickwright is available (this copy is version %2).\n\n"
-                            "Press Download to fetch %3. It will be checked and saved, not run "
-                            "or unpacked.")
-                 .arg(Qt(newer_.front().version), Qt(settings_.localVersion),
-                      names.join(QStringLiteral(", "))));
+    // The newest of the files offered, by the version check's own comparison; the first of equals.
+    const UpdateFile& newest = *std::max_element(
+        newer_.begin(), newer_.end(),
+        [](const auto& a, const auto& b) { return IsNewerVersion(b.version, a.version); });
+    setStage(
+        Stage::Available,
+        QStringLiteral("Version %1 of Kickwright is available (this copy is version %2).\n\n"
+                       "Press Download to fetch %3. It will be checked and saved, not run "
+                       "or unpacked.")
+            .arg(Qt(newest.version), Qt(settings_.localVersion), names.join(QStringLiteral(", "))));
 }
 
 // --- the download -----------------------------------------------------------------------------

@@ -522,6 +522,37 @@ void AddRows(const std::vector<Case>& cases) {
         QTest::newRow(cases[i].name) << static_cast<int>(i);
 }
 
+// --- what a box says -----------------------------------------------------------------------------
+
+// One case: what the server serves and what is planted before the wizard opens, and the text the
+// wizard ends with, Download pressed unless the case ends at the offer. In the text "{dir}" stands
+// for the run's folder.
+struct Box {
+    const char* name;
+    std::function<void(kw::test::LocalHttpServer&, Run&)> arrange;
+    Stage stage;
+    QString message;
+};
+
+const std::vector<Box>& Boxes() {
+    using Server = kw::test::LocalHttpServer;
+    static const std::vector<Box> cases = {
+        {"three newer files, the newest in the middle",
+         [](Server& server, Run&) {
+             const QByteArray sum = Sha256(Release(100));
+             server.route("/kw/update.inf", {Section("a", "16.2", "kw-a.zip", sum, 100) +
+                                             Section("b", "16.10", "kw-b.zip", sum, 100) +
+                                             Section("c", "16.9.1", "kw-c.zip", sum, 100)});
+         },
+         Stage::Available,
+         "Version 16.10 of Kickwright is available (this copy is version 16.0.1.1).\n\nPress "
+         "Download to fetch kw-a.zip, kw-b.zip, kw-c.zip. It will be checked and saved, not run or "
+         "unpacked."},
+
+    };
+    return cases;
+}
+
 // --- the text on the screen -------------------------------------------------------------------
 
 // Why the wizard does not show its whole text on its screen; empty when it does. Every line of the
@@ -564,8 +595,8 @@ void OfferFortyLongNames(kw::test::LocalHttpServer& server, int delayMs = 0) {
     QByteArray manifest;
     for (int i = 0; i < 40; ++i) {
         const QByteArray file = LongWord("kw" + QByteArray::number(i) + "-", 190, ".zip");
-        manifest += Section("f" + QByteArray::number(i), "16.1", file, Sha256(release),
-                            release.size());
+        manifest +=
+            Section("f" + QByteArray::number(i), "16.1", file, Sha256(release), release.size());
         server.route("/kw/" + file, {release});
     }
     Route route{manifest};
@@ -1112,6 +1143,27 @@ private slots:
         QVERIFY(text->verticalScrollBar()->value() > 0);
         why = kw::test::WhyTextUnderFrame(w, *text, frame, color);
         QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("at the end: ") + why));
+    }
+
+    // The text the wizard ends with names the newest version offered, why no folder could take
+    // the download, and why no name could.
+    void aBoxSaysWhatItFound_data() { AddRows(Boxes()); }
+    void aBoxSaysWhatItFound() {
+        QFETCH(int, row);
+        const Box& c = Boxes()[static_cast<std::size_t>(row)];
+        kw::test::LocalHttpServer server;
+        Run run(server.folder());
+        c.arrange(server, run);
+        if (QTest::currentTestFailed()) return;
+
+        UpdateWizard& w = run.open();
+        QTRY_VERIFY_WITH_TIMEOUT(w.stage() != Stage::Checking, kWaitMs);
+        if (w.stage() == Stage::Available && c.stage != Stage::Available) {
+            w.download();
+            QTRY_VERIFY_WITH_TIMEOUT(w.stage() != Stage::Downloading, kWaitMs);
+        }
+        QCOMPARE(QString(w.message()).replace(run.dir.path(), QStringLiteral("{dir}")), c.message);
+        QCOMPARE(w.stage(), c.stage);
     }
 
     void aHostileServerOrAPlantedLink_data() { AddRows(HostileCases()); }
