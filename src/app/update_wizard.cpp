@@ -528,8 +528,9 @@ void UpdateWizard::manifestFinished() {
 
 // The folder "updates" beside the program when it is a folder of its own (made when missing) and
 // can be written, else the user's download folder; never a folder where the program looks for
-// its settings, its log or Qt's configuration.
-QString UpdateWizard::targetFolder() {
+// its settings, its log or Qt's configuration. Why each folder it passes over is not used goes to
+// the log and to `whyNot`: first for "updates", then for the download folder.
+QString UpdateWizard::targetFolder(std::array<QString, 2>& whyNot) {
     const QString updates =
         folders_.program.isEmpty()
             ? QString()
@@ -538,33 +539,35 @@ QString UpdateWizard::targetFolder() {
     if (!folders_.program.isEmpty()) kept.push_back(Path(folders_.program));
     if (settings_.settingsFile) kept.push_back(settings_.settingsFile->parent_path());
     if (settings_.log) kept.push_back(settings_.log->parent_path());
-    for (const QString& dir : {updates, folders_.downloads}) {
+    const std::array<QString, 2> dirs = {updates, folders_.downloads};
+    for (std::size_t i = 0; i < dirs.size(); ++i) {
+        const QString& dir = dirs[i];
         if (dir.isEmpty()) continue;
+        const bool besideProgram = i == 0;
         const std::filesystem::path path = Path(dir);
+        QString& why = whyNot[i];
         const bool made =
-            dir == updates ? files::EntryAt(path) || QDir().mkdir(dir) : QDir().mkpath(dir);
+            besideProgram ? files::EntryAt(path) || QDir().mkdir(dir) : QDir().mkpath(dir);
         if (!made) {
-            log(QStringLiteral("Not saving in %1: it cannot be made").arg(dir));
-            continue;
+            why = files::EntryAt(path) ? QStringLiteral("it is not a folder")
+                                       : QStringLiteral("it does not exist and cannot be made");
+        } else if (besideProgram && !files::IsFolderItself(path)) {
+            // A link in the program's folder could lead anywhere.
+            std::error_code error;
+            why = std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))
+                      ? QStringLiteral("it is a link, not a folder of its own")
+                      : QStringLiteral("it is not a folder");
+        } else if (std::any_of(kept.begin(), kept.end(),
+                               [&](const auto& k) { return files::SameEntry(path, k); })) {
+            why = QStringLiteral("the program reads its own files there");
+        } else if (const std::optional<std::filesystem::path> probe = files::CreateFreshFile(
+                       path, ".kickwright-probe-", std::filesystem::perms::owner_read)) {
+            QFile::remove(Qt(probe->string()));
+            return QDir(dir).absolutePath();
+        } else {
+            why = QStringLiteral("it cannot be written");
         }
-        // A link in the program's folder could lead anywhere.
-        if (dir == updates && !files::IsFolderItself(path)) {
-            log(QStringLiteral("Not saving in %1: it is no folder of its own").arg(dir));
-            continue;
-        }
-        if (std::any_of(kept.begin(), kept.end(),
-                        [&](const auto& k) { return files::SameEntry(path, k); })) {
-            log(QStringLiteral("Not saving in %1: the program reads files there").arg(dir));
-            continue;
-        }
-        const std::optional<std::filesystem::path> probe =
-            files::CreateFreshFile(path, ".kickwright-probe-", std::filesystem::perms::owner_read);
-        if (!probe) {
-            log(QStringLiteral("Not saving in %1: it cannot be written").arg(dir));
-            continue;
-        }
-        QFile::remove(Qt(probe->string()));
-        return QDir(dir).absolutePath();
+        log(QStringLiteral("Not saving in %1: %2").arg(dir, why));
     }
     return {};
 }
@@ -586,11 +589,26 @@ QString UpdateWizard::savedSoFar() const {
 
 void UpdateWizard::download() {
     if (stage_ != Stage::Available) return;
-    folder_ = targetFolder();
+    std::array<QString, 2> whyNot;
+    folder_ = targetFolder(whyNot);
     if (folder_.isEmpty()) {
-        fail(QStringLiteral("Neither the folder %1 beside the program nor the download folder "
-                            "can be written. Nothing was downloaded.")
-                 .arg(QString::fromLatin1(kUpdatesFolderName)),
+        // Each folder as it was passed over, or as unknown.
+        const QString updates = QString::fromLatin1(kUpdatesFolderName);
+        const QString besideProgram =
+            folders_.program.isEmpty()
+                ? QStringLiteral(
+                      "Kickwright does not know the program's folder, so there is no "
+                      "folder %1 beside it to save in.")
+                      .arg(updates)
+                : QStringLiteral(
+                      "Kickwright saves nothing in the folder %1 beside the program: %2.")
+                      .arg(updates, whyNot[0]);
+        const QString downloads =
+            folders_.downloads.isEmpty()
+                ? QStringLiteral("Nor does it know a download folder to save in.")
+                : QStringLiteral("Nor does it save in the download folder %1: %2.")
+                      .arg(Shown(folders_.downloads), whyNot[1]);
+        fail(QStringLiteral("%1 %2 Nothing was downloaded.").arg(besideProgram, downloads),
              QStringLiteral("No folder to save in"));
         return;
     }

@@ -285,7 +285,7 @@ const std::vector<Hostile>& HostileCases() {
          [] {
              QStringList log = Downloaded("downloads", "kw (2).tar.gz");
              log.insert(kNewer.size(), QStringLiteral("Not saving in {dir}/program/updates: it is "
-                                                      "no folder of its own"));
+                                                      "not a folder"));
              return log;
          }()},
 
@@ -548,6 +548,51 @@ const std::vector<Box>& Boxes() {
          "Version 16.10 of Kickwright is available (this copy is version 16.0.1.1).\n\nPress "
          "Download to fetch kw-a.zip, kw-b.zip, kw-c.zip. It will be checked and saved, not run or "
          "unpacked."},
+
+        {"updates a link, the program's folder as the download folder",
+         [](Server& server, Run& run) {
+             OfferNewerZip(server);
+             QDir().mkpath(run.path("elsewhere"));
+             Link(run, "../elsewhere", "program/updates");
+             run.folders.downloads = run.folders.program;
+         },
+         Stage::Failed,
+         "Kickwright saves nothing in the folder updates beside the program: it is a link, not a "
+         "folder of its own. Nor does it save in the download folder {dir}/program: the program "
+         "reads its own files there. Nothing was downloaded."},
+
+        {"updates a file, no download folder",
+         [](Server& server, Run& run) {
+             OfferNewerZip(server);
+             Write(run, "program/updates", {});
+             run.folders.downloads.clear();
+         },
+         Stage::Failed,
+         "Kickwright saves nothing in the folder updates beside the program: it is not a folder. "
+         "Nor does it know a download folder to save in. Nothing was downloaded."},
+
+        {"the program's folder below a file, a download folder that takes no new file",
+         [](Server& server, Run& run) {
+             OfferNewerZip(server);
+             Write(run, "plain", {});
+             run.folders.program = run.path("plain/program");
+             run.folders.downloads = QStringLiteral("/proc");  // not even root makes a file there
+         },
+         Stage::Failed,
+         "Kickwright saves nothing in the folder updates beside the program: it does not exist and "
+         "cannot be made. Nor does it save in the download folder /proc: it cannot be written. "
+         "Nothing was downloaded."},
+
+        {"no program folder, a file as the download folder",
+         [](Server& server, Run& run) {
+             OfferNewerZip(server);
+             Write(run, "downloads", {});
+             run.folders.program.clear();
+         },
+         Stage::Failed,
+         "Kickwright does not know the program's folder, so there is no folder updates beside it "
+         "to save in. Nor does it save in the download folder {dir}/downloads: it is not a "
+         "folder. Nothing was downloaded."},
 
     };
     return cases;
