@@ -754,6 +754,7 @@ void UpdateWizard::fileFinished() {
     // Nothing at the name is ever replaced or written through, a link (even to nothing) included:
     // the download takes the next free numbered name.
     QString target;
+    bool allTaken = true;
     for (int n = 1; n <= kNameTries; ++n) {
         const QString candidate =
             QDir(folder_).filePath(n == 1 ? name : Qt(NumberedFileName(file.fileName, n)));
@@ -761,13 +762,25 @@ void UpdateWizard::fileFinished() {
             target = candidate;
             break;
         }
-        if (!files::EntryAt(Path(candidate))) break;  // free, yet the rename failed
+        if (!files::EntryAt(Path(candidate))) {  // free, yet the rename failed
+            allTaken = false;
+            break;
+        }
     }
     if (target.isEmpty()) {
         discardPartial();
-        fail(QStringLiteral("%1 could not be saved in %2. %3")
-                 .arg(name, Shown(folder_), savedSoFar()),
-             QStringLiteral("Saving %1 in %2 failed").arg(name, folder_));
+        if (allTaken) {
+            const QString taken = QStringLiteral("the names %1 and %2 to %3 are all taken")
+                                      .arg(name, Qt(NumberedFileName(file.fileName, 2)),
+                                           Qt(NumberedFileName(file.fileName, kNameTries)));
+            fail(QStringLiteral("%1 could not be saved in %2: %3. %4")
+                     .arg(name, Shown(folder_), taken, savedSoFar()),
+                 QStringLiteral("Saving %1 in %2 failed: %3").arg(name, folder_, taken));
+        } else {
+            fail(QStringLiteral("%1 could not be saved in %2. %3")
+                     .arg(name, Shown(folder_), savedSoFar()),
+                 QStringLiteral("Saving %1 in %2 failed").arg(name, folder_));
+        }
         return;
     }
     partial_.reset();

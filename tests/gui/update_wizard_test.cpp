@@ -594,6 +594,18 @@ const std::vector<Box>& Boxes() {
          "to save in. Nor does it save in the download folder {dir}/downloads: it is not a "
          "folder. Nothing was downloaded."},
 
+        {"the name and every numbered name taken",
+         [](Server& server, Run& run) {
+             const QByteArray release = Release(100);
+             server.route("/kw/update.inf", {Manifest("16.1", "kw.tar.gz", release)});
+             server.route("/kw/kw.tar.gz", {release});
+             Write(run, "program/updates/kw.tar.gz", {});
+             for (int n = 2; n <= 99; ++n)
+                 Write(run, QStringLiteral("program/updates/kw (%1).tar.gz").arg(n), {});
+         },
+         Stage::Failed,
+         "kw.tar.gz could not be saved in {dir}/program/updates: the names kw.tar.gz and "
+         "kw (2).tar.gz to kw (99).tar.gz are all taken. Nothing was saved."},
     };
     return cases;
 }
