@@ -163,6 +163,9 @@ TEST(UpdateManifestTest, AMalformedManifestSaysWhereAndOffersNothing) {
         {"[a]\n" + good + "\n[b]\n" + offering("kw2.tar.gz") + "[c]\n" + offering("KW.tar.gz"),
          "line 12: two sections offer the file KW.tar.gz"},
         {"[kw]\nversion=16.1\x01\n", "line 2: a control character"},
+        {"[kw]\n" + good + "notes=a\x7F" + "b\n", "line 6: a control character"},  // DEL
+        {"[k\xC2\x85w]\n" + good, "line 1: a control character"},  // C1 (next line) as UTF-8
+        {"[ ]\n" + good, "line 1: a broken section line"},
         {"[kw]\n" + good + std::string(kManifestMaxBytes, ';'), "the manifest is too long"},
     };
     for (const Case& c : cases) {

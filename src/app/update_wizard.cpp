@@ -512,20 +512,25 @@ void UpdateWizard::manifestFinished() {
     }
     QStringList names;
     for (const UpdateFile& f : newer_) names << Qt(f.fileName);
-    setStage(Stage::Available,
-             QStringLiteral("Version %1 of Kickwright is available (this copy is version %2).\n\n"
-                            "Press Download to fetch %3. It will be checked and saved, not run "
-                            "or unpacked.")
-                 .arg(Qt(newer_.front().version), Qt(settings_.localVersion),
-                      names.join(QStringLiteral(", "))));
+    // The newest of the files offered, by the version check's own comparison; the first of equals.
+    const UpdateFile& newest = *std::max_element(
+        newer_.begin(), newer_.end(),
+        [](const auto& a, const auto& b) { return IsNewerVersion(b.version, a.version); });
+    setStage(
+        Stage::Available,
+        QStringLiteral("Version %1 of Kickwright is available (this copy is version %2).\n\n"
+                       "Press Download to fetch %3. It will be checked and saved, not run "
+                       "or unpacked.")
+            .arg(Qt(newest.version), Qt(settings_.localVersion), names.join(QStringLiteral(", "))));
 }
 
 // --- the download -----------------------------------------------------------------------------
 
 // The folder "updates" beside the program when it is a folder of its own (made when missing) and
 // can be written, else the user's download folder; never a folder where the program looks for
-// its settings, its log or Qt's configuration.
-QString UpdateWizard::targetFolder() {
+// its settings, its log or Qt's configuration. Why each folder it passes over is not used goes to
+// the log and to `whyNot`: first for "updates", then for the download folder.
+QString UpdateWizard::targetFolder(std::array<QString, 2>& whyNot) {
     const QString updates =
         folders_.program.isEmpty()
             ? QString()
@@ -534,33 +539,35 @@ QString UpdateWizard::targetFolder() {
     if (!folders_.program.isEmpty()) kept.push_back(Path(folders_.program));
     if (settings_.settingsFile) kept.push_back(settings_.settingsFile->parent_path());
     if (settings_.log) kept.push_back(settings_.log->parent_path());
-    for (const QString& dir : {updates, folders_.downloads}) {
+    const std::array<QString, 2> dirs = {updates, folders_.downloads};
+    for (std::size_t i = 0; i < dirs.size(); ++i) {
+        const QString& dir = dirs[i];
         if (dir.isEmpty()) continue;
+        const bool besideProgram = i == 0;
         const std::filesystem::path path = Path(dir);
+        QString& why = whyNot[i];
         const bool made =
-            dir == updates ? files::EntryAt(path) || QDir().mkdir(dir) : QDir().mkpath(dir);
+            besideProgram ? files::EntryAt(path) || QDir().mkdir(dir) : QDir().mkpath(dir);
         if (!made) {
-            log(QStringLiteral("Not saving in %1: it cannot be made").arg(dir));
-            continue;
+            why = files::EntryAt(path) ? QStringLiteral("it is not a folder")
+                                       : QStringLiteral("it does not exist and cannot be made");
+        } else if (besideProgram && !files::IsFolderItself(path)) {
+            // A link in the program's folder could lead anywhere.
+            std::error_code error;
+            why = std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))
+                      ? QStringLiteral("it is a link, not a folder of its own")
+                      : QStringLiteral("it is not a folder");
+        } else if (std::any_of(kept.begin(), kept.end(),
+                               [&](const auto& k) { return files::SameEntry(path, k); })) {
+            why = QStringLiteral("the program reads its own files there");
+        } else if (const std::optional<std::filesystem::path> probe = files::CreateFreshFile(
+                       path, ".kickwright-probe-", std::filesystem::perms::owner_read)) {
+            QFile::remove(Qt(probe->string()));
+            return QDir(dir).absolutePath();
+        } else {
+            why = QStringLiteral("it cannot be written");
         }
-        // A link in the program's folder could lead anywhere.
-        if (dir == updates && !files::IsFolderItself(path)) {
-            log(QStringLiteral("Not saving in %1: it is no folder of its own").arg(dir));
-            continue;
-        }
-        if (std::any_of(kept.begin(), kept.end(),
-                        [&](const auto& k) { return files::SameEntry(path, k); })) {
-            log(QStringLiteral("Not saving in %1: the program reads files there").arg(dir));
-            continue;
-        }
-        const std::optional<std::filesystem::path> probe =
-            files::CreateFreshFile(path, ".kickwright-probe-", std::filesystem::perms::owner_read);
-        if (!probe) {
-            log(QStringLiteral("Not saving in %1: it cannot be written").arg(dir));
-            continue;
-        }
-        QFile::remove(Qt(probe->string()));
-        return QDir(dir).absolutePath();
+        log(QStringLiteral("Not saving in %1: %2").arg(dir, why));
     }
     return {};
 }
@@ -582,11 +589,26 @@ QString UpdateWizard::savedSoFar() const {
 
 void UpdateWizard::download() {
     if (stage_ != Stage::Available) return;
-    folder_ = targetFolder();
+    std::array<QString, 2> whyNot;
+    folder_ = targetFolder(whyNot);
     if (folder_.isEmpty()) {
-        fail(QStringLiteral("Neither the folder %1 beside the program nor the download folder "
-                            "can be written. Nothing was downloaded.")
-                 .arg(QString::fromLatin1(kUpdatesFolderName)),
+        // Each folder as it was passed over, or as unknown.
+        const QString updates = QString::fromLatin1(kUpdatesFolderName);
+        const QString besideProgram =
+            folders_.program.isEmpty()
+                ? QStringLiteral(
+                      "Kickwright does not know the program's folder, so there is no "
+                      "folder %1 beside it to save in.")
+                      .arg(updates)
+                : QStringLiteral(
+                      "Kickwright saves nothing in the folder %1 beside the program: %2.")
+                      .arg(updates, whyNot[0]);
+        const QString downloads =
+            folders_.downloads.isEmpty()
+                ? QStringLiteral("Nor does it know a download folder to save in.")
+                : QStringLiteral("Nor does it save in the download folder %1: %2.")
+                      .arg(Shown(folders_.downloads), whyNot[1]);
+        fail(QStringLiteral("%1 %2 Nothing was downloaded.").arg(besideProgram, downloads),
              QStringLiteral("No folder to save in"));
         return;
     }
@@ -732,6 +754,7 @@ void UpdateWizard::fileFinished() {
     // Nothing at the name is ever replaced or written through, a link (even to nothing) included:
     // the download takes the next free numbered name.
     QString target;
+    bool allTaken = true;
     for (int n = 1; n <= kNameTries; ++n) {
         const QString candidate =
             QDir(folder_).filePath(n == 1 ? name : Qt(NumberedFileName(file.fileName, n)));
@@ -739,13 +762,25 @@ void UpdateWizard::fileFinished() {
             target = candidate;
             break;
         }
-        if (!files::EntryAt(Path(candidate))) break;  // free, yet the rename failed
+        if (!files::EntryAt(Path(candidate))) {  // free, yet the rename failed
+            allTaken = false;
+            break;
+        }
     }
     if (target.isEmpty()) {
         discardPartial();
-        fail(QStringLiteral("%1 could not be saved in %2. %3")
-                 .arg(name, Shown(folder_), savedSoFar()),
-             QStringLiteral("Saving %1 in %2 failed").arg(name, folder_));
+        if (allTaken) {
+            const QString taken = QStringLiteral("the names %1 and %2 to %3 are all taken")
+                                      .arg(name, Qt(NumberedFileName(file.fileName, 2)),
+                                           Qt(NumberedFileName(file.fileName, kNameTries)));
+            fail(QStringLiteral("%1 could not be saved in %2: %3. %4")
+                     .arg(name, Shown(folder_), taken, savedSoFar()),
+                 QStringLiteral("Saving %1 in %2 failed: %3").arg(name, folder_, taken));
+        } else {
+            fail(QStringLiteral("%1 could not be saved in %2. %3")
+                     .arg(name, Shown(folder_), savedSoFar()),
+                 QStringLiteral("Saving %1 in %2 failed").arg(name, folder_));
+        }
         return;
     }
     partial_.reset();

@@ -15,6 +15,7 @@
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QTimer>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -56,7 +57,7 @@ public:
 
     struct Folders {
         QString program;           // the program's folder: downloads go to its folder "updates"
-        QString downloads;         // where they go when that folder cannot be written
+        QString downloads;         // where they go when that folder cannot be used
         QString programName = {};  // the program's file name; empty: this process's own
     };
 
@@ -110,7 +111,7 @@ private:
     void fileData();
     void fileFinished();
     void discardPartial();
-    QString targetFolder();
+    QString targetFolder(std::array<QString, 2>& whyNot);
     void removeStalePartFiles(const QString& folder) const;
     QString networkProblem(QNetworkReply* reply) const;
     QString stopProblem(const UpdateFile& file) const;

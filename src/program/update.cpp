@@ -40,6 +40,18 @@ int CompareNumbers(std::string_view a, std::string_view b) {
     return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
 }
 
+// True when the text holds a control character other than a tab: one of C0, DEL, or one of C1
+// written as UTF-8. A byte that is no UTF-8 is no character, so no control character either.
+bool HoldsControlCharacter(std::string_view text) {
+    while (!text.empty()) {
+        const utf8::Char c = utf8::Decode(text);
+        if (c.valid && c.code != '\t' && (c.code < 0x20 || (c.code >= 0x7F && c.code <= 0x9F)))
+            return true;
+        text.remove_prefix(c.length);
+    }
+    return false;
+}
+
 }  // namespace
 
 // --- versions and names
@@ -140,14 +152,15 @@ Manifest ParseManifest(std::string_view text) {
         if (lineNo == 1) line = utf8::WithoutByteOrderMarks(line);
         line = TrimBlanks(line);
         if (line.empty() || line.front() == ';' || line.front() == '#') continue;
-        for (unsigned char c : line)
-            if (c < ' ' && c != '\t') return fail(lineNo, "a control character");
+        if (HoldsControlCharacter(line)) return fail(lineNo, "a control character");
 
         if (line.front() == '[') {
-            if (line.back() != ']' || line.size() < 3) return fail(lineNo, "a broken section line");
+            // A name between the brackets, blanks around it aside.
+            const std::string_view name =
+                line.size() < 2 ? std::string_view() : TrimBlanks(line.substr(1, line.size() - 2));
+            if (line.back() != ']' || name.empty()) return fail(lineNo, "a broken section line");
             if (std::string why = closeSection(); !why.empty()) return fail(sectionLine, why);
-            m.files.push_back(
-                {std::string(TrimBlanks(line.substr(1, line.size() - 2))), {}, {}, {}});
+            m.files.push_back({std::string(name), {}, {}, {}});
             seen = {};
             sectionLine = lineNo;
             sectionLines.push_back(lineNo);

@@ -39,9 +39,11 @@ struct Manifest {
 
 // Reads an update manifest: sections "[name]", each with the keys "version", "file", "sha256"
 // and "size" (other keys are skipped); blank lines and lines starting with ";" or "#" are
-// comments; LF or CR LF line ends. Anything else, a missing or repeated key, a bad value, two
-// sections offering one file name, or no section at all makes it malformed. The error names lines
-// by number and never repeats what the server wrote, apart from file names (which are plain).
+// comments, whatever they hold; LF or CR LF line ends. Anything else, a section line with no name
+// between its brackets, a control character other than a tab (C0, DEL, or C1 as UTF-8) outside a
+// comment, a missing or repeated key, a bad value, two sections offering one file name, or no
+// section at all makes it malformed. The error names lines by number and never repeats what the
+// server wrote, apart from file names (which are plain).
 Manifest ParseManifest(std::string_view text);
 // The largest number of digits of a manifest's "size".
 inline constexpr std::size_t kSizeMaxDigits = 15;

@@ -285,7 +285,7 @@ const std::vector<Hostile>& HostileCases() {
          [] {
              QStringList log = Downloaded("downloads", "kw (2).tar.gz");
              log.insert(kNewer.size(), QStringLiteral("Not saving in {dir}/program/updates: it is "
-                                                      "no folder of its own"));
+                                                      "not a folder"));
              return log;
          }()},
 
@@ -522,6 +522,94 @@ void AddRows(const std::vector<Case>& cases) {
         QTest::newRow(cases[i].name) << static_cast<int>(i);
 }
 
+// --- what a box says -----------------------------------------------------------------------------
+
+// One case: what the server serves and what is planted before the wizard opens, and the text the
+// wizard ends with, Download pressed unless the case ends at the offer. In the text "{dir}" stands
+// for the run's folder.
+struct Box {
+    const char* name;
+    std::function<void(kw::test::LocalHttpServer&, Run&)> arrange;
+    Stage stage;
+    QString message;
+};
+
+const std::vector<Box>& Boxes() {
+    using Server = kw::test::LocalHttpServer;
+    static const std::vector<Box> cases = {
+        {"three newer files, the newest in the middle",
+         [](Server& server, Run&) {
+             const QByteArray sum = Sha256(Release(100));
+             server.route("/kw/update.inf", {Section("a", "16.2", "kw-a.zip", sum, 100) +
+                                             Section("b", "16.10", "kw-b.zip", sum, 100) +
+                                             Section("c", "16.9.1", "kw-c.zip", sum, 100)});
+         },
+         Stage::Available,
+         "Version 16.10 of Kickwright is available (this copy is version 16.0.1.1).\n\nPress "
+         "Download to fetch kw-a.zip, kw-b.zip, kw-c.zip. It will be checked and saved, not run or "
+         "unpacked."},
+
+        {"updates a link, the program's folder as the download folder",
+         [](Server& server, Run& run) {
+             OfferNewerZip(server);
+             QDir().mkpath(run.path("elsewhere"));
+             Link(run, "../elsewhere", "program/updates");
+             run.folders.downloads = run.folders.program;
+         },
+         Stage::Failed,
+         "Kickwright saves nothing in the folder updates beside the program: it is a link, not a "
+         "folder of its own. Nor does it save in the download folder {dir}/program: the program "
+         "reads its own files there. Nothing was downloaded."},
+
+        {"updates a file, no download folder",
+         [](Server& server, Run& run) {
+             OfferNewerZip(server);
+             Write(run, "program/updates", {});
+             run.folders.downloads.clear();
+         },
+         Stage::Failed,
+         "Kickwright saves nothing in the folder updates beside the program: it is not a folder. "
+         "Nor does it know a download folder to save in. Nothing was downloaded."},
+
+        {"the program's folder below a file, a download folder that takes no new file",
+         [](Server& server, Run& run) {
+             OfferNewerZip(server);
+             Write(run, "plain", {});
+             run.folders.program = run.path("plain/program");
+             run.folders.downloads = QStringLiteral("/proc");  // not even root makes a file there
+         },
+         Stage::Failed,
+         "Kickwright saves nothing in the folder updates beside the program: it does not exist and "
+         "cannot be made. Nor does it save in the download folder /proc: it cannot be written. "
+         "Nothing was downloaded."},
+
+        {"no program folder, a file as the download folder",
+         [](Server& server, Run& run) {
+             OfferNewerZip(server);
+             Write(run, "downloads", {});
+             run.folders.program.clear();
+         },
+         Stage::Failed,
+         "Kickwright does not know the program's folder, so there is no folder updates beside it "
+         "to save in. Nor does it save in the download folder {dir}/downloads: it is not a "
+         "folder. Nothing was downloaded."},
+
+        {"the name and every numbered name taken",
+         [](Server& server, Run& run) {
+             const QByteArray release = Release(100);
+             server.route("/kw/update.inf", {Manifest("16.1", "kw.tar.gz", release)});
+             server.route("/kw/kw.tar.gz", {release});
+             Write(run, "program/updates/kw.tar.gz", {});
+             for (int n = 2; n <= 99; ++n)
+                 Write(run, QStringLiteral("program/updates/kw (%1).tar.gz").arg(n), {});
+         },
+         Stage::Failed,
+         "kw.tar.gz could not be saved in {dir}/program/updates: the names kw.tar.gz and "
+         "kw (2).tar.gz to kw (99).tar.gz are all taken. Nothing was saved."},
+    };
+    return cases;
+}
+
 // --- the text on the screen -------------------------------------------------------------------
 
 // Why the wizard does not show its whole text on its screen; empty when it does. Every line of the
@@ -564,8 +652,8 @@ void OfferFortyLongNames(kw::test::LocalHttpServer& server, int delayMs = 0) {
     QByteArray manifest;
     for (int i = 0; i < 40; ++i) {
         const QByteArray file = LongWord("kw" + QByteArray::number(i) + "-", 190, ".zip");
-        manifest += Section("f" + QByteArray::number(i), "16.1", file, Sha256(release),
-                            release.size());
+        manifest +=
+            Section("f" + QByteArray::number(i), "16.1", file, Sha256(release), release.size());
         server.route("/kw/" + file, {release});
     }
     Route route{manifest};
@@ -1112,6 +1200,27 @@ private slots:
         QVERIFY(text->verticalScrollBar()->value() > 0);
         why = kw::test::WhyTextUnderFrame(w, *text, frame, color);
         QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("at the end: ") + why));
+    }
+
+    // The text the wizard ends with names the newest version offered, why no folder could take
+    // the download, and why no name could.
+    void aBoxSaysWhatItFound_data() { AddRows(Boxes()); }
+    void aBoxSaysWhatItFound() {
+        QFETCH(int, row);
+        const Box& c = Boxes()[static_cast<std::size_t>(row)];
+        kw::test::LocalHttpServer server;
+        Run run(server.folder());
+        c.arrange(server, run);
+        if (QTest::currentTestFailed()) return;
+
+        UpdateWizard& w = run.open();
+        QTRY_VERIFY_WITH_TIMEOUT(w.stage() != Stage::Checking, kWaitMs);
+        if (w.stage() == Stage::Available && c.stage != Stage::Available) {
+            w.download();
+            QTRY_VERIFY_WITH_TIMEOUT(w.stage() != Stage::Downloading, kWaitMs);
+        }
+        QCOMPARE(QString(w.message()).replace(run.dir.path(), QStringLiteral("{dir}")), c.message);
+        QCOMPARE(w.stage(), c.stage);
     }
 
     void aHostileServerOrAPlantedLink_data() { AddRows(HostileCases()); }
