@@ -95,6 +95,19 @@ unsigned KindOf(const fs::path& path) {
     return st.st_mode & S_IFMT;
 }
 
+// A case run in a child process: true when it was tried and its status is checked, false when it
+// could not be made here (exit status 77), which is said, or the child did not end by itself.
+bool Tried(const ChildEnd& end, const char* name) {
+    EXPECT_TRUE(end.exited) << "ended by signal " << end.signal;
+    if (!end.exited) return false;
+    if (end.status == 77) {
+        std::cerr << "not tried: " << name << " cannot be made here\n";
+        return false;
+    }
+    EXPECT_EQ(end.status, 0);
+    return true;
+}
+
 // --- paths that are no regular file --------------------------------------------------------------
 
 bool MakeFifo(const fs::path& p) { return ::mkfifo(p.c_str(), 0666) == 0; }
@@ -497,27 +510,11 @@ bool WritesFailAsOnAFullDisk() {
     return WithSystemCallFilter(filter);
 }
 
-// From here on no file gets a second name (a hard link), as in a file system without them,
+// From here on no file gets a second name (a hard link), and, when `renamesToo`, no rename is
+// refused when its new name is taken, as on a file system that has neither (a memory card's, say),
 // through a system call filter of this process; false when the system has none.
-bool SecondNamesRefused() {
-    sock_filter filter[] = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-#ifdef __NR_link
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_link, 2, 0),
-#else
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_linkat, 2, 0),
-#endif
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_linkat, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
-    };
-    return WithSystemCallFilter(filter);
-}
-
-// From here on no file gets a second name, and no rename is refused when its new name is taken, as
-// on a file system that has neither (a memory card's, say), through a system call filter of this
-// process; false when the system has none.
-bool NeitherSecondNamesNorRenamesThatNeverReplace() {
+bool WithoutSecondNames(bool renamesToo) {
+    constexpr std::uint32_t kNoCall = 0xFFFFFFFF;
     sock_filter filter[] = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
 #ifdef __NR_link
@@ -526,13 +523,15 @@ bool NeitherSecondNamesNorRenamesThatNeverReplace() {
         BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_linkat, 4, 0),
 #endif
         BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_linkat, 3, 0),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 1, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, renamesToo ? __NR_renameat2 : kNoCall, 1, 0),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EINVAL),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EPERM),
     };
     return WithSystemCallFilter(filter);
 }
+bool SecondNamesRefused() { return WithoutSecondNames(false); }
+bool NeitherSecondNamesNorRenamesThatNeverReplace() { return WithoutSecondNames(true); }
 
 // From here on every file opened for writing fails as on a read-only disk, through a system call
 // filter of this process; false when the system has none.
@@ -660,12 +659,7 @@ TEST(SettingsSaveErrorTest, AFailedSaveSaysWhy) {
             std::cerr << run.transcript;
             return 2;
         });
-        ASSERT_TRUE(end.exited) << "ended by signal " << end.signal;
-        if (end.status == 77) {
-            std::cerr << "not tried: " << c.name << " cannot be made here\n";
-            continue;
-        }
-        EXPECT_EQ(end.status, 0);
+        if (!Tried(end, c.name)) continue;
         const fs::path kept = fs::exists(dir / "kept.ini") ? dir / "kept.ini" : file;
         ::chmod(kept.c_str(), 0600);
         EXPECT_TRUE(ReadFile(kept) == c.bytes);
@@ -841,12 +835,7 @@ TEST(SettingsUnreadableTest, TheCloseTellsWhatBecameOfAnUnreadableFileOnceItIsDo
             }
             return status;
         });
-        ASSERT_TRUE(end.exited) << "ended by signal " << end.signal;
-        if (end.status == 77) {
-            std::cerr << "not tried: " << c.name << " cannot be made here\n";
-            continue;
-        }
-        EXPECT_EQ(end.status, 0);
+        if (!Tried(end, c.name)) continue;
         // Nothing changed after the box.
         const std::vector<std::string> names =
             written ? std::vector<std::string>{"Kickwright.ini", "Kickwright.ini.unreadable"}
@@ -914,12 +903,7 @@ TEST(SettingsUnreadableTest, TwoCopiesClosingAtOnceKeepOnlyTheFileTheyReadAside)
             if (ReadFile(file) != expected) status |= 4, std::cerr << ReadFile(file);
             return status;
         });
-        ASSERT_TRUE(end.exited) << "ended by signal " << end.signal;
-        if (end.status == 77) {
-            std::cerr << "not tried: " << c.name << " cannot be made here\n";
-            continue;
-        }
-        EXPECT_EQ(end.status, 0);
+        if (!Tried(end, c.name)) continue;
         // The unreadable file under one aside name when the other copy kept it; nothing else.
         const std::vector<std::string> names =
             c.copyFirst ? std::vector<std::string>{"Kickwright.ini", "Kickwright.ini.unreadable"}
@@ -969,12 +953,7 @@ TEST(SettingsSaveErrorTest, ARelativePathNamesTheCurrentFolder) {
             std::cerr << transcript;
             return 1;
         });
-        ASSERT_TRUE(end.exited) << "ended by signal " << end.signal;
-        if (end.status == 77) {
-            std::cerr << "not tried: " << c.name << " cannot be made here\n";
-            continue;
-        }
-        EXPECT_EQ(end.status, 0);
+        if (!Tried(end, c.name)) continue;
         ::chmod(dir.path().c_str(), 0700);
         EXPECT_TRUE(ReadFile(dir / "Kickwright.ini") == c.bytes);
         EXPECT_EQ(NamesStartingWith(dir.path(), ""), std::vector<std::string>{"Kickwright.ini"});
@@ -1354,12 +1333,7 @@ TEST(SettingsHomeTest, AnUnreadableFileBesideAReadOnlyProgramIsLeftAndTheCloseSa
             if (c.configMode == 0777 && !startAndClose().empty()) status |= 2;
             return status;
         });
-        ASSERT_TRUE(end.exited) << "ended by signal " << end.signal;
-        if (end.status == 77) {
-            std::cerr << "not tried: " << c.name << " cannot be made here\n";
-            continue;
-        }
-        EXPECT_EQ(end.status, 0);
+        if (!Tried(end, c.name)) continue;
         EXPECT_TRUE(ReadFile(bin / "kickwright.ini") == beside);
         EXPECT_EQ(fs::exists(saved), c.configMode == 0777);
     }
