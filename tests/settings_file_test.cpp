@@ -494,20 +494,33 @@ bool WithSystemCallFilter(sock_filter (&filter)[N]) {
            ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
 }
 
-// From here on every write to a file (a descriptor past the standard ones) fails as it does on a
-// full disk, through a system call filter of this process; false when the system has none.
-bool WritesFailAsOnAFullDisk() {
-    constexpr std::uint32_t kFirstArgument =
-        offsetof(seccomp_data, args[0]) + (__BYTE_ORDER__ == __ORDER_BIG_ENDIAN__ ? 4 : 0);
+// From here on the system call `call` fails with `error` when its argument number `n` passes the
+// jump test `test` (BPF_JGE: at least `value`, BPF_JSET: one of the bits of `value` set), through
+// a system call filter of this process; false when the system has none.
+bool FailCallWhen(std::uint32_t call, std::size_t n, std::uint16_t test, std::uint32_t value,
+                  int error) {
+    const auto argument =
+        static_cast<std::uint32_t>(offsetof(seccomp_data, args) + n * sizeof(std::uint64_t) +
+                                   (__BYTE_ORDER__ == __ORDER_BIG_ENDIAN__ ? 4 : 0));
     sock_filter filter[] = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_write, 0, 3),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kFirstArgument),
-        BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, 3, 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSPC),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, call, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, argument),
+        BPF_JUMP(static_cast<std::uint16_t>(BPF_JMP | test | BPF_K), value, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<std::uint32_t>(error)),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
     };
     return WithSystemCallFilter(filter);
+}
+
+// From here on every write to a file (a descriptor past the standard ones) fails as it does on a
+// full disk; false when the system has no system call filter.
+bool WritesFailAsOnAFullDisk() { return FailCallWhen(__NR_write, 0, BPF_JGE, 3, ENOSPC); }
+
+// From here on every file opened for writing fails as on a read-only disk; false when the system
+// has no system call filter.
+bool ADiskThatIsReadOnly() {
+    return FailCallWhen(__NR_openat, 2, BPF_JSET, O_ACCMODE | O_CREAT, EROFS);
 }
 
 // From here on no file gets a second name (a hard link), and, when `renamesToo`, no rename is
@@ -532,23 +545,6 @@ bool WithoutSecondNames(bool renamesToo) {
 }
 bool SecondNamesRefused() { return WithoutSecondNames(false); }
 bool NeitherSecondNamesNorRenamesThatNeverReplace() { return WithoutSecondNames(true); }
-
-// From here on every file opened for writing fails as on a read-only disk, through a system call
-// filter of this process; false when the system has none.
-bool ADiskThatIsReadOnly() {
-    constexpr std::uint32_t kThirdArgument =
-        offsetof(seccomp_data, args[2]) + (__BYTE_ORDER__ == __ORDER_BIG_ENDIAN__ ? 4 : 0);
-    sock_filter filter[] = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_openat, 0, 3),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kThirdArgument),
-        BPF_STMT(BPF_ALU | BPF_AND | BPF_K, O_ACCMODE | O_CREAT),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, 0, 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EROFS),
-    };
-    return WithSystemCallFilter(filter);
-}
 
 // The user's own rights: root may write anyway, so a run as root gives it up.
 bool AsAnOrdinaryUser() {

@@ -48,6 +48,11 @@ std::string RandomSuffix() {
     return buf;
 }
 
+// The identity of the file a stat call described.
+FileId IdOfStat(const struct stat& st) {
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
 // What the system said of the call that just failed.
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
@@ -82,7 +87,7 @@ ReadResult ReadRegularFile(const fs::path& path, std::size_t limit) {
     }
     if (::fstat(fd.get(), &st) != 0) return {ReadStatus::Failed, {}, LastError(), {}};
     if (!S_ISREG(st.st_mode)) return {ReadStatus::NotAFile, {}, {}, {}};
-    const FileId id{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    const FileId id = IdOfStat(st);
     if (static_cast<std::uintmax_t>(st.st_size) > limit) return {ReadStatus::TooLarge, {}, {}, id};
 
     ReadResult result{ReadStatus::Ok, {}, {}, id};
@@ -263,7 +268,29 @@ bool OnlyItsOwnerMayReplace(const fs::path& path) {
 std::optional<FileId> IdOf(const fs::path& path) {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
-    return FileId{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    return IdOfStat(st);
+}
+
+namespace {
+
+// The link `entry` describes, in the folder `folder`, when the system's link protection would not
+// let this user follow it.
+std::optional<RefusedLink> Refused(const fs::path& link, const struct stat& entry,
+                                   const fs::path& folder) {
+    struct stat shared {};
+    if (!S_ISLNK(entry.st_mode) || ::stat(folder.c_str(), &shared) != 0) return std::nullopt;
+    if ((shared.st_mode & S_ISVTX) != 0 && (shared.st_mode & S_IWOTH) != 0 &&
+        entry.st_uid != ::geteuid() && entry.st_uid != shared.st_uid)
+        return RefusedLink{link, folder};
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<RefusedLink> RefusedByLinkProtection(const fs::path& link) {
+    struct stat entry {};
+    if (::lstat(link.c_str(), &entry) != 0) return std::nullopt;
+    return Refused(link, entry, link.has_parent_path() ? link.parent_path() : fs::path("."));
 }
 
 std::optional<RefusedLink> LinkNotToBeFollowed(const fs::path& path) {
@@ -293,11 +320,7 @@ std::optional<RefusedLink> LinkNotToBeFollowed(const fs::path& path) {
             at = next;
             continue;
         }
-        struct stat folder {};
-        if (::stat(at.c_str(), &folder) != 0) return std::nullopt;
-        if ((folder.st_mode & S_ISVTX) != 0 && (folder.st_mode & S_IWOTH) != 0 &&
-            entry.st_uid != ::geteuid() && entry.st_uid != folder.st_uid)
-            return RefusedLink{next, at};
+        if (std::optional<RefusedLink> refused = Refused(next, entry, at)) return refused;
         const fs::path target = fs::read_symlink(next, error);
         if (error || ++links > kMostLinks) return std::nullopt;
         if (target.is_absolute()) at = "/";

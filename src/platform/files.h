@@ -122,6 +122,8 @@ struct RefusedLink {
     std::filesystem::path link;    // where it is, with no link on the way there
     std::filesystem::path folder;  // the folder it is in
 };
+// The link at `link` when it is such a link; std::nullopt for anything else at that path.
+std::optional<RefusedLink> RefusedByLinkProtection(const std::filesystem::path& link);
 // The first such link on the way to `path` (its folders, its own name and every link these lead
 // through), looked up name by name as the system does, whatever the system's own setting is;
 // std::nullopt when there is none, also when a name on the way is missing or cannot be looked up.

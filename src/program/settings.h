@@ -134,32 +134,31 @@ public:
     SettingsWriteError(const std::filesystem::path& path, const std::string& reason);
 };
 
-// Writes the settings to Session::settingsPath (nothing when there is none). A link is followed
-// to its target, but never one that the system's link protection would not follow for this user
+// Writes the settings to Session::settingsPath (nothing when there is none). A link is followed to
+// its target, but never one that the system's link protection would not follow for this user
 // (another user's link in a shared folder with the sticky bit), whatever the system's setting. The
-// whole file goes to a temporary file in the same folder, with the old file's permissions (0600
-// for a first file) and flushed to disk, which then replaces the old one; the folder is flushed
-// after. Leftover temporary files of earlier, interrupted saves are removed once they are a minute
-// old. A file whose text cannot be read (ReadSettingsFile: Unreadable) is moved aside to a free
-// name beside it ("NAME.unreadable", then "NAME.unreadable-2", ...) once the fresh file is
-// written, and the fresh file takes its place (where the file system takes a second name for a
-// file, the path holds a file at every moment); only then is the user told where it went. Only
-// the file that was read is kept aside: when another copy of the program saved meanwhile, the
-// save starts again from the read, as an ordinary one. A save that fails leaves it where it was
-// (or says where it is) in the error's reason. A first file written while the fallback file cannot
-// be read as settings leaves that one as it is, and the user is told so and where the settings are
-// now kept, once the first file is in place (or, when the save fails, where it was left). A text
-// larger than
+// whole file goes to a temporary file in the same folder, with the old file's permissions (0600 for
+// a first file) and flushed to disk, which then replaces the old one; the folder is flushed after.
+// Leftover temporary files of earlier, interrupted saves are removed once they are a minute old. A
+// file whose text cannot be read (ReadSettingsFile: Unreadable) is moved aside to a free name
+// beside it ("NAME.unreadable", then "NAME.unreadable-2", ...) once the fresh file is written, and
+// the fresh file takes its place (where the file system takes a second name for a file, the path
+// holds a file at every moment); only then is the user told where it went. Only the file that was
+// read is kept aside: when another copy of the program saved meanwhile, the save starts again from
+// the read, as an ordinary one. A save that fails leaves it where it was (or says where it is) in
+// the error's reason. A first file written while the fallback file cannot be read as settings
+// leaves that one as it is, and the user is told so and where the settings are now kept, once the
+// first file is in place (or, when the save fails, where it was left). A text larger than
 // kSettingsFileLimit, which the next start would refuse, is written with fewer blank lines
-// (SettingsFileTextWithinLimit). Throws
-// SettingsWriteError ("Unable to write to PATH" and why) when the file cannot be written, without
-// touching it: a path that is no regular file (a folder, named pipe, device or socket, also behind
-// a link), a path the system cannot look up (a folder on it that cannot be entered or leads round
-// in a circle of links, a name or the whole path too long), a file that may not be written or read,
-// a text too large even without its blank lines (the reason then says what to remove), or a failed
-// write (the reason says what the system said at the step that failed: a read-only folder, a full
-// disk, ...); no other error of the file system leaves it. A file that holds the update password
-// loses its group's and other users' access first, even when the save then fails.
+// (SettingsFileTextWithinLimit). Throws SettingsWriteError ("Unable to write to PATH" and why) when
+// the file cannot be written, without touching it: a path that is no regular file (a folder, named
+// pipe, device or socket, also behind a link), a path the system cannot look up (a folder on it
+// that cannot be entered or leads round in a circle of links, a name or the whole path too long), a
+// file that may not be written or read, a text too large even without its blank lines (the reason
+// then says what to remove), or a failed write (the reason says what the system said at the step
+// that failed: a read-only folder, a full disk, ...); no other error of the file system leaves it.
+// A file that holds the update password loses its group's and other users' access first, even when
+// the save then fails.
 void SaveSettings(Session& session);
 
 // The notice shown once a save moved an unreadable settings file aside and wrote the fresh file in

@@ -65,9 +65,12 @@ void RemoveStaleTemporaryFiles(const fs::path& dir, const fs::path& name) {
 
 // The file a save replaces: the path itself, or the end of the chain of links it starts;
 // std::nullopt when the chain does not end (a loop) or a link cannot be read (`error` says why),
-// or when the system cannot look up a path of the chain (a folder on it cannot be entered or
-// leads round in a circle of links, or a name is too long): `notLookedUp` then names that path.
-std::optional<fs::path> FollowLinks(fs::path path, std::error_code& error, fs::path& notLookedUp) {
+// when a link of the chain is one the system's link protection would not follow for this user
+// (`refused` then names it), or when the system cannot look up a path of the chain (a folder on it
+// cannot be entered or leads round in a circle of links, or a name is too long): `notLookedUp`
+// then names that path.
+std::optional<fs::path> FollowLinks(fs::path path, std::error_code& error, fs::path& notLookedUp,
+                                    std::optional<files::RefusedLink>& refused) {
     for (int hops = 0; hops < 40; ++hops) {
         const fs::file_status status = fs::symlink_status(path, error);
         if (status.type() == fs::file_type::none) {
@@ -76,6 +79,8 @@ std::optional<fs::path> FollowLinks(fs::path path, std::error_code& error, fs::p
         }
         error.clear();
         if (!fs::is_symlink(status)) return path;
+        // Checked at each link as it is followed, not only before: one made meanwhile too.
+        if ((refused = files::RefusedByLinkProtection(path))) return std::nullopt;
         const fs::path next = fs::read_symlink(path, error);
         if (error) return std::nullopt;
         path = next.is_absolute() ? next : path.parent_path() / next;
@@ -373,11 +378,13 @@ private:
 
 void SaveOnce(Session& session, const fs::path& shown) {
     std::error_code ec;
-    // Never through a link that the system would not follow for this user in a shared folder.
-    if (const std::optional<files::RefusedLink> refused = files::LinkNotToBeFollowed(shown))
-        throw SettingsWriteError(shown, LinkOfAnotherUser(shown, *refused));
+    // Never through a link that the system would not follow for this user in a shared folder:
+    // on the folders' path, or one the file's own name leads through.
+    std::optional<files::RefusedLink> refused = files::LinkNotToBeFollowed(shown);
     fs::path notLookedUp;
-    const std::optional<fs::path> target = FollowLinks(shown, ec, notLookedUp);
+    const std::optional<fs::path> target =
+        refused ? std::nullopt : FollowLinks(shown, ec, notLookedUp, refused);
+    if (refused) throw SettingsWriteError(shown, LinkOfAnotherUser(shown, *refused));
     if (!target)
         throw SettingsWriteError(shown, notLookedUp.empty()
                                             ? InWords(ec, Failed::File, shown.parent_path())
