@@ -568,6 +568,7 @@ bool FilesOfAtMost256Bytes() {
 // file have tests of their own above and in settings_test.cpp.)
 TEST(SettingsSaveErrorTest, AFailedSaveSaysWhy) {
     static const std::string old = "; kept\n[ControllerEntry]\nConsoleType=4\n";
+    static const std::string unreadable("[ControllerEntry]\0", 18);
     const struct {
         const char* name;
         std::function<void(const fs::path& dir, const fs::path& file)> prepare;
@@ -593,7 +594,7 @@ TEST(SettingsSaveErrorTest, AFailedSaveSaysWhy) {
          "or move it (permission denied)."},
         {"a sticky folder and a file that cannot be read as settings",
          [](const fs::path& dir, const fs::path& file) {
-             WriteFile(file, std::string("[ControllerEntry]\0", 18));
+             WriteFile(file, unreadable);
              ::chmod(file.c_str(), 0666);
              ::chmod(dir.c_str(), 01777);
          },
@@ -601,7 +602,7 @@ TEST(SettingsSaveErrorTest, AFailedSaveSaysWhy) {
          "The file could not be read as settings, and it could not be moved aside. The file "
          "belongs to another user, and its folder %d lets only a file's owner replace or move it "
          "(permission denied).",
-         std::string("[ControllerEntry]\0", 18)},
+         unreadable},
         {"a file that may not be read",
          [](const fs::path&, const fs::path& file) { ::chmod(file.c_str(), 0200); },
          AsAnOrdinaryUser,
@@ -610,22 +611,20 @@ TEST(SettingsSaveErrorTest, AFailedSaveSaysWhy) {
         // A file that could not be read as settings: every failure says where it was left.
         {"a read-only file that cannot be read as settings",
          [](const fs::path&, const fs::path& file) {
-             WriteFile(file, std::string("[ControllerEntry]\0", 18));
+             WriteFile(file, unreadable);
              ::chmod(file.c_str(), 0444);
          },
          AsAnOrdinaryUser,
          "The file is read-only for you (permission denied).\n\nThe settings file could not be "
          "read, so Kickwright started with the default settings. It has been left as it was, at "
          "%f.",
-         std::string("[ControllerEntry]\0", 18)},
+         unreadable},
         {"a read-only disk and a file that cannot be read as settings",
-         [](const fs::path&, const fs::path& file) {
-             WriteFile(file, std::string("[ControllerEntry]\0", 18));
-         },
+         [](const fs::path&, const fs::path& file) { WriteFile(file, unreadable); },
          ADiskThatIsReadOnly,
          "The disk it is on is read-only.\n\nThe settings file could not be read, so Kickwright "
          "started with the default settings. It has been left as it was, at %f.",
-         std::string("[ControllerEntry]\0", 18)},
+         unreadable},
         {"a full disk", {}, WritesFailAsOnAFullDisk, "The disk is full."},
         {"another error", {}, FilesOfAtMost256Bytes, "The system says: File too large."},
         {"a circle of links",
@@ -1217,31 +1216,45 @@ TEST(SettingsLinkTest, ALinkAnotherUserMadeInASharedFolderIsNeverWrittenThrough)
 
 // --- where the file lives ------------------------------------------------------------------------
 
-// The program's folder is read-only (the run gives up root, which may write anyway) and holds
-// the user's settings file; the configuration folder has none yet.
-TEST(SettingsHomeTest, AFileBesideAReadOnlyProgramIsReadAndTheSaveGoesToTheConfiguration) {
-    TempDir dir;
-    fs::permissions(dir.path(), fs::perms::all);
-    const fs::path bin = dir / "bin";
-    const fs::path config = dir / "config";
-    fs::create_directory(bin);
-    fs::create_directory(config);
-    fs::permissions(config, fs::perms::all);
-    const std::string beside = "[ControllerEntry]\nConsoleType=4\n[Other]\nx=1\n";
-    WriteFile(bin / "kickwright.ini", beside);
-    fs::permissions(bin, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                             fs::perms::others_read | fs::perms::others_exec);
-    const fs::path saved = config / "kickwright" / "kickwright.ini";
-
-    const ChildEnd end = RunInChild([&] {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 10;
+// A program's read-only folder holding the settings file `beside`, and a configuration folder of
+// mode `configMode` with none yet, in a temporary folder every user may enter.
+struct ReadOnlyProgram {
+    ReadOnlyProgram(const std::string& beside, mode_t configMode) {
+        ::chmod(dir.path().c_str(), 0777);
+        fs::create_directory(bin);
+        fs::create_directory(config);
+        ::chmod(config.c_str(), configMode);
+        WriteFile(bin / "kickwright.ini", beside);
+        ::chmod(bin.c_str(), 0755);
+    }
+    // Sets the session's settings paths as start-up does for the program in `bin`, with the
+    // configuration folder in XDG_CONFIG_HOME.
+    void placeSettings(Session& session) const {
         ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-        std::ostringstream out;
-        RecordingPlatform platform(out);
-        Session session(platform);
         session.settingsPath = DefaultSettingsPath(bin / "kickwright");
         session.fallbackSettingsPath =
             FallbackSettingsPath(bin / "kickwright", *session.settingsPath);
+    }
+    TempDir dir;
+    const fs::path bin = dir / "bin";
+    const fs::path config = dir / "config";
+    const fs::path saved = config / "kickwright" / "kickwright.ini";
+};
+
+// The program's folder is read-only (the run gives up root, which may write anyway) and holds
+// the user's settings file; the configuration folder has none yet.
+TEST(SettingsHomeTest, AFileBesideAReadOnlyProgramIsReadAndTheSaveGoesToTheConfiguration) {
+    const std::string beside = "[ControllerEntry]\nConsoleType=4\n[Other]\nx=1\n";
+    const ReadOnlyProgram program(beside, 0777);
+    const fs::path& bin = program.bin;
+    const fs::path& saved = program.saved;
+
+    const ChildEnd end = RunInChild([&] {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 10;
+        std::ostringstream out;
+        RecordingPlatform platform(out);
+        Session session(platform);
+        program.placeSettings(session);
         if (session.settingsPath != saved) return 11;
         session.startUp();
         if (session.tables().consoleKind != 4) return 12;
@@ -1290,16 +1303,9 @@ TEST(SettingsHomeTest, AnUnreadableFileBesideAReadOnlyProgramIsLeftAndTheCloseSa
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TempDir dir;
-        fs::permissions(dir.path(), fs::perms::all);
-        const fs::path bin = dir / "bin";
-        const fs::path config = dir / "config";
-        fs::create_directory(bin);
-        fs::create_directory(config);
-        ::chmod(config.c_str(), c.configMode);
-        WriteFile(bin / "kickwright.ini", beside);
-        ::chmod(bin.c_str(), 0755);
-        const fs::path saved = config / "kickwright" / "kickwright.ini";
+        const ReadOnlyProgram program(beside, c.configMode);
+        const fs::path& bin = program.bin;
+        const fs::path& saved = program.saved;
         std::string box = c.box;
         for (const auto& [key, value] :
              {std::pair{"%b", bin / "kickwright.ini"}, std::pair{"%s", saved},
@@ -1309,14 +1315,11 @@ TEST(SettingsHomeTest, AnUnreadableFileBesideAReadOnlyProgramIsLeftAndTheCloseSa
 
         const ChildEnd end = RunInChild([&] {
             if (!AsAnOrdinaryUser()) return 77;
-            ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
             auto startAndClose = [&] {
                 std::ostringstream out;
                 RecordingPlatform platform(out);
                 Session session(platform);
-                session.settingsPath = DefaultSettingsPath(bin / "kickwright");
-                session.fallbackSettingsPath =
-                    FallbackSettingsPath(bin / "kickwright", *session.settingsPath);
+                program.placeSettings(session);
                 session.startUp();
                 const bool defaults = session.tables().consoleKind == 1;
                 session.close();
